@@ -1,0 +1,147 @@
+#include "platform/core/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/log.h"
+
+// Generated at build time from the files under content/ (see CMakeLists.txt).
+namespace hr::files::generated {
+extern const char* const kContentFiles[];
+extern const size_t kContentFileCount;
+extern const char* const kSourceContentDir;
+}  // namespace hr::files::generated
+
+namespace hr::files {
+namespace {
+std::string& dataDirOverride() {
+    static std::string dir;
+    return dir;
+}
+
+std::string computeDataDir() {
+    if (!dataDirOverride().empty()) return dataDirOverride();
+    if (const char* d = std::getenv("HAULRUSH_DATA_DIR"); d && *d) return d;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/haulrush";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/haulrush";
+    return "./haulrush-data";
+}
+}  // namespace
+
+const std::string& dataDir() {
+    static std::string cached;
+    static std::string cachedFor = "\x01";
+    std::string want = computeDataDir();
+    if (want != cachedFor) {
+        cachedFor = want;
+        cached = want;
+        if (!makeDirs(cached)) Log::error("could not create the data directory " + cached);
+    }
+    return cached;
+}
+
+void setDataDir(const std::string& dir) { dataDirOverride() = dir; }
+
+std::string dataPath(std::string_view name) {
+    if (name.empty() || name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
+        name == "." || name == ".." || name.find('\0') != std::string_view::npos) {
+        Log::error("refused data file name \"" + std::string(name) + "\"");
+        return {};
+    }
+    return dataDir() + "/" + std::string(name);
+}
+
+std::optional<Bytes> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> readTextFile(const std::string& path) {
+    auto b = readFile(path);
+    if (!b) return std::nullopt;
+    return std::string(b->begin(), b->end());
+}
+
+bool writeFileAtomic(const std::string& path, const void* data, size_t size) {
+    std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const char* p = static_cast<const char*>(data);
+    size_t left = size;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return false;
+        }
+        p += n;
+        left -= size_t(n);
+    }
+    bool ok = ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    std::string dir = std::filesystem::path(path).parent_path().string();
+    if (dir.empty()) dir = ".";
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+bool removeFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::remove(path, ec);
+}
+
+bool makeDirs(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return std::filesystem::is_directory(path, ec);
+}
+
+const std::vector<std::string>& contentIndex() {
+    static const std::vector<std::string> index(generated::kContentFiles,
+                                                generated::kContentFiles + generated::kContentFileCount);
+    return index;
+}
+
+std::string contentDir() {
+    if (const char* d = std::getenv("HAULRUSH_CONTENT_DIR"); d && *d) return d;
+    return generated::kSourceContentDir;
+}
+
+std::optional<Bytes> readContent(std::string_view name) {
+    for (const std::string& n : contentIndex())
+        if (n == name) return readFile(contentDir() + "/" + n);
+    Log::error("no bundled content named \"" + std::string(name) + "\"");
+    return std::nullopt;
+}
+
+std::optional<std::string> readContentText(std::string_view name) {
+    auto b = readContent(name);
+    if (!b) return std::nullopt;
+    return std::string(b->begin(), b->end());
+}
+
+}  // namespace hr::files

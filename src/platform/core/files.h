@@ -1,0 +1,50 @@
+#pragma once
+// Files: the persistent data directory (where the game may write) and the bundled content (read-only
+// data that ships with the game, read through one function so a phone build can read it from its
+// package instead).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hr::files {
+
+using Bytes = std::vector<uint8_t>;
+
+/// The persistent data directory, created on first use: `--data-dir` (setDataDir), else
+/// $HAULRUSH_DATA_DIR, else $XDG_DATA_HOME/haulrush, else ~/.local/share/haulrush.
+const std::string& dataDir();
+/// Overrides the data directory for this process (the `--data-dir` option, tests).
+void setDataDir(const std::string& dir);
+/// `name` inside the data directory. `name` must be a plain file name built by the game from
+/// constants and integers (never outside input): a name with a path separator or ".." is refused
+/// and an empty string returned.
+std::string dataPath(std::string_view name);
+
+/// The whole file, or nothing when it cannot be read.
+std::optional<Bytes> readFile(const std::string& path);
+std::optional<std::string> readTextFile(const std::string& path);
+/// Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it into place,
+/// so a crash leaves either the old file or the new one, never half of one. False on failure.
+bool writeFileAtomic(const std::string& path, const void* data, size_t size);
+inline bool writeFileAtomic(const std::string& path, std::string_view text) {
+    return writeFileAtomic(path, text.data(), text.size());
+}
+bool exists(const std::string& path);
+bool removeFile(const std::string& path);
+/// Creates the directory and its parents; true when it exists afterwards.
+bool makeDirs(const std::string& path);
+
+/// Bundled content by its name relative to `content/` ("levels/cargo.json"). Only names in the
+/// build-time index are served; anything else reads as nothing.
+std::optional<Bytes> readContent(std::string_view name);
+std::optional<std::string> readContentText(std::string_view name);
+/// Every name in the build-time content index.
+const std::vector<std::string>& contentIndex();
+/// Where content is read from on this machine (the source tree's content/ unless overridden by
+/// $HAULRUSH_CONTENT_DIR).
+std::string contentDir();
+
+}  // namespace hr::files

@@ -1,0 +1,209 @@
+#include "platform/core/input.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "platform/core/world.h"
+
+namespace hr {
+namespace {
+struct KeyNameEntry {
+    const char* name;
+    Key key;
+};
+constexpr KeyNameEntry kKeyNames[] = {
+    {"space", Key::Space}, {"return", Key::Return}, {"enter", Key::Return}, {"escape", Key::Escape},
+    {"esc", Key::Escape}, {"tab", Key::Tab}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
+    {"left", Key::LeftArrow}, {"right", Key::RightArrow}, {"up", Key::UpArrow}, {"down", Key::DownArrow},
+    {"lshift", Key::LeftShift}, {"shift", Key::LeftShift}, {"rshift", Key::RightShift},
+    {"lctrl", Key::LeftControl}, {"ctrl", Key::LeftControl}, {"rctrl", Key::RightControl},
+    {"lalt", Key::LeftAlt}, {"alt", Key::LeftAlt}, {"ralt", Key::RightAlt},
+};
+
+// Keyboard axes: Unity-style sensitivity and gravity of 3 units per second, snapping through zero.
+constexpr float kAxisSensitivity = 3.0f;
+constexpr float kAxisGravity = 3.0f;
+
+float rampAxis(float value, float target, float dt) {
+    if (target != 0.0f) {
+        if (value != 0.0f && std::signbit(value) != std::signbit(target)) value = 0.0f;  // snap
+        return mathf::moveTowards(value, target, kAxisSensitivity * dt);
+    }
+    return mathf::moveTowards(value, 0.0f, kAxisGravity * dt);
+}
+}  // namespace
+
+Key keyFromName(std::string_view name) {
+    std::string n;
+    for (char ch : name) n += char(std::tolower(static_cast<unsigned char>(ch)));
+    if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return Key(int(Key::A) + (n[0] - 'a'));
+    if (n.size() == 1 && n[0] >= '0' && n[0] <= '9') return Key(int(Key::Alpha0) + (n[0] - '0'));
+    if (n.size() >= 2 && n[0] == 'f') {
+        int f = std::atoi(n.c_str() + 1);
+        if (f >= 1 && f <= 12) return Key(int(Key::F1) + f - 1);
+    }
+    for (const auto& e : kKeyNames)
+        if (n == e.name) return e.key;
+    return Key::None;
+}
+
+const char* keyName(Key key) {
+    static std::string names[size_t(Key::Count)];
+    size_t i = size_t(key);
+    if (i >= size_t(Key::Count)) return "none";
+    if (names[i].empty()) {
+        if (key >= Key::A && key <= Key::Z)
+            names[i] = std::string(1, char('a' + (int(key) - int(Key::A))));
+        else if (key >= Key::Alpha0 && key <= Key::Alpha9)
+            names[i] = std::string(1, char('0' + (int(key) - int(Key::Alpha0))));
+        else if (key >= Key::F1 && key <= Key::F12)
+            names[i] = "f" + std::to_string(int(key) - int(Key::F1) + 1);
+        else {
+            names[i] = "none";
+            for (const auto& e : kKeyNames)
+                if (e.key == key) {
+                    names[i] = e.name;
+                    break;
+                }
+        }
+    }
+    return names[i].c_str();
+}
+
+// --- feeding ------------------------------------------------------------------------------------
+
+void Input::pressKey(Key k) {
+    size_t i = size_t(k);
+    if (i == 0 || i >= kKeys || held_[i]) return;
+    held_[i] = true;
+    pressedSinceFrame_[i] = true;
+}
+
+void Input::releaseKey(Key k) {
+    size_t i = size_t(k);
+    if (i == 0 || i >= kKeys || !held_[i]) return;
+    held_[i] = false;
+    releasedSinceFrame_[i] = true;
+}
+
+void Input::releaseAll() {
+    for (size_t i = 1; i < kKeys; ++i) releaseKey(Key(i));
+    for (int b = 0; b < 3; ++b) releaseMouse(b);
+    sticks_.clear();
+    overrides_.clear();
+}
+
+void Input::setPointer(Vec2 pixels) { pointer_ = pixels; }
+
+void Input::pressMouse(int b) {
+    if (b < 0 || b >= 3 || mouseHeld_[size_t(b)]) return;
+    mouseHeld_[size_t(b)] = true;
+    mousePressed_[size_t(b)] = true;
+}
+
+void Input::releaseMouse(int b) {
+    if (b < 0 || b >= 3 || !mouseHeld_[size_t(b)]) return;
+    mouseHeld_[size_t(b)] = false;
+    mouseReleased_[size_t(b)] = true;
+}
+
+void Input::addScroll(Vec2 steps) { scrollPending_ = scrollPending_ + steps; }
+
+void Input::setStickAxis(std::string_view name, float value) {
+    if (value == 0.0f)
+        sticks_.erase(std::string(name));
+    else
+        sticks_[std::string(name)] = mathf::clamp(value, -1.0f, 1.0f);
+}
+
+void Input::setAxisOverride(std::string_view name, std::optional<float> value) {
+    if (value)
+        overrides_[std::string(name)] = mathf::clamp(*value, -1.0f, 1.0f);
+    else
+        overrides_.erase(std::string(name));
+}
+
+// --- frame --------------------------------------------------------------------------------------
+
+void Input::beginFrame(float dt) {
+    down_ = pressedSinceFrame_;
+    up_ = releasedSinceFrame_;
+    pressedSinceFrame_ = {};
+    releasedSinceFrame_ = {};
+    mouseDown_ = mousePressed_;
+    mouseUp_ = mouseReleased_;
+    mousePressed_ = {};
+    mouseReleased_ = {};
+    scroll_ = scrollPending_;
+    scrollPending_ = {};
+    pointerDelta_ = pointer_ - lastPointer_;
+    lastPointer_ = pointer_;
+    horizontal_ = rampAxis(horizontal_, keyAxisTarget("Horizontal"), dt);
+    vertical_ = rampAxis(vertical_, keyAxisTarget("Vertical"), dt);
+}
+
+void Input::endFrame() {
+    down_ = {};
+    up_ = {};
+    mouseDown_ = {};
+    mouseUp_ = {};
+}
+
+float Input::keyAxisTarget(std::string_view name) const {
+    auto held = [&](Key k) { return held_[size_t(k)]; };
+    float v = 0;
+    if (name == "Horizontal") {
+        if (held(Key::LeftArrow) || held(Key::A)) v -= 1;
+        if (held(Key::RightArrow) || held(Key::D)) v += 1;
+    } else if (name == "Vertical") {
+        if (held(Key::DownArrow) || held(Key::S)) v -= 1;
+        if (held(Key::UpArrow) || held(Key::W)) v += 1;
+    }
+    return v;
+}
+
+float Input::axis(std::string_view name) const {
+    if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
+    if (name == "Mouse X") return pointerDelta_.x * 0.1f;
+    if (name == "Mouse Y") return pointerDelta_.y * 0.1f;
+    if (name == "Mouse ScrollWheel") return scroll_.y;
+    float keys = name == "Horizontal" ? horizontal_ : (name == "Vertical" ? vertical_ : 0.0f);
+    if (auto it = sticks_.find(name); it != sticks_.end() && std::fabs(it->second) > std::fabs(keys)) return it->second;
+    return keys;
+}
+
+float Input::axisRaw(std::string_view name) const {
+    if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
+    if (name == "Horizontal" || name == "Vertical") {
+        float keys = keyAxisTarget(name);
+        if (auto it = sticks_.find(name); it != sticks_.end() && std::fabs(it->second) > std::fabs(keys)) return it->second;
+        return keys;
+    }
+    return axis(name);
+}
+
+// --- static queries -----------------------------------------------------------------------------
+
+namespace {
+Input& in() { return World::current().input(); }
+}  // namespace
+
+bool Input::getKey(Key k) { return in().held_[size_t(k)]; }
+bool Input::getKeyDown(Key k) { return in().down_[size_t(k)]; }
+bool Input::getKeyUp(Key k) { return in().up_[size_t(k)]; }
+bool Input::anyKey() {
+    for (bool h : in().held_)
+        if (h) return true;
+    return false;
+}
+float Input::getAxis(std::string_view name) { return in().axis(name); }
+float Input::getAxisRaw(std::string_view name) { return in().axisRaw(name); }
+bool Input::getMouseButton(int b) { return in().mouseHeld(b); }
+bool Input::getMouseButtonDown(int b) { return in().mouseDownThisFrame(b); }
+bool Input::getMouseButtonUp(int b) { return in().mouseUpThisFrame(b); }
+Vec2 Input::mousePosition() { return in().pointer_; }
+Vec2 Input::mouseScrollDelta() { return in().scroll_; }
+Vec3 Input::acceleration() { return in().acceleration_; }
+
+}  // namespace hr

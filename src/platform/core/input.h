@@ -1,0 +1,110 @@
+#pragma once
+// Input state: keys, mouse, scroll, named axes and the accelerometer. Front ends and playtest
+// scripts feed it between frames; game code reads it through the static queries, which read the
+// running world's state. "Down" and "up" flags hold for exactly the frame after the change.
+//
+// Named axes (values in [-1, 1]):
+//   "Horizontal"  left/a -1, right/d +1, or a controller's left stick x
+//   "Vertical"    down/s -1, up/w +1, or the left stick y
+//   "Mouse X", "Mouse Y"  pointer motion this frame (pixels * 0.1), "Mouse ScrollWheel" wheel steps
+// Keyboard axes ramp towards their target at 3 units/s and fall back to 0 at 3 units/s; pressing the
+// opposite direction snaps through 0 first. A script's `axis NAME V` overrides an axis until
+// released.
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/math.h"
+
+namespace hr {
+
+enum class Key : int {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Space, Return, Escape, Tab, Backspace, Delete,
+    LeftArrow, RightArrow, UpArrow, DownArrow,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+/// "a", "space", "left", "escape", "return", "f11", "lshift", "1" ...; Key::None when unknown.
+Key keyFromName(std::string_view name);
+const char* keyName(Key key);
+
+class Input {
+public:
+    // --- queries for game code (the running world's input) -----------------------------------
+    static bool getKey(Key k);
+    static bool getKeyDown(Key k);
+    static bool getKeyUp(Key k);
+    static bool anyKey();
+    /// Smoothed axis value; 0 for an unknown axis.
+    static float getAxis(std::string_view name);
+    /// Unsmoothed: -1, 0 or 1 for keys, the raw value for sticks and overrides.
+    static float getAxisRaw(std::string_view name);
+    /// 0 left, 1 right, 2 middle.
+    static bool getMouseButton(int button);
+    static bool getMouseButtonDown(int button);
+    static bool getMouseButtonUp(int button);
+    /// Pointer position in screen pixels, origin at the bottom left.
+    static Vec2 mousePosition();
+    static Vec2 mouseScrollDelta();
+    /// Gravity-including acceleration in g, device axes (x right, y up, z out of the screen).
+    static Vec3 acceleration();
+
+    // --- feeding (front end, scripts) ---------------------------------------------------------
+    void pressKey(Key k);
+    void releaseKey(Key k);
+    /// Releases every key and button (focus lost, script end).
+    void releaseAll();
+    void setPointer(Vec2 pixels);
+    void pressMouse(int button);
+    void releaseMouse(int button);
+    void addScroll(Vec2 steps);
+    /// A controller stick or trigger value for an axis (0 releases it).
+    void setStickAxis(std::string_view name, float value);
+    /// Holds an axis at a value (script `axis NAME V`); nullopt releases it.
+    void setAxisOverride(std::string_view name, std::optional<float> value);
+    void setAcceleration(Vec3 g) { acceleration_ = g; }
+
+    // --- frame (World) ----------------------------------------------------------------------------
+    /// Step 1 of the frame: turns this frame's changes into down/up flags and updates the axes.
+    void beginFrame(float unscaledDeltaTime);
+    /// Clears this frame's events.
+    void endFrame();
+
+    bool keyHeld(Key k) const { return held_[size_t(k)]; }
+    bool mouseHeld(int b) const { return b >= 0 && b < 3 && mouseHeld_[size_t(b)]; }
+    bool mouseDownThisFrame(int b) const { return b >= 0 && b < 3 && mouseDown_[size_t(b)]; }
+    bool mouseUpThisFrame(int b) const { return b >= 0 && b < 3 && mouseUp_[size_t(b)]; }
+    Vec2 pointer() const { return pointer_; }
+    float axis(std::string_view name) const;
+    float axisRaw(std::string_view name) const;
+
+private:
+    static constexpr size_t kKeys = size_t(Key::Count);
+    struct KeyAxis {
+        float value = 0;
+    };
+    float keyAxisTarget(std::string_view name) const;
+
+    std::array<bool, kKeys> held_{};
+    std::array<bool, kKeys> pressedSinceFrame_{};   // went down since the last beginFrame
+    std::array<bool, kKeys> releasedSinceFrame_{};
+    std::array<bool, kKeys> down_{};
+    std::array<bool, kKeys> up_{};
+    std::array<bool, 3> mouseHeld_{}, mousePressed_{}, mouseReleased_{}, mouseDown_{}, mouseUp_{};
+    Vec2 pointer_, lastPointer_, pointerDelta_;
+    Vec2 scrollPending_, scroll_;
+    Vec3 acceleration_{0, -1, 0};
+    float horizontal_ = 0, vertical_ = 0;  // smoothed keyboard axes
+    std::map<std::string, float, std::less<>> sticks_;
+    std::map<std::string, float, std::less<>> overrides_;
+};
+
+}  // namespace hr

@@ -1,0 +1,55 @@
+#pragma once
+// The engine log: one line per message with its level, written to stderr and to the log file in the
+// persistent data directory, and kept in memory so tests and playtest scripts can ask what was said.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hr {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    static void info(std::string_view text);
+    static void warning(std::string_view text);
+    static void error(std::string_view text);
+    static void write(LogLevel level, std::string_view text);
+
+    /// Starts appending every line to `path` as well (the front end and runner call this once).
+    static void openFile(const std::string& path);
+    static void closeFile();
+    /// Whether lines also go to stderr (on by default; tests turn it off).
+    static void setEcho(bool on);
+
+    /// Every line written since the last clear() (the most recent 100,000 are kept).
+    static const std::vector<LogLine>& lines();
+    /// True when some line so far contains `substring`.
+    static bool contains(std::string_view substring);
+    static void clear();
+};
+
+/// Captures the log for the lifetime of the object: stops echoing to stderr and clears the
+/// history on entry; restores echo on exit. Tests use it to read what was logged.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const std::vector<LogLine>& lines() const { return Log::lines(); }
+    bool contains(std::string_view s) const { return Log::contains(s); }
+    /// Number of lines equal to `text` exactly.
+    int count(std::string_view text) const;
+};
+
+const char* logLevelName(LogLevel level);
+
+}  // namespace hr
