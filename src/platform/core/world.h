@@ -51,6 +51,8 @@ class Presenter {
 public:
     virtual ~Presenter() = default;
     virtual void present(World& world) = 0;
+    /// Writes the last presented frame as a PNG; false when there is no frame to write.
+    virtual bool saveScreenshot(const std::string& /*path*/) { return false; }
 };
 
 using SceneBuilder = std::function<void(World&)>;
