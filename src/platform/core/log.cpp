@@ -54,6 +54,7 @@ void Log::closeFile() {
 }
 
 void Log::setEcho(bool on) { state().echo = on; }
+bool Log::echo() { return state().echo; }
 const std::vector<LogLine>& Log::lines() { return state().lines; }
 void Log::clear() { state().lines.clear(); }
 
@@ -63,11 +64,11 @@ bool Log::contains(std::string_view substring) {
     return false;
 }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture() : echoBefore_(Log::echo()) {
     Log::setEcho(false);
     Log::clear();
 }
-LogCapture::~LogCapture() { Log::setEcho(true); }
+LogCapture::~LogCapture() { Log::setEcho(echoBefore_); }
 
 int LogCapture::count(std::string_view text) const {
     int n = 0;

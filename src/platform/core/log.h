@@ -28,6 +28,7 @@ public:
     static void closeFile();
     /// Whether lines also go to stderr (on by default; tests turn it off).
     static void setEcho(bool on);
+    static bool echo();
 
     /// Every line written since the last clear() (the most recent 100,000 are kept).
     static const std::vector<LogLine>& lines();
@@ -37,7 +38,7 @@ public:
 };
 
 /// Captures the log for the lifetime of the object: stops echoing to stderr and clears the
-/// history on entry; restores echo on exit. Tests use it to read what was logged.
+/// history on entry; restores the echo setting on exit. Tests use it to read what was logged.
 class LogCapture {
 public:
     LogCapture();
@@ -48,6 +49,9 @@ public:
     bool contains(std::string_view s) const { return Log::contains(s); }
     /// Number of lines equal to `text` exactly.
     int count(std::string_view text) const;
+
+private:
+    bool echoBefore_;
 };
 
 const char* logLevelName(LogLevel level);

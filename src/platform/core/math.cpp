@@ -65,8 +65,10 @@ Vec3 operator*(Quat q, Vec3 v) {
 }
 
 float angleBetween(Quat a, Quat b) {
-    float d = std::fabs(dot(a, b));
-    return 2.0f * std::acos(mathf::clamp(d, 0.0f, 1.0f)) * kRad2Deg;
+    // atan2 of the relative rotation's vector part and w stays precise near zero, unlike acos.
+    Quat r = a.inverse() * b;
+    float s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    return 2.0f * std::atan2(s, std::fabs(r.w)) * kRad2Deg;
 }
 
 Vec3 Quat::eulerAngles() const {
