@@ -1,48 +1,401 @@
-// Placeholder in-memory store; replaced by the SQLite-backed store.
+// The settings store on SQLite.
+//
+// File layout: one table,
+//     settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID
+// where `type` is 1 (int), 2 (float) or 3 (string). `value` has no declared type, so SQLite keeps
+// whatever we bind exactly as bound (a declared type would give it an affinity that turns the
+// string "1e3" into a number). Ints are stored as integers, strings as text, and floats as their
+// 32-bit pattern in an integer: SQLite's REAL is a double that turns NaN into NULL and may store
+// -0.0 as 0, and saved values must read back bit for bit.
+//
+// Durability: write-ahead log with synchronous=FULL. Each write is one auto-committed statement;
+// when it returns, its frame is in the WAL and fsync'd, so neither a killed process nor a power
+// cut loses it. WAL needs one fsync per commit where a rollback journal needs two or three (journal,
+// database, directory), which is what keeps small writes cheap on a phone's flash. Readers never
+// wait on the writer either, though the game has only one connection.
+//
+// An unreadable file is never written to: the open path first only reads (integrity check, table
+// shape) and only after that switches the journal mode or creates the table. A rejected file is
+// renamed to "<name>.bad-N" together with its WAL and rollback journal (so the pieces stay together
+// and a stale WAL cannot replay old pages into the fresh store that replaces it).
+
 #include "platform/core/settings.h"
 
-#include <map>
-#include <variant>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "platform/core/files.h"
+#include "platform/core/log.h"
 
 namespace hr {
 namespace {
-using Value = std::variant<int, float, std::string>;
-std::map<std::string, Value, std::less<>>& store() {
-    static std::map<std::string, Value, std::less<>> s;
+
+enum class Kind : int { Int = 1, Float = 2, String = 3 };
+
+constexpr int kBusyTimeoutMs = 1000;  // only matters if another process holds the file
+constexpr int kMaxBadIndex = 100000;
+
+bool pathExists(const std::string& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+/// Renames `from` to `to` unless `to` exists. Hard links refuse an existing target atomically;
+/// where links are not allowed (some phone file systems) we check first and rename.
+enum class MoveResult { Moved, TargetExists, Failed };
+MoveResult moveNoReplace(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return MoveResult::Moved;
+    }
+    if (errno == EEXIST) return MoveResult::TargetExists;
+    if (pathExists(to)) return MoveResult::TargetExists;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? MoveResult::Moved : MoveResult::Failed;
+}
+
+/// Moves `path` and its journal companions aside to the first free "<path>.bad-N". Returns the new
+/// name, or "" when the file could not be moved.
+std::string moveAside(const std::string& path) {
+    std::string bad;
+    for (int n = 1; n <= kMaxBadIndex; ++n) {
+        std::string candidate = path + ".bad-" + std::to_string(n);
+        // A companion left over under this name would be taken for the moved file's journal.
+        if (pathExists(candidate + "-wal") || pathExists(candidate + "-journal")) continue;
+        MoveResult r = moveNoReplace(path, candidate);
+        if (r == MoveResult::TargetExists) continue;
+        if (r == MoveResult::Failed) return {};
+        bad = candidate;
+        break;
+    }
+    if (bad.empty()) return {};
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::string from = path + suffix;
+        if (!pathExists(from)) continue;
+        if (moveNoReplace(from, bad + suffix) != MoveResult::Moved) return {};
+    }
+    // The shared-memory index is rebuilt from the WAL; an old one must not outlive its WAL.
+    ::unlink((path + "-shm").c_str());
+    return bad;
+}
+
+bool isUnreadableCode(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+class Store {
+public:
+    ~Store() { closeDb(); }
+
+    bool open(const std::string& path) {
+        closeDb();
+        if (path.empty()) {
+            Log::error("settings store: no file name given; keeping the settings in memory");
+            return false;
+        }
+        std::string why;
+        Verdict v = openFile(path, why);
+        if (v == Verdict::Usable) return true;
+        if (v == Verdict::Failed) {
+            Log::error("settings store: could not open \"" + path + "\" (" + why +
+                       "); keeping the settings in memory");
+            return false;
+        }
+        // Unreadable: move it aside and start again with an empty file at the same path.
+        std::string bad = moveAside(path);
+        if (bad.empty()) {
+            Log::error("settings store: \"" + path + "\" is unreadable (" + why +
+                       ") and could not be moved aside; keeping the settings in memory");
+            return false;
+        }
+        std::string why2;
+        if (openFile(path, why2) != Verdict::Usable) {
+            closeDb();
+            Log::error("settings store: \"" + path + "\" was unreadable (" + why + "), moved to \"" + bad +
+                       "\", and a new store could not be created (" + why2 + "); keeping the settings in memory");
+            return false;
+        }
+        Log::error("settings store: \"" + path + "\" was unreadable (" + why + "); moved it to \"" + bad +
+                   "\" and started with empty settings");
+        return false;
+    }
+
+    void close() { closeDb(); }
+    const std::string& path() const { return path_; }
+
+    /// Reads `key` when it is stored with type `kind`; the statement is left on its row for the
+    /// caller to read column 0 and must be handed to done().
+    sqlite3_stmt* find(std::string_view key, Kind kind) {
+        if (!ready()) return nullptr;
+        bindKey(get_, key);
+        int rc = sqlite3_step(get_);
+        if (rc == SQLITE_ROW && sqlite3_column_int(get_, 0) == int(kind)) return get_;
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) report("read", key);
+        done(get_);
+        return nullptr;
+    }
+    static void done(sqlite3_stmt* s) {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+
+    void put(std::string_view key, Kind kind, int64_t number) {
+        if (!ready()) return;
+        bindKey(put_, key);
+        sqlite3_bind_int(put_, 2, int(kind));
+        sqlite3_bind_int64(put_, 3, number);
+        run(put_, "write", key);
+    }
+    void put(std::string_view key, std::string_view text) {
+        if (!ready()) return;
+        bindKey(put_, key);
+        sqlite3_bind_int(put_, 2, int(Kind::String));
+        bindText(put_, 3, text);
+        run(put_, "write", key);
+    }
+    bool has(std::string_view key) {
+        if (!ready()) return false;
+        bindKey(has_, key);
+        int rc = sqlite3_step(has_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) report("read", key);
+        done(has_);
+        return rc == SQLITE_ROW;
+    }
+    void remove(std::string_view key) {
+        if (!ready()) return;
+        bindKey(del_, key);
+        run(del_, "delete", key);
+    }
+    void removeAll() {
+        if (!ready()) return;
+        run(delAll_, "delete", "every key");
+    }
+
+private:
+    enum class Verdict { Usable, Unreadable, Failed };
+
+    /// Opens the in-memory store on first use after close() (or before any open()).
+    bool ready() {
+        if (db_) return true;
+        std::string why;
+        if (openFile(":memory:", why) == Verdict::Usable) {
+            path_.clear();
+            return true;
+        }
+        Log::error("settings store: could not create the in-memory store (" + why + ")");
+        return false;
+    }
+
+    Verdict openFile(const std::string& path, std::string& why) {
+        closeDb();
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            closeDb();
+            return Verdict::Failed;
+        }
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        // Temporary tables and indices stay in memory: phones give no writable temp directory.
+        exec("PRAGMA temp_store=MEMORY");
+
+        Verdict v = inspect(why);
+        if (v != Verdict::Usable) {
+            // Leave a rejected file exactly as found: no checkpoint of its WAL on close.
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            closeDb();
+            return v;
+        }
+        if (path != ":memory:") {
+            std::string mode = queryText("PRAGMA journal_mode=WAL");
+            if (mode != "wal") Log::warning("settings store: write-ahead log unavailable, using journal mode " + mode);
+        }
+        if (!exec("PRAGMA synchronous=FULL") ||
+            !exec("CREATE TABLE IF NOT EXISTS settings("
+                  "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID") ||
+            !prepare("SELECT type, value FROM settings WHERE key = ?1", &get_) ||
+            !prepare("INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)", &put_) ||
+            !prepare("SELECT 1 FROM settings WHERE key = ?1", &has_) ||
+            !prepare("DELETE FROM settings WHERE key = ?1", &del_) || !prepare("DELETE FROM settings", &delAll_)) {
+            int code = sqlite3_extended_errcode(db_);
+            why = sqlite3_errmsg(db_);
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            closeDb();
+            return isUnreadableCode(code) ? Verdict::Unreadable : Verdict::Failed;
+        }
+        path_ = path == ":memory:" ? std::string() : path;
+        return Verdict::Usable;
+    }
+
+    /// Decides, by reading only, whether the open file is ours, empty, or something we must not
+    /// touch: not a database, damaged (quick_check walks every page, so a cut-off file shows), or
+    /// a database of someone else's shape.
+    Verdict inspect(std::string& why) {
+        sqlite3_stmt* s = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &s, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(s);
+        std::string result;
+        if (rc == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(s, 0);
+            result = t ? reinterpret_cast<const char*>(t) : "";
+        }
+        sqlite3_finalize(s);
+        if (rc != SQLITE_ROW) {
+            why = sqlite3_errmsg(db_);
+            return isUnreadableCode(sqlite3_extended_errcode(db_)) ? Verdict::Unreadable : Verdict::Failed;
+        }
+        if (result != "ok") {
+            why = "damaged: " + result;
+            return Verdict::Unreadable;
+        }
+
+        if (queryText("SELECT count(*) FROM sqlite_master") == "0") return Verdict::Usable;  // new, empty file
+
+        struct Column {
+            const char* name;
+            const char* type;
+            int pk;
+        };
+        static constexpr Column kShape[] = {{"key", "TEXT", 1}, {"type", "INTEGER", 0}, {"value", "", 0}};
+        rc = sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('settings') ORDER BY cid", -1,
+                                &s, nullptr);
+        size_t n = 0;
+        bool same = rc == SQLITE_OK;
+        while (same && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+            auto text = [&](int i) {
+                const unsigned char* t = sqlite3_column_text(s, i);
+                return std::string(t ? reinterpret_cast<const char*>(t) : "");
+            };
+            same = n < std::size(kShape) && text(0) == kShape[n].name && text(1) == kShape[n].type &&
+                   sqlite3_column_int(s, 2) == kShape[n].pk;
+            ++n;
+        }
+        sqlite3_finalize(s);
+        if (same && rc != SQLITE_DONE) {
+            why = sqlite3_errmsg(db_);
+            return isUnreadableCode(sqlite3_extended_errcode(db_)) ? Verdict::Unreadable : Verdict::Failed;
+        }
+        if (!same || n != std::size(kShape)) {
+            why = n == 0 ? "a database without a settings table" : "a settings table of another shape";
+            return Verdict::Unreadable;
+        }
+        return Verdict::Usable;
+    }
+
+    bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    std::string queryText(const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        std::string out;
+        if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(s, 0);
+            if (t) out = reinterpret_cast<const char*>(t);
+        }
+        sqlite3_finalize(s);
+        return out;
+    }
+
+    bool prepare(const char* sql, sqlite3_stmt** out) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
+    }
+
+    /// Static binding: the statement is reset and its bindings cleared before `text` goes away.
+    /// An empty view may have no data pointer, which SQLite would bind as NULL rather than "".
+    static void bindText(sqlite3_stmt* s, int index, std::string_view text) {
+        sqlite3_bind_text64(s, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    static void bindKey(sqlite3_stmt* s, std::string_view key) { bindText(s, 1, key); }
+
+    void run(sqlite3_stmt* s, const char* what, std::string_view key) {
+        int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) report(what, key);
+        done(s);
+    }
+
+    void report(const char* what, std::string_view key) {
+        Log::error(std::string("settings store: could not ") + what + " \"" + std::string(key) + "\" (" +
+                   sqlite3_errmsg(db_) + ")");
+    }
+
+    void closeDb() {
+        for (sqlite3_stmt** s : {&get_, &put_, &has_, &del_, &delAll_}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+        if (db_) sqlite3_close(db_);
+        db_ = nullptr;
+        path_.clear();
+    }
+
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* put_ = nullptr;
+    sqlite3_stmt* has_ = nullptr;
+    sqlite3_stmt* del_ = nullptr;
+    sqlite3_stmt* delAll_ = nullptr;
+};
+
+Store& store() {
+    static Store s;
     return s;
 }
-std::string g_path;
+
 }  // namespace
 
-bool Settings::open(const std::string& path) {
-    g_path = path;
-    return true;
-}
-bool Settings::openDefault() { return open(""); }
-void Settings::close() { store().clear(); }
-const std::string& Settings::path() { return g_path; }
+bool Settings::open(const std::string& path) { return store().open(path); }
+bool Settings::openDefault() { return store().open(files::dataPath("settings.db")); }
+void Settings::close() { store().close(); }
+const std::string& Settings::path() { return store().path(); }
+
 int Settings::getInt(std::string_view key, int fallback) {
-    auto it = store().find(key);
-    if (it == store().end() || !std::holds_alternative<int>(it->second)) return fallback;
-    return std::get<int>(it->second);
+    sqlite3_stmt* s = store().find(key, Kind::Int);
+    if (!s) return fallback;
+    int64_t v = sqlite3_column_int64(s, 1);
+    bool fits = sqlite3_column_type(s, 1) == SQLITE_INTEGER && v >= std::numeric_limits<int32_t>::min() &&
+                v <= std::numeric_limits<int32_t>::max();
+    Store::done(s);
+    return fits ? int(v) : fallback;
 }
+
 float Settings::getFloat(std::string_view key, float fallback) {
-    auto it = store().find(key);
-    if (it == store().end() || !std::holds_alternative<float>(it->second)) return fallback;
-    return std::get<float>(it->second);
+    sqlite3_stmt* s = store().find(key, Kind::Float);
+    if (!s) return fallback;
+    int64_t v = sqlite3_column_int64(s, 1);
+    bool fits = sqlite3_column_type(s, 1) == SQLITE_INTEGER && v >= 0 && v <= std::numeric_limits<uint32_t>::max();
+    Store::done(s);
+    return fits ? std::bit_cast<float>(uint32_t(v)) : fallback;
 }
+
 std::string Settings::getString(std::string_view key, std::string_view fallback) {
-    auto it = store().find(key);
-    if (it == store().end() || !std::holds_alternative<std::string>(it->second)) return std::string(fallback);
-    return std::get<std::string>(it->second);
+    sqlite3_stmt* s = store().find(key, Kind::String);
+    if (!s) return std::string(fallback);
+    std::string out(fallback);
+    if (sqlite3_column_type(s, 1) == SQLITE_TEXT) {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        out.assign(t ? t : "", size_t(sqlite3_column_bytes(s, 1)));
+    }
+    Store::done(s);
+    return out;
 }
-void Settings::setInt(std::string_view key, int v) { store()[std::string(key)] = v; }
-void Settings::setFloat(std::string_view key, float v) { store()[std::string(key)] = v; }
-void Settings::setString(std::string_view key, std::string_view v) { store()[std::string(key)] = std::string(v); }
-bool Settings::hasKey(std::string_view key) { return store().count(key) > 0; }
-void Settings::deleteKey(std::string_view key) {
-    auto it = store().find(key);
-    if (it != store().end()) store().erase(it);
+
+void Settings::setInt(std::string_view key, int value) { store().put(key, Kind::Int, value); }
+void Settings::setFloat(std::string_view key, float value) {
+    store().put(key, Kind::Float, int64_t(std::bit_cast<uint32_t>(value)));
 }
-void Settings::deleteAll() { store().clear(); }
+void Settings::setString(std::string_view key, std::string_view value) { store().put(key, value); }
+bool Settings::hasKey(std::string_view key) { return store().has(key); }
+void Settings::deleteKey(std::string_view key) { store().remove(key); }
+void Settings::deleteAll() { store().removeAll(); }
+
 }  // namespace hr

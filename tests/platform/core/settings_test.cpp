@@ -1,0 +1,354 @@
+// The settings store against real SQLite files in a temporary directory, including writes made by
+// other processes and a process killed right after its write.
+#include "platform/core/settings.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+
+namespace fs = std::filesystem;
+using hr::Settings;
+
+namespace {
+
+class SettingsStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "haulrush-settings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        Settings::close();
+    }
+    void TearDown() override {
+        Settings::close();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::string file(const std::string& name = "settings.db") const { return (dir_ / name).string(); }
+
+    static std::string bytesOf(const std::string& path) {
+        auto b = hr::files::readFile(path);
+        return b ? std::string(b->begin(), b->end()) : std::string("<missing>");
+    }
+
+    /// Runs `body` in a forked child that leaves with _exit: no destructors, no return into the
+    /// test runner. The store must be closed in the parent first (no SQLite handle crosses a fork).
+    static pid_t inChild(const std::function<void()>& body) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            body();
+            ::_exit(0);
+        }
+        return pid;
+    }
+    static bool exitedCleanly(pid_t pid) {
+        int status = 0;
+        return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    /// A child opens `path`, makes its writes, tells us through a pipe and waits; we SIGKILL it
+    /// with its connection open and nothing checkpointed.
+    static void writeThenGetKilled(const std::string& path, const std::function<void()>& writes) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t pid = inChild([&] {
+            ::close(fds[0]);
+            Settings::open(path);
+            writes();
+            char done = 'w';
+            if (::write(fds[1], &done, 1) != 1) ::_exit(3);
+            for (;;) ::pause();
+        });
+        ASSERT_GT(pid, 0);
+        ::close(fds[1]);
+        char got = 0;
+        ASSERT_EQ(::read(fds[0], &got, 1), 1) << "the child never reported its write";
+        ::close(fds[0]);
+        ASSERT_EQ(::kill(pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    fs::path dir_;
+    hr::LogCapture log_;
+};
+
+TEST_F(SettingsStore, EveryTypeReadsBackExactlyAfterReopeningAndAbsentKeysReadTheDefault) {
+    const std::vector<int> ints = {0, 1, -1, 200, INT_MAX, INT_MIN};
+    const std::vector<float> floats = {0.0f,
+                                       -0.0f,
+                                       0.35f,
+                                       1.0f / 3.0f,
+                                       FLT_MAX,
+                                       -FLT_MIN,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::infinity(),
+                                       std::bit_cast<float>(uint32_t(0x7fc01234))};  // NaN with a payload
+    const std::vector<std::string> strings = {"", "Test", "1e3", "  0012 ", std::string("a\0b", 3),
+                                              "Fahrer \xc3\xbc\xe2\x82\xac", std::string(100000, 'x')};
+
+    ASSERT_TRUE(Settings::open(file()));
+    for (size_t i = 0; i < ints.size(); ++i) Settings::setInt("i" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) Settings::setFloat("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i) Settings::setString("s" + std::to_string(i), strings[i]);
+    Settings::close();
+    ASSERT_TRUE(Settings::open(file()));
+
+    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(Settings::getInt("i" + std::to_string(i)), ints[i]) << i;
+    for (size_t i = 0; i < floats.size(); ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(Settings::getFloat("f" + std::to_string(i))),
+                  std::bit_cast<uint32_t>(floats[i]))
+            << i;
+    for (size_t i = 0; i < strings.size(); ++i)
+        EXPECT_EQ(Settings::getString("s" + std::to_string(i), "fallback"), strings[i]) << i;
+
+    EXPECT_EQ(Settings::getInt("TotalCoins"), 0);
+    EXPECT_EQ(std::bit_cast<uint32_t>(Settings::getFloat("Sound")), 0u);
+    EXPECT_EQ(Settings::getString("PlayerName"), "");
+    EXPECT_EQ(Settings::getInt("TotalCoins", 7), 7);
+    EXPECT_FALSE(Settings::hasKey("TotalCoins"));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SettingsStore, AKeyReadAsAnotherTypeReadsTheFallbackAndKeysMatchExactly) {
+    ASSERT_TRUE(Settings::open(file()));
+    Settings::setInt("Level", 5);
+    EXPECT_EQ(Settings::getFloat("Level", 2.5f), 2.5f);
+    EXPECT_EQ(Settings::getString("Level", "none"), "none");
+    EXPECT_EQ(Settings::getInt("level"), 0);
+    EXPECT_EQ(Settings::getInt("Level "), 0);
+    EXPECT_TRUE(Settings::hasKey("Level"));
+
+    // A write of another type replaces the entry and its type.
+    Settings::setString("Level", "5");
+    EXPECT_EQ(Settings::getInt("Level", -1), -1);
+    EXPECT_EQ(Settings::getString("Level"), "5");
+
+    // Keys are values, never SQL.
+    const std::string hostile = "x'); DELETE FROM settings; --";
+    Settings::setFloat(hostile, 1.5f);
+    Settings::setInt("", 9);
+    EXPECT_EQ(Settings::getFloat(hostile), 1.5f);
+    EXPECT_EQ(Settings::getString("Level"), "5");
+    EXPECT_EQ(Settings::getInt(""), 9);
+}
+
+TEST_F(SettingsStore, LivesInMemoryUntilOpenedAndIsEmptyInMemoryAfterClose) {
+    EXPECT_EQ(Settings::path(), "");
+    Settings::setInt("Vehicle", 3);
+    EXPECT_EQ(Settings::getInt("Vehicle"), 3);
+    EXPECT_FALSE(fs::exists(file()));
+
+    hr::files::setDataDir(dir_.string());
+    EXPECT_TRUE(Settings::openDefault());
+    hr::files::setDataDir("");
+    EXPECT_EQ(Settings::path(), file());
+    EXPECT_FALSE(Settings::hasKey("Vehicle"));  // the in-memory entries do not follow into the file
+    Settings::setInt("Vehicle", 2);
+
+    Settings::close();
+    EXPECT_EQ(Settings::path(), "");
+    EXPECT_FALSE(Settings::hasKey("Vehicle"));
+    Settings::setInt("Scratch", 1);  // goes to memory, not to the closed file
+
+    ASSERT_TRUE(Settings::open(file()));
+    EXPECT_EQ(Settings::getInt("Vehicle"), 2);
+    EXPECT_FALSE(Settings::hasKey("Scratch"));
+}
+
+TEST_F(SettingsStore, WritesOfAnotherProcessAreReadAfterItEnds) {
+    const std::string path = file();
+    pid_t pid = inChild([&] {
+        Settings::open(path);
+        Settings::setInt("TotalCoins", 1200);
+        Settings::setInt("TotalCoins", 1400);
+        Settings::setFloat("Sound", 0.5f);
+        Settings::setString("PlayerName", "Ana");
+        Settings::setInt("Gone", 1);
+        Settings::deleteKey("Gone");
+    });  // leaves with _exit, without closing the store
+    ASSERT_TRUE(exitedCleanly(pid));
+
+    ASSERT_TRUE(Settings::open(path));
+    EXPECT_EQ(Settings::getInt("TotalCoins"), 1400);
+    EXPECT_EQ(Settings::getFloat("Sound"), 0.5f);
+    EXPECT_EQ(Settings::getString("PlayerName"), "Ana");
+    EXPECT_FALSE(Settings::hasKey("Gone"));
+}
+
+TEST_F(SettingsStore, AWriteSurvivesAKillRightAfterIt) {
+    const std::string path = file();
+    writeThenGetKilled(path, [] {
+        Settings::setInt("MissionCheck", 4);
+        Settings::setFloat("Sound", 0.25f);
+    });
+    ASSERT_TRUE(Settings::open(path));
+    EXPECT_EQ(Settings::getInt("MissionCheck"), 4);
+    EXPECT_EQ(Settings::getFloat("Sound"), 0.25f);
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SettingsStore, DeleteKeyRemovesOneEntryAndDeleteAllEveryEntryForGood) {
+    ASSERT_TRUE(Settings::open(file()));
+    Settings::setInt("R2_Buy", 1);
+    Settings::setInt("R3_Buy", 1);
+    Settings::setString("PlayerName", "Test");
+    Settings::deleteKey("R2_Buy");
+    Settings::deleteKey("NeverWritten");
+    EXPECT_FALSE(Settings::hasKey("R2_Buy"));
+    EXPECT_EQ(Settings::getInt("R2_Buy", -1), -1);
+
+    Settings::close();
+    ASSERT_TRUE(Settings::open(file()));
+    EXPECT_FALSE(Settings::hasKey("R2_Buy"));
+    EXPECT_EQ(Settings::getInt("R3_Buy"), 1);
+
+    Settings::deleteAll();
+    Settings::close();
+    ASSERT_TRUE(Settings::open(file()));
+    EXPECT_FALSE(Settings::hasKey("R3_Buy"));
+    EXPECT_FALSE(Settings::hasKey("PlayerName"));
+    Settings::setInt("R3_Buy", 1);  // still writable after a delete-all
+    EXPECT_EQ(Settings::getInt("R3_Buy"), 1);
+}
+
+// --- files that are not a readable store ------------------------------------------------------
+
+/// Writes the given SQL into a fresh SQLite file (a database that is not ours).
+void makeDatabase(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+/// A closed store of ours with enough entries to fill many pages.
+void makeStoreWithManyPages(const std::string& path) {
+    ASSERT_TRUE(Settings::open(path));
+    for (int i = 0; i < 200; ++i) Settings::setString("k" + std::to_string(i), std::string(200, char('a' + i % 26)));
+    Settings::close();
+    ASSERT_GT(fs::file_size(path), 3 * 4096u);
+}
+
+/// The same, cut off after its first two pages.
+void makeTruncatedStore(const std::string& path) {
+    makeStoreWithManyPages(path);
+    fs::resize_file(path, 2 * 4096);
+}
+
+struct BadFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+
+class UnreadableFile : public SettingsStore, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnreadableFile, IsMovedAsideUntouchedLoggedOnceAndReplacedByAnEmptyStore) {
+    const std::string path = file();
+    GetParam().make(path);
+    const std::string original = bytesOf(path);
+    hr::Log::clear();
+
+    EXPECT_FALSE(Settings::open(path));
+
+    EXPECT_EQ(bytesOf(path + ".bad-1"), original);
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_EQ(log_.lines()[0].level, hr::LogLevel::Error);
+    EXPECT_NE(log_.lines()[0].text.find(path + ".bad-1"), std::string::npos) << log_.lines()[0].text;
+    EXPECT_EQ(Settings::path(), path);
+    EXPECT_FALSE(Settings::hasKey("k0"));
+    EXPECT_FALSE(Settings::hasKey("score"));
+
+    Settings::setInt("TotalCoins", 600);
+    Settings::close();
+    EXPECT_TRUE(Settings::open(path));
+    EXPECT_EQ(Settings::getInt("TotalCoins"), 600);
+    EXPECT_EQ(log_.lines().size(), 1u);
+    EXPECT_EQ(bytesOf(path + ".bad-1"), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, UnreadableFile,
+    ::testing::Values(
+        BadFile{"GarbageBytes",
+                [](const std::string& p) {
+                    std::string junk;
+                    for (int i = 0; i < 5000; ++i) junk += char((i * 37 + 11) & 0xff);
+                    ASSERT_TRUE(hr::files::writeFileAtomic(p, junk));
+                }},
+        BadFile{"ForeignDatabase",
+                [](const std::string& p) {
+                    makeDatabase(p, "CREATE TABLE scores(name TEXT, score INTEGER); INSERT INTO scores VALUES('a', 1);");
+                }},
+        BadFile{"SettingsTableOfAnotherShape",
+                [](const std::string& p) {
+                    makeDatabase(p, "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT);"
+                                    "INSERT INTO settings VALUES('TotalCoins', 'lots');");
+                }},
+        BadFile{"TruncatedStore", [](const std::string& p) { makeTruncatedStore(p); }}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStore, ASecondUnreadableFileTakesTheNextFreeBadName) {
+    const std::string path = file();
+    ASSERT_TRUE(hr::files::writeFileAtomic(path, std::string(3000, 'A')));
+    EXPECT_FALSE(Settings::open(path));
+    Settings::close();
+
+    ASSERT_TRUE(hr::files::writeFileAtomic(path, std::string(3000, 'B')));
+    hr::Log::clear();
+    EXPECT_FALSE(Settings::open(path));
+
+    EXPECT_EQ(bytesOf(path + ".bad-1"), std::string(3000, 'A'));
+    EXPECT_EQ(bytesOf(path + ".bad-2"), std::string(3000, 'B'));
+    EXPECT_EQ(log_.count("settings store: \"" + path + "\" was unreadable (file is not a database); moved it to \"" +
+                         path + ".bad-2\" and started with empty settings"),
+              1);
+    EXPECT_EQ(log_.lines().size(), 1u);
+}
+
+TEST_F(SettingsStore, AMovedAsideFileTakesItsWriteAheadLogWithIt) {
+    // A killed writer leaves its last entry in the write-ahead log only; then the main file is cut
+    // short. The log belongs with the damaged file (it holds the newest entries), not with the new store.
+    const std::string path = file();
+    makeStoreWithManyPages(path);
+    writeThenGetKilled(path, [] { Settings::setInt("TotalCoins", 999); });
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    const std::string wal = bytesOf(path + "-wal");
+    fs::resize_file(path, 2 * 4096);
+
+    EXPECT_FALSE(Settings::open(path));
+    EXPECT_EQ(bytesOf(path + ".bad-1-wal"), wal);
+    EXPECT_FALSE(Settings::hasKey("TotalCoins"));
+    EXPECT_FALSE(Settings::hasKey("k0"));
+}
+
+TEST_F(SettingsStore, AFileThatCannotBeCreatedLeavesAWorkingStoreInMemory) {
+    const std::string path = file("no-such-dir/settings.db");
+    EXPECT_FALSE(Settings::open(path));
+    EXPECT_EQ(log_.lines().size(), 1u);
+    EXPECT_EQ(Settings::path(), "");
+    Settings::setInt("Control", 2);
+    EXPECT_EQ(Settings::getInt("Control"), 2);
+    EXPECT_FALSE(fs::exists(file("no-such-dir")));
+}
+
+}  // namespace
