@@ -1,1 +1,156 @@
-int main() { return 0; }
+// haulrush: the game. Opens the window where there is a display, or runs headless (tests, playtest
+// scripts, autoplay) with --headless or when no display is available.
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#include "content/scenes.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/settings.h"
+#include "platform/core/world.h"
+#include "platform/script/script_runner.h"
+
+#if __has_include("desktop/desktop_app.h") && defined(HR_HAVE_DESKTOP)
+#include "desktop/desktop_app.h"
+#define HR_WITH_WINDOW 1
+#endif
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;
+    std::string script;
+    bool seeded = false;
+    uint64_t seed = 0;
+    double seconds = -1;  // headless without a script: real seconds to run (-1 until quit)
+    bool fullscreen = false;
+    std::string screenshot;
+    int benchFrames = 0;
+};
+
+void usage(std::FILE* to) {
+    std::fprintf(to,
+                 "usage: haulrush [options]\n"
+                 "  --headless            run without a window (also when there is no display)\n"
+                 "  --data-dir DIR        keep settings, log and caches in DIR\n"
+                 "  --seed N              seed the game's random numbers\n"
+                 "  --script FILE         run a playtest script (headless or in the window)\n"
+                 "  --seconds S           headless without a script: stop after S seconds of game clock\n"
+                 "  --fullscreen          start in full screen (F11 toggles)\n"
+                 "  --screenshot FILE     write the first frames' picture to FILE (PNG) and quit\n"
+                 "  --bench-frames N      draw N frames, print the CPU time per frame, and quit\n"
+                 "  --help                this text\n");
+}
+
+bool parseArgs(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "haulrush: %s needs a value\n", a.c_str());
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            o.seed = std::strtoull(v.c_str(), nullptr, 10);
+            o.seeded = true;
+        } else if (a == "--seconds") {
+            if (!value(v)) return false;
+            o.seconds = std::atof(v.c_str());
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (a == "--bench-frames") {
+            if (!value(v)) return false;
+            o.benchFrames = std::atoi(v.c_str());
+        } else if (a == "--help" || a == "-h") {
+            usage(stdout);
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "haulrush: unknown option %s\n", a.c_str());
+            usage(stderr);
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The headless main loop: a fixed real frame time of 1/60 s, as fast as the CPU allows.
+int runHeadless(hr::World& world, hr::ScriptRunner* script, const Options& o) {
+    const double frame = 1.0 / 60.0;
+    double elapsed = 0;
+    while (!world.quitRequested()) {
+        if (script) {
+            if (!script->beforeFrame(world)) break;
+        } else if (o.seconds >= 0 && elapsed + 1e-9 >= o.seconds) {
+            break;
+        }
+        world.frame(frame);
+        elapsed += frame;
+    }
+    return script ? script->exitStatus() : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parseArgs(argc, argv, o)) return 2;
+
+    if (!o.dataDir.empty()) hr::files::setDataDir(o.dataDir);
+    hr::Log::openFile(hr::files::dataPath("haulrush.log"));
+    hr::Settings::openDefault();
+    hr::Random::seed(o.seeded ? o.seed : uint64_t(std::time(nullptr)));
+
+    hr::World world;
+    content::registerScenes(world);
+
+    std::unique_ptr<hr::ScriptRunner> script;
+    if (!o.script.empty()) {
+        script = std::make_unique<hr::ScriptRunner>();
+        content::registerScriptCommands(*script);
+        if (!script->loadFile(o.script)) {
+            std::fprintf(stderr, "haulrush: cannot read script %s\n", o.script.c_str());
+            return 2;
+        }
+    }
+
+    world.loadSceneNow(0);
+
+    int status = 0;
+#ifdef HR_WITH_WINDOW
+    if (!o.headless && desktop::displayAvailable()) {
+        desktop::Options d;
+        d.fullscreen = o.fullscreen;
+        d.screenshotPath = o.screenshot;
+        d.benchFrames = o.benchFrames;
+        status = desktop::run(world, d, [&](hr::World& w) { return script ? script->beforeFrame(w) : true; });
+        if (script) status = script->exitStatus();
+    } else
+#endif
+    {
+        if (!o.headless) hr::Log::info("no display: running headless");
+        status = runHeadless(world, script.get(), o);
+    }
+    world.clear();
+    hr::Settings::close();
+    hr::Log::closeFile();
+    return status;
+}

@@ -3,8 +3,12 @@
 
 namespace hr {
 class World;
-}
+class ScriptRunner;
+}  // namespace hr
 
 namespace content {
+/// Every scene of the build, by build index and name.
 void registerScenes(hr::World& world);
-}
+/// The playtest commands and queries of every subsystem (UI, vehicles, ads, network ...).
+void registerScriptCommands(hr::ScriptRunner& runner);
+}  // namespace content

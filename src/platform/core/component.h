@@ -115,6 +115,9 @@ private:
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     bool destroying_ = false;
     bool dead_ = false;
+    bool objectActive_ = false;   // mirrors object_->activeInHierarchy() so frame loops stay in cache
+    /// Whether the per-frame loops call this component now.
+    bool runsFrames() const { return started_ && enabled_ && objectActive_ && !dead_; }
 };
 
 SequenceRunner& sequenceRunnerOf(const Component& c);

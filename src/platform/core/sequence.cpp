@@ -43,16 +43,23 @@ void linkChild(PromiseBase& parent, PromiseBase& child) {
 }
 
 namespace {
-bool ready(const PromiseBase& p) {
+// The clocks sampled once per poll, so every sequence of a frame sees the same time.
+struct Clock {
+    uint64_t frame = currentFrame();
+    double game = currentGameTime();
+    double real = currentRealTime();
+};
+
+bool ready(const PromiseBase& p, const Clock& c) {
     switch (p.wait) {
         case WaitKind::Ready: return true;
-        case WaitKind::GameTime: return currentFrame() > p.frame && currentGameTime() >= p.until;
-        case WaitKind::RealTime: return currentFrame() > p.frame && currentRealTime() >= p.until;
-        case WaitKind::Frame: return currentFrame() > p.frame;
+        case WaitKind::GameTime: return c.frame > p.frame && c.game >= p.until;
+        case WaitKind::RealTime: return c.frame > p.frame && c.real >= p.until;
+        case WaitKind::Frame: return c.frame > p.frame;
         case WaitKind::Child: return p.child == nullptr || p.child->done;
         case WaitKind::Started: return !p.started || p.started->finished;
         case WaitKind::Outside: return !p.outside || p.outside->done;
-        case WaitKind::Predicate: return currentFrame() > p.frame && (!p.predicate || p.predicate());
+        case WaitKind::Predicate: return c.frame > p.frame && (!p.predicate || p.predicate());
     }
     return true;
 }
@@ -88,9 +95,10 @@ SequenceHandle SequenceRunner::start(Component* owner, std::string name, Sequenc
 void SequenceRunner::drive(const std::shared_ptr<SequenceState>& s) {
     if (s->finished || s->running) return;
     s->running = true;
+    const detail::Clock clock;
     for (;;) {
         PromiseBase* leaf = s->leaf;
-        if (!detail::ready(*leaf)) break;
+        if (!detail::ready(*leaf, clock)) break;
         leaf->clearWait();
         leaf->child = nullptr;
         leaf->handle.resume();
@@ -125,9 +133,13 @@ void SequenceRunner::finish(SequenceState& s) {
 void SequenceRunner::tick() {
     compact();
     const size_t n = roots_.size();
+    const detail::Clock clock;
     for (size_t i = 0; i < n && i < roots_.size(); ++i) {
+        SequenceState* raw = roots_[i].get();
+        // Most sequences are still waiting: test that before paying for a shared_ptr copy.
+        if (raw->finished || raw->running || !raw->leaf || !detail::ready(*raw->leaf, clock)) continue;
         std::shared_ptr<SequenceState> s = roots_[i];
-        if (!s->finished) drive(s);
+        drive(s);
     }
 }
 

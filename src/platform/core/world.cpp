@@ -120,6 +120,7 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
 // --- lifecycle ----------------------------------------------------------------------------------
 
 void World::registerComponent(Component& c) {
+    c.objectActive_ = c.object_->activeInHierarchy_;
     allComponents_.push_back(&c);
     if (c.callbacks_ & detail::kOnFixedUpdate) fixedList_.push_back(&c);
     if (c.callbacks_ & detail::kOnUpdate) updateList_.push_back(&c);
@@ -142,6 +143,7 @@ void World::wake(Component& c) {
 void World::propagateActive(GameObject& o, bool active) {
     if (o.dead_ || o.activeInHierarchy_ == active) return;
     o.activeInHierarchy_ = active;
+    for (auto& c : o.components_) c->objectActive_ = active;
     if (!building()) {
         // Snapshot: callbacks may add components to this object.
         std::vector<Component*> comps;
@@ -338,7 +340,7 @@ void World::frame(double realSeconds) {
         Time::Driver::beginFixedStep();
         for (size_t i = 0, n = fixedList_.size(); i < n; ++i) {
             Component* c = fixedList_[i];
-            if (c->started_ && c->enabled_ && !c->dead_ && c->object_->activeInHierarchy_) c->onFixedUpdate();
+            if (c->runsFrames()) c->onFixedUpdate();
         }
         for (size_t i = 0; i < systemList_.size(); ++i) systemList_[i]->fixedStep(*this);
         Time::Driver::endFixedStep();
@@ -346,14 +348,14 @@ void World::frame(double realSeconds) {
 
     for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
         Component* c = updateList_[i];
-        if (c->started_ && c->enabled_ && !c->dead_ && c->object_->activeInHierarchy_) c->onUpdate();
+        if (c->runsFrames()) c->onUpdate();
     }
 
     sequences_.tick();
 
     for (size_t i = 0, n = lateList_.size(); i < n; ++i) {
         Component* c = lateList_[i];
-        if (c->started_ && c->enabled_ && !c->dead_ && c->object_->activeInHierarchy_) c->onLateUpdate();
+        if (c->runsFrames()) c->onLateUpdate();
     }
     for (size_t i = 0; i < systemList_.size(); ++i) systemList_[i]->lateFrame(*this);
 
@@ -361,7 +363,7 @@ void World::frame(double realSeconds) {
     gui_.begin({p.x, float(screenHeight_) - p.y}, input_.mouseDownThisFrame(0));
     for (size_t i = 0, n = guiList_.size(); i < n; ++i) {
         Component* c = guiList_[i];
-        if (c->started_ && c->enabled_ && !c->dead_ && c->object_->activeInHierarchy_) c->onGui(gui_);
+        if (c->runsFrames()) c->onGui(gui_);
     }
     if (presenter_) presenter_->present(*this);
 

@@ -1,0 +1,326 @@
+#include "platform/script/script_runner.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/core/settings.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+
+namespace hr {
+namespace {
+
+std::string trim(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+std::vector<std::string> splitWords(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+/// Splits "word rest of line" into its first word and the trimmed rest.
+std::pair<std::string, std::string> firstWord(const std::string& s) {
+    size_t sp = s.find_first_of(" \t");
+    if (sp == std::string::npos) return {s, {}};
+    return {s.substr(0, sp), trim(s.substr(sp + 1))};
+}
+
+bool parseNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+double wallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string escapeNewlines(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+void ScriptCommand::print(const std::string& text) {
+    std::ostream& o = out ? *out : std::cout;
+    o << text << std::endl;
+}
+
+struct ScriptRunner::Impl {
+    std::map<std::string, ScriptCommandFn> commands;
+    std::map<std::string, ScriptQueryFn> queries;
+    std::vector<std::string> lines;
+    size_t next = 0;  // index of the next line to run
+    int status = 0;
+
+    // What the current command is waiting for.
+    bool waiting = false;
+    int currentLine = 0;
+    int framesLeft = 0;
+    double realTarget = -1;
+    std::function<bool()> until;
+    double untilDeadline = 0;
+    std::string untilError;
+    std::function<void(ScriptCommand&)> continuation;
+};
+
+ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
+    auto& c = impl_->commands;
+    c["wait"] = [](ScriptCommand& cmd) {
+        double s = 0;
+        if (cmd.args.size() != 1 || !parseNumber(cmd.args[0], s) || s < 0) return cmd.error("wait needs seconds");
+        cmd.runRealSeconds(s);
+    };
+    c["frames"] = [](ScriptCommand& cmd) {
+        double n = 0;
+        if (cmd.args.size() != 1 || !parseNumber(cmd.args[0], n) || n < 0) return cmd.error("frames needs a count");
+        cmd.runFrames(int(n));
+    };
+    c["key"] = [](ScriptCommand& cmd) {
+        if (cmd.args.size() != 2 || (cmd.args[1] != "down" && cmd.args[1] != "up"))
+            return cmd.error("key needs NAME down|up");
+        Key k = keyFromName(cmd.args[0]);
+        if (k == Key::None) return cmd.error("unknown key " + cmd.args[0]);
+        if (cmd.args[1] == "down")
+            cmd.world.input().pressKey(k);
+        else
+            cmd.world.input().releaseKey(k);
+    };
+    c["axis"] = [](ScriptCommand& cmd) {
+        double v = 0;
+        if (cmd.args.size() != 2) return cmd.error("axis needs NAME V|off");
+        if (cmd.args[1] == "off") return cmd.world.input().setAxisOverride(cmd.args[0], std::nullopt);
+        if (!parseNumber(cmd.args[1], v)) return cmd.error("axis value must be a number or off");
+        cmd.world.input().setAxisOverride(cmd.args[0], float(v));
+    };
+    c["set"] = [](ScriptCommand& cmd) {
+        auto [type, afterType] = firstWord(cmd.rest);
+        auto [key, value] = firstWord(afterType);
+        if (key.empty()) return cmd.error("set needs int|float|string KEY VALUE");
+        double v = 0;
+        if (type == "int") {
+            if (!parseNumber(value, v)) return cmd.error("set int needs a whole number");
+            Settings::setInt(key, int(v));
+        } else if (type == "float") {
+            if (!parseNumber(value, v)) return cmd.error("set float needs a number");
+            Settings::setFloat(key, float(v));
+        } else if (type == "string") {
+            Settings::setString(key, value);
+        } else {
+            cmd.error("set needs int|float|string");
+        }
+    };
+
+    auto& q = impl_->queries;
+    q["scene"] = [](World& w, const std::string&, std::string&) -> std::optional<std::string> {
+        return std::to_string(w.activeSceneIndex()) + " " + w.activeSceneName();
+    };
+    q["active"] = [](World& w, const std::string& path, std::string& err) -> std::optional<std::string> {
+        GameObject* o = w.findPath(path);
+        if (!o) {
+            err = "no object at " + path;
+            return std::nullopt;
+        }
+        return o->activeInHierarchy() ? "true" : "false";
+    };
+    q["exists"] = [](World& w, const std::string& path, std::string&) -> std::optional<std::string> {
+        return w.findPath(path) ? "true" : "false";
+    };
+    q["int"] = [](World&, const std::string& key, std::string&) -> std::optional<std::string> {
+        return std::to_string(Settings::getInt(key));
+    };
+    q["float"] = [](World&, const std::string& key, std::string&) -> std::optional<std::string> {
+        return formatFloat(Settings::getFloat(key));
+    };
+    q["string"] = [](World&, const std::string& key, std::string&) -> std::optional<std::string> {
+        return escapeNewlines(Settings::getString(key));
+    };
+    q["timescale"] = [](World&, const std::string&, std::string&) -> std::optional<std::string> {
+        return formatFloat(Time::timeScale());
+    };
+    q["log"] = [](World&, const std::string& arg, std::string& err) -> std::optional<std::string> {
+        std::string s = arg;
+        if (s.size() < 2 || s.front() != '"' || s.back() != '"') {
+            err = "log needs a \"quoted substring\"";
+            return std::nullopt;
+        }
+        return Log::contains(s.substr(1, s.size() - 2)) ? "true" : "false";
+    };
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::addCommand(const std::string& name, ScriptCommandFn fn) { impl_->commands[name] = std::move(fn); }
+void ScriptRunner::addQuery(const std::string& name, ScriptQueryFn fn) { impl_->queries[name] = std::move(fn); }
+
+void ScriptRunner::load(std::string text) {
+    impl_->lines.clear();
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) impl_->lines.push_back(line);
+    impl_->next = 0;
+    finished_ = false;
+}
+
+bool ScriptRunner::loadFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    load(ss.str());
+    return true;
+}
+
+int ScriptRunner::exitStatus() const { return impl_->status; }
+
+std::string ScriptRunner::formatFloat(float v) {
+    if (v == 0.0f) return "0";
+    char buf[64];
+    // Shortest fixed-point text that reads back as the same float: 1, 0.35, 0.0001.
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (r.ec != std::errc()) r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+bool ScriptRunner::valuesEqual(const std::string& got, const std::string& expected) {
+    double a = 0, b = 0;
+    if (parseNumber(got, a) && parseNumber(expected, b)) return a == b;
+    return got == expected;
+}
+
+std::optional<std::string> ScriptRunner::query(World& world, const std::string& q, std::string& error) const {
+    auto [name, arg] = firstWord(trim(q));
+    auto it = impl_->queries.find(name);
+    if (it == impl_->queries.end()) {
+        error = "unknown query " + name;
+        return std::nullopt;
+    }
+    return it->second(world, arg, error);
+}
+
+bool ScriptRunner::beforeFrame(World& world) {
+    Impl& s = *impl_;
+    std::ostream& out = out_ ? *out_ : std::cout;
+    auto fail = [&](int line, const std::string& message) {
+        out << "ERROR line " << line << ": " << message << std::endl;
+        s.status = 2;
+        finished_ = true;
+        s.waiting = false;
+        return false;
+    };
+    // Applies what a command asked for; returns false when it stopped the script.
+    auto adopt = [&](ScriptCommand& cmd) {
+        if (cmd.errorMessage) return fail(cmd.line, *cmd.errorMessage);
+        s.framesLeft = cmd.framesToRun;
+        s.realTarget = cmd.realSecondsToRun > 0 ? Time::unscaledTime() + cmd.realSecondsToRun : -1;
+        s.until = std::move(cmd.until);
+        s.untilDeadline = wallSeconds() + cmd.untilTimeout;
+        s.untilError = cmd.untilError;
+        s.continuation = std::move(cmd.continuation);
+        s.currentLine = cmd.line;
+        s.waiting = s.framesLeft > 0 || s.realTarget >= 0 || s.until || s.continuation;
+        return true;
+    };
+
+    while (!finished_) {
+        if (s.waiting) {
+            if (s.framesLeft > 0) {
+                --s.framesLeft;
+                return true;
+            }
+            if (s.realTarget >= 0) {
+                if (Time::unscaledTime() + 1e-9 < s.realTarget) return true;
+                s.realTarget = -1;
+            }
+            if (s.until) {
+                if (!s.until()) {
+                    if (wallSeconds() > s.untilDeadline) return fail(s.currentLine, s.untilError);
+                    return true;
+                }
+                s.until = nullptr;
+            }
+            s.waiting = false;
+            if (s.continuation) {
+                auto next = std::move(s.continuation);
+                s.continuation = nullptr;
+                ScriptCommand cmd(world, {}, {}, s.currentLine);
+                cmd.out = &out;
+                next(cmd);
+                if (!adopt(cmd)) return false;
+            }
+            continue;
+        }
+        if (s.next >= s.lines.size()) {
+            finished_ = true;
+            break;
+        }
+        int lineNo = int(s.next) + 1;
+        std::string line = trim(s.lines[s.next++]);
+        if (line.empty() || line[0] == '#') continue;
+        auto [name, rest] = firstWord(line);
+
+        if (name == "quit") {
+            finished_ = true;
+            break;
+        }
+        if (name == "print" || name == "expect") {
+            std::string q = rest, expected;
+            bool isExpect = name == "expect";
+            if (isExpect) {
+                size_t eq = rest.find(" = ");
+                if (eq == std::string::npos) {
+                    // "expect Q =" with an empty value
+                    if (rest.size() >= 2 && rest.compare(rest.size() - 2, 2, " =") == 0) {
+                        q = trim(rest.substr(0, rest.size() - 2));
+                    } else {
+                        return fail(lineNo, "expect needs Q = VALUE");
+                    }
+                } else {
+                    q = trim(rest.substr(0, eq));
+                    expected = rest.substr(eq + 3);
+                }
+            }
+            std::string err;
+            auto value = query(world, q, err);
+            if (!value) return fail(lineNo, err.empty() ? "bad query " + q : err);
+            out << q << " = " << *value << std::endl;
+            if (isExpect && !valuesEqual(*value, expected)) {
+                out << "FAIL line " << lineNo << ": " << q << " = " << *value << ", expected " << expected << std::endl;
+                if (s.status == 0) s.status = 1;
+            }
+            continue;
+        }
+        auto it = s.commands.find(name);
+        if (it == s.commands.end()) return fail(lineNo, "unknown command " + name);
+        ScriptCommand cmd(world, rest, splitWords(rest), lineNo);
+        cmd.out = &out;
+        it->second(cmd);
+        if (!adopt(cmd)) return false;
+    }
+    return false;
+}
+
+}  // namespace hr

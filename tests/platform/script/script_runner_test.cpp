@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/input.h"
+#include "platform/core/settings.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/script/script_runner.h"
+
+namespace {
+
+struct ScriptFixture : ::testing::Test {
+    hr::World world;
+    hr::ScriptRunner runner;
+    std::ostringstream out;
+
+    void SetUp() override {
+        world.registerScene(0, "Test", [](hr::World& w) {
+            auto& panel = w.create("Panel");
+            w.create("Button", panel);
+            w.create("Hidden", panel).setActive(false);
+        });
+        world.loadSceneNow(0);
+        runner.setOutput(out);
+        hr::Settings::deleteAll();
+    }
+    /// Runs the script to its end, one engine frame per request; returns the exit status.
+    int run(const std::string& text, int maxFrames = 100000) {
+        runner.load(text);
+        while (runner.beforeFrame(world) && maxFrames-- > 0) world.frame(1.0 / 60.0);
+        return runner.exitStatus();
+    }
+};
+
+TEST_F(ScriptFixture, ExpectsPrintAndCompareNumbersAsNumbers) {
+    EXPECT_EQ(run("# a comment\n\nset float Vol 0.35\nexpect float Vol = 0.350\nprint scene\nexpect active Panel/Hidden = false\n"), 0);
+    EXPECT_EQ(out.str(), "float Vol = 0.35\nscene = 0 Test\nactive Panel/Hidden = false\n");
+}
+
+TEST_F(ScriptFixture, FailedExpectGoesOnAndExitsOne) {
+    EXPECT_EQ(run("expect int Coins = 5\nset int Coins 5\nexpect int Coins = 5\n"), 1);
+    EXPECT_NE(out.str().find("FAIL line 1: int Coins = 0, expected 5\n"), std::string::npos);
+    EXPECT_NE(out.str().find("int Coins = 5\n"), std::string::npos);
+}
+
+TEST_F(ScriptFixture, ScriptErrorsStopWithExitTwoAndTheLineNumber) {
+    const char* cases[] = {"frames 1\nfly away\n", "print nonsense\n", "key nokey down\n", "expect active Nowhere = true\n"};
+    for (const char* c : cases) {
+        hr::ScriptRunner fresh;
+        std::ostringstream o;
+        fresh.setOutput(o);
+        fresh.load(c);
+        while (fresh.beforeFrame(world)) world.frame(1.0 / 60.0);
+        EXPECT_EQ(fresh.exitStatus(), 2) << c;
+        EXPECT_NE(o.str().find("ERROR line"), std::string::npos) << c;
+    }
+}
+
+TEST_F(ScriptFixture, WaitRunsFramesForRealSecondsAndKeysReachInput) {
+    uint64_t before = hr::Time::frameCount();
+    EXPECT_EQ(run("key space down\nframes 1\nwait 0.5\n"), 0);
+    EXPECT_EQ(hr::Time::frameCount() - before, 31u);
+    EXPECT_TRUE(world.input().keyHeld(hr::Key::Space));
+    EXPECT_EQ(run("axis Horizontal -1\nframes 1\n"), 0);
+    EXPECT_FLOAT_EQ(hr::Input::getAxis("Horizontal"), -1.0f);
+}
+
+TEST(ScriptFormat, FloatsPrintInTheShortestFormThatReadsBack) {
+    EXPECT_EQ(hr::ScriptRunner::formatFloat(1.0f), "1");
+    EXPECT_EQ(hr::ScriptRunner::formatFloat(0.35f), "0.35");
+    EXPECT_EQ(hr::ScriptRunner::formatFloat(0.0001f), "0.0001");
+    EXPECT_EQ(hr::ScriptRunner::formatFloat(-2.5f), "-2.5");
+}
+
+TEST(HeadlessRunner, RunsAScriptFromTheCommandLineAndReportsItsStatus) {
+    char dir[] = "/tmp/haulrush-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string script = std::string(dir) + "/t.hrs";
+    std::ofstream(script) << "print scene\nexpect int Missing = 1\n";
+    std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --data-dir " + dir + " --script " + script + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[512];
+    std::string got;
+    while (fgets(buf, sizeof buf, p)) got += buf;
+    int status = pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(got.find("scene = 0 "), std::string::npos);
+    EXPECT_NE(got.find("FAIL line 2: int Missing = 0, expected 1"), std::string::npos);
+}
+
+}  // namespace
