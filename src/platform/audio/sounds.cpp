@@ -1,0 +1,199 @@
+#include "platform/audio/sounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace hr::sounds {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr float kTwoPi = 2.0f * kPi;
+
+std::vector<float> silence(float seconds) { return std::vector<float>(size_t(seconds * kRate), 0.0f); }
+
+// Deterministic white noise in [-1, 1] (xorshift32), so every run sounds the same.
+struct Noise {
+    uint32_t s = 0x12345678u;
+    float next() {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        return float(s & 0xffff) / 32767.5f - 1.0f;
+    }
+};
+
+// Percussive envelope: a few milliseconds of attack, then exponential decay with time constant tau.
+float pluck(float t, float attack, float tau) { return t < attack ? t / attack : std::exp(-(t - attack) / tau); }
+
+// Attack-sustain-release envelope for held tones.
+float hold(float t, float len, float attack, float release) {
+    if (t < attack) return t / attack;
+    if (t > len - release) return std::max(0.0f, (len - t) / release);
+    return 1.0f;
+}
+
+// Scales the clip so its loudest sample is `peak`.
+void normalize(std::vector<float>& s, float peak) {
+    float m = 0;
+    for (float v : s) m = std::max(m, std::fabs(v));
+    if (m > 0)
+        for (float& v : s) v *= peak / m;
+}
+
+std::shared_ptr<AudioClip> makeClick() {
+    auto s = silence(0.045f);
+    Noise n;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = float(i) / kRate;
+        s[i] = (std::sin(kTwoPi * 1800.0f * t) * 0.7f + n.next() * 0.3f) * pluck(t, 0.001f, 0.008f);
+    }
+    normalize(s, 0.6f);
+    return AudioClip::create("click", std::move(s), kRate);
+}
+
+// A bell-like note: a fundamental with a few inharmonic partials that die away faster.
+void bell(std::vector<float>& s, float start, float freq, float gain) {
+    auto first = size_t(start * kRate);
+    for (size_t i = first; i < s.size(); ++i) {
+        float t = float(i - first) / kRate;
+        float v = std::sin(kTwoPi * freq * t) * pluck(t, 0.004f, 0.35f) +
+                  0.4f * std::sin(kTwoPi * freq * 2.76f * t) * pluck(t, 0.002f, 0.12f) +
+                  0.2f * std::sin(kTwoPi * freq * 5.4f * t) * pluck(t, 0.002f, 0.05f);
+        s[i] += v * gain;
+    }
+}
+
+std::shared_ptr<AudioClip> makeCheckpoint() {
+    auto s = silence(0.7f);
+    bell(s, 0.0f, 987.8f, 0.6f);   // B5
+    bell(s, 0.09f, 1318.5f, 0.6f); // E6
+    normalize(s, 0.8f);
+    return AudioClip::create("checkpoint", std::move(s), kRate);
+}
+
+std::shared_ptr<AudioClip> makeEngineLoop() {
+    // Every component repeats a whole number of times per second, so the 1 s clip loops without a
+    // click: a 40 Hz fundamental with falling harmonics, a 20 Hz firing throb and a little rasp from
+    // the 10th harmonic.
+    auto s = silence(1.0f);
+    const float f0 = 40.0f;
+    const float amps[] = {1.0f, 0.7f, 0.5f, 0.35f, 0.25f, 0.15f, 0.1f, 0.08f, 0.05f, 0.12f};
+    const float phases[] = {0.0f, 1.3f, 2.1f, 0.7f, 2.9f, 1.8f, 0.4f, 2.5f, 1.1f, 0.2f};
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = float(i) / kRate;
+        float v = 0;
+        for (int h = 0; h < 10; ++h) v += amps[h] * std::sin(kTwoPi * f0 * float(h + 1) * t + phases[h]);
+        float throb = 0.75f + 0.25f * std::sin(kTwoPi * 20.0f * t);
+        s[i] = v * throb;
+    }
+    normalize(s, 0.7f);
+    return AudioClip::create("engine", std::move(s), kRate);
+}
+
+std::shared_ptr<AudioClip> makeHorn() {
+    auto s = silence(0.7f);
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = float(i) / kRate;
+        // Two reedy tones a major third apart: odd harmonics give the brassy edge.
+        float v = 0;
+        for (float f : {330.0f, 415.0f})
+            for (int h = 1; h <= 7; h += 2) v += std::sin(kTwoPi * f * float(h) * t) / float(h);
+        s[i] = v * hold(t, 0.7f, 0.02f, 0.08f);
+    }
+    normalize(s, 0.75f);
+    return AudioClip::create("horn", std::move(s), kRate);
+}
+
+std::shared_ptr<AudioClip> makeSplash() {
+    auto s = silence(0.9f);
+    Noise n;
+    float low = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = float(i) / kRate;
+        // Noise through a one-pole low-pass whose corner falls as the splash settles.
+        float cutoff = 0.35f * std::exp(-t * 3.0f) + 0.02f;
+        low += (n.next() - low) * cutoff;
+        float bubbles = 0.15f * std::sin(kTwoPi * (600.0f + 300.0f * std::sin(t * 23.0f)) * t) * std::exp(-t * 4.0f);
+        s[i] = (low + bubbles) * pluck(t, 0.01f, 0.25f);
+    }
+    normalize(s, 0.8f);
+    return AudioClip::create("splash", std::move(s), kRate);
+}
+
+std::shared_ptr<AudioClip> makeWinSting() {
+    auto s = silence(1.3f);
+    const float notes[] = {523.3f, 659.3f, 784.0f, 1046.5f};  // C5 E5 G5 C6
+    for (int k = 0; k < 4; ++k) bell(s, 0.11f * float(k), notes[k], k == 3 ? 0.9f : 0.6f);
+    normalize(s, 0.85f);
+    return AudioClip::create("win", std::move(s), kRate);
+}
+
+std::shared_ptr<AudioClip> makeLoseSting() {
+    auto s = silence(1.5f);
+    const float notes[] = {392.0f, 370.0f, 349.2f, 329.6f};  // G4 F#4 F4 E4, the last one held
+    const float starts[] = {0.0f, 0.3f, 0.6f, 0.9f};
+    for (int k = 0; k < 4; ++k) {
+        float len = k == 3 ? 0.6f : 0.28f;
+        auto first = size_t(starts[k] * kRate);
+        float phase = 0;
+        for (size_t i = first; i < s.size() && float(i - first) / kRate < len; ++i) {
+            float t = float(i - first) / kRate;
+            // A sawtooth with a slow vibrato on the last note; the "wah" is a brightness swell.
+            float f = notes[k] * (k == 3 ? 1.0f + 0.02f * std::sin(kTwoPi * 5.0f * t) : 1.0f);
+            phase += f / kRate;
+            float v = 0;
+            float bright = 0.3f + 0.7f * std::sin(kPi * std::min(t / len, 1.0f));
+            for (int h = 1; h <= 8; ++h) v += std::sin(kTwoPi * phase * float(h)) / float(h) * std::pow(bright, float(h - 1));
+            s[i] += v * hold(t, len, 0.02f, 0.06f);
+        }
+    }
+    normalize(s, 0.8f);
+    return AudioClip::create("lose", std::move(s), kRate);
+}
+
+}  // namespace
+
+const std::shared_ptr<AudioClip>& click() {
+    static const auto c = makeClick();
+    return c;
+}
+const std::shared_ptr<AudioClip>& checkpoint() {
+    static const auto c = makeCheckpoint();
+    return c;
+}
+const std::shared_ptr<AudioClip>& engineLoop() {
+    static const auto c = makeEngineLoop();
+    return c;
+}
+const std::shared_ptr<AudioClip>& horn() {
+    static const auto c = makeHorn();
+    return c;
+}
+const std::shared_ptr<AudioClip>& splash() {
+    static const auto c = makeSplash();
+    return c;
+}
+const std::shared_ptr<AudioClip>& winSting() {
+    static const auto c = makeWinSting();
+    return c;
+}
+const std::shared_ptr<AudioClip>& loseSting() {
+    static const auto c = makeLoseSting();
+    return c;
+}
+
+void generateAll() {
+    click();
+    checkpoint();
+    engineLoop();
+    horn();
+    splash();
+    winSting();
+    loseSting();
+}
+
+}  // namespace hr::sounds
