@@ -1,0 +1,42 @@
+#pragma once
+// Decoding downloaded or stored image bytes (PNG, JPEG) into a Texture, and the picture the UI shows
+// for it. Bytes from outside are not trusted: anything that is not a PNG or JPEG of at most
+// kMaxImageSide pixels a side gives an error, never a crash or a huge allocation.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+
+namespace hr {
+
+/// Largest width or height accepted (pixels): 4096 x 4096 RGBA is 64 MiB, the most one image may
+/// take. Icons are far smaller.
+inline constexpr int kMaxImageSide = 4096;
+
+struct ImageDecodeResult {
+    /// The decoded picture (RGBA8, rows bottom-up as Texture keeps them); null on error.
+    std::shared_ptr<Texture> texture;
+    /// Empty on success; else one line saying why the bytes are not a usable image.
+    std::string error;
+    bool ok() const { return texture != nullptr; }
+};
+
+/// Decodes PNG or JPEG bytes. The texture gets the image's width and height, clamp wrapping and
+/// linear filtering.
+ImageDecodeResult decodeImage(std::span<const uint8_t> bytes);
+
+/// A new texture with the same size and pixels as `source` (a copy the caller may change freely).
+std::shared_ptr<Texture> copyTexture(const Texture& source);
+
+/// A picture over the whole of `texture` (null when `texture` is null).
+/// `pivot` is a fraction of the picture (0.5, 0.5 is its centre); `pixelsPerUnit` is texture
+/// pixels per world unit (icons use 40).
+std::shared_ptr<Sprite> spriteOf(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
+                                 float pixelsPerUnit = 100);
+
+}  // namespace hr

@@ -1,0 +1,78 @@
+#include "platform/image/image_decode.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_images.h"
+
+namespace {
+
+std::span<const uint8_t> bytesOf(const std::string& s) {
+    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+TEST(ImageDecode, PngKeepsItsSizeAndPixelsWithRowsStoredBottomUp) {
+    // Top row red then green; bottom row blue then half-transparent white.
+    const uint32_t colours[2][3] = {{0xff0000ff, 0x00ff00ff, 0x000000ff}, {0x0000ffff, 0xffffff80, 0x000000ff}};
+    std::string png = test::makePng(3, 2, [&](int x, int y) { return colours[y][x]; });
+    hr::ImageDecodeResult r = hr::decodeImage(bytesOf(png));
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.texture->width(), 3);
+    EXPECT_EQ(r.texture->height(), 2);
+    const auto& px = r.texture->pixels();
+    auto at = [&](int x, int yFromBottom) {
+        const uint8_t* p = &px[(size_t(yFromBottom) * 3 + size_t(x)) * 4];
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    };
+    EXPECT_EQ(at(0, 1), 0xff0000ffu);  // the picture's top-left is the texture's last row
+    EXPECT_EQ(at(1, 1), 0x00ff00ffu);
+    EXPECT_EQ(at(0, 0), 0x0000ffffu);
+    EXPECT_EQ(at(1, 0), 0xffffff80u);
+}
+
+TEST(ImageDecode, JpegDecodesToItsSize) {
+    hr::ImageDecodeResult r = hr::decodeImage(bytesOf(test::makeJpeg(17, 9, 0x3080c0)));
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.texture->width(), 17);
+    EXPECT_EQ(r.texture->height(), 9);
+    EXPECT_NEAR(r.texture->pixels()[2], 0xc0, 8);  // blue of the first pixel, within JPEG's loss
+    EXPECT_EQ(r.texture->pixels()[3], 0xff);
+}
+
+TEST(ImageDecode, BytesThatAreNotAUsableImageGiveAnErrorAndNoTexture) {
+    std::string png = test::makePng(8, 8, 0x102030ffu);
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"text", "<html><body>Not here</body></html>"},
+        {"truncated png", png.substr(0, 40)},
+        {"png signature only", png.substr(0, 8)},
+        {"gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;"},
+        {"wider than the limit", test::makePng(hr::kMaxImageSide + 1, 1, 0xffffffffu)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        hr::ImageDecodeResult r = hr::decodeImage(bytesOf(bytes));
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.texture, nullptr);
+        EXPECT_FALSE(r.error.empty());
+    }
+}
+
+TEST(ImageDecode, CopyIsIndependentAndSpriteCoversTheWholeTexture) {
+    hr::ImageDecodeResult r = hr::decodeImage(bytesOf(test::makePng(64, 32, 0x112233ffu)));
+    ASSERT_TRUE(r.ok());
+    std::shared_ptr<hr::Texture> copy = hr::copyTexture(*r.texture);
+    copy->pixels()[0] = 0;
+    EXPECT_EQ(r.texture->pixels()[0], 0x11);
+    EXPECT_EQ(copy->width(), 64);
+
+    std::shared_ptr<hr::Sprite> sprite = hr::spriteOf(copy, {0.5f, 0.5f}, 40);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture, copy);
+    EXPECT_FLOAT_EQ(sprite->rect.width, 64);
+    EXPECT_FLOAT_EQ(sprite->rect.height, 32);
+    EXPECT_FLOAT_EQ(sprite->pivot.x, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, 40);
+    EXPECT_EQ(hr::spriteOf(nullptr), nullptr);
+}
+
+}  // namespace
