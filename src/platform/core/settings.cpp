@@ -106,8 +106,7 @@ public:
         Verdict v = openFile(path, why);
         if (v == Verdict::Usable) return true;
         if (v == Verdict::Failed) {
-            Log::error("settings store: could not open \"" + path + "\" (" + why +
-                       "); keeping the settings in memory");
+            Log::error("settings store: could not open \"" + path + "\" (" + why + "); keeping the settings in memory");
             return false;
         }
         // Unreadable: move it aside and start again with an empty file at the same path.
@@ -267,8 +266,8 @@ private:
             int pk;
         };
         static constexpr Column kShape[] = {{"key", "TEXT", 1}, {"type", "INTEGER", 0}, {"value", "", 0}};
-        rc = sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('settings') ORDER BY cid", -1,
-                                &s, nullptr);
+        rc = sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('settings') ORDER BY cid", -1, &s,
+                                nullptr);
         size_t n = 0;
         bool same = rc == SQLITE_OK;
         while (same && (rc = sqlite3_step(s)) == SQLITE_ROW) {

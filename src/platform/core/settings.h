@@ -5,7 +5,10 @@
 // - An absent key reads 0, 0.0 or "". A key is stored with its type; reading it as another type
 //   reads that type's default, as an absent key would.
 // - Backed by SQLite in the persistent data directory. Every write is durable when it returns: a
-//   process killed right after a write keeps it.
+//   process killed right after a write keeps it. That costs one disk flush per write (about 0.2 ms
+//   on a desktop SSD, more on a phone): write on events (a purchase, a level end, a button), never
+//   every frame. Reads are cheap (a few microseconds).
+// - Floats read back bit for bit (NaN payloads and -0 included); strings may hold any bytes.
 // - A store file that cannot be read (corrupt, or not ours) is moved aside to "<name>.bad-N" (kept,
 //   never overwritten), logged once as an error, and the game goes on with an empty store.
 // - Until open() is called the store lives in memory (tests, tools).

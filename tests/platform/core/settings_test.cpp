@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,8 +104,8 @@ TEST_F(SettingsStore, EveryTypeReadsBackExactlyAfterReopeningAndAbsentKeysReadTh
                                        std::numeric_limits<float>::denorm_min(),
                                        std::numeric_limits<float>::infinity(),
                                        std::bit_cast<float>(uint32_t(0x7fc01234))};  // NaN with a payload
-    const std::vector<std::string> strings = {"", "Test", "1e3", "  0012 ", std::string("a\0b", 3),
-                                              "Fahrer \xc3\xbc\xe2\x82\xac", std::string(100000, 'x')};
+    const std::vector<std::string> strings = {
+        "", "Test", "1e3", "  0012 ", std::string("a\0b", 3), "Fahrer \xc3\xbc\xe2\x82\xac", std::string(100000, 'x')};
 
     ASSERT_TRUE(Settings::open(file()));
     for (size_t i = 0; i < ints.size(); ++i) Settings::setInt("i" + std::to_string(i), ints[i]);
@@ -260,6 +261,8 @@ struct BadFile {
     std::function<void(const std::string& path)> make;
 };
 
+void PrintTo(const BadFile& b, std::ostream* os) { *os << b.name; }
+
 class UnreadableFile : public SettingsStore, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(UnreadableFile, IsMovedAsideUntouchedLoggedOnceAndReplacedByAnEmptyStore) {
@@ -288,23 +291,26 @@ TEST_P(UnreadableFile, IsMovedAsideUntouchedLoggedOnceAndReplacedByAnEmptyStore)
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, UnreadableFile,
-    ::testing::Values(
-        BadFile{"GarbageBytes",
-                [](const std::string& p) {
-                    std::string junk;
-                    for (int i = 0; i < 5000; ++i) junk += char((i * 37 + 11) & 0xff);
-                    ASSERT_TRUE(hr::files::writeFileAtomic(p, junk));
-                }},
-        BadFile{"ForeignDatabase",
-                [](const std::string& p) {
-                    makeDatabase(p, "CREATE TABLE scores(name TEXT, score INTEGER); INSERT INTO scores VALUES('a', 1);");
-                }},
-        BadFile{"SettingsTableOfAnotherShape",
-                [](const std::string& p) {
-                    makeDatabase(p, "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT);"
-                                    "INSERT INTO settings VALUES('TotalCoins', 'lots');");
-                }},
-        BadFile{"TruncatedStore", [](const std::string& p) { makeTruncatedStore(p); }}),
+    ::testing::Values(BadFile{"GarbageBytes",
+                              [](const std::string& p) {
+                                  std::string junk;
+                                  for (int i = 0; i < 5000; ++i) junk += char((i * 37 + 11) & 0xff);
+                                  ASSERT_TRUE(hr::files::writeFileAtomic(p, junk));
+                              }},
+                      BadFile{
+                          "ForeignDatabase",
+                          [](const std::string& p) {
+                              makeDatabase(
+                                  p,
+                                  "CREATE TABLE scores(name TEXT, score INTEGER); INSERT INTO scores VALUES('a', 1);");
+                          }},
+                      BadFile{"SettingsTableOfAnotherShape",
+                              [](const std::string& p) {
+                                  makeDatabase(p,
+                                               "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT);"
+                                               "INSERT INTO settings VALUES('TotalCoins', 'lots');");
+                              }},
+                      BadFile{"TruncatedStore", [](const std::string& p) { makeTruncatedStore(p); }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStore, ASecondUnreadableFileTakesTheNextFreeBadName) {
