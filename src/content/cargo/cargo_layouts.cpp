@@ -1,0 +1,97 @@
+#include "content/cargo/cargo_layouts.h"
+
+#include <cmath>
+
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/json/json.h"
+
+namespace content {
+
+hr::Vec2 cargoRegionCenter(int index) {
+    return {-600.0f + 400.0f * float(index % 4), -600.0f + 400.0f * float(index / 4)};
+}
+
+float CargoLayout::startYaw() const {
+    if (route.size() < 2) return 0;
+    hr::Vec2 d = route[1] - route[0];
+    return std::atan2(d.x, d.y) * hr::kRad2Deg;  // +Z is yaw 0, +X is yaw 90
+}
+
+float CargoLayout::routeLength() const {
+    float len = 0;
+    for (size_t i = 0; i + 1 < route.size(); ++i) len += (route[i + 1] - route[i]).length();
+    return len;
+}
+
+namespace {
+hr::Vec2 readPoint(const hr::Json& j) { return {float(j[0].asDouble()), float(j[1].asDouble())}; }
+}  // namespace
+
+std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
+    hr::JsonParseResult doc = hr::Json::parse(text);
+    if (!doc.ok()) {
+        hr::Log::error("levels/cargo.json: " + doc.error);
+        return std::nullopt;
+    }
+    CargoLevels out;
+    hr::Json t = doc.root["terrain"];
+    out.terrain.size = float(t["size"].asDouble(out.terrain.size));
+    out.terrain.resolution = t["resolution"].asInt(out.terrain.resolution);
+    out.terrain.hillHeight = float(t["hillHeight"].asDouble(out.terrain.hillHeight));
+    out.terrain.hillWavelength = float(t["hillWavelength"].asDouble(out.terrain.hillWavelength));
+    out.terrain.roadWidth = float(t["roadWidth"].asDouble(out.terrain.roadWidth));
+
+    for (const hr::Json& j : doc.root["layouts"].asArray()) {
+        CargoLayout l;
+        l.index = int(out.layouts.size());
+        l.pickup = j["kind"].asText() == "pickup";
+        hr::Vec2 origin = cargoRegionCenter(l.index);
+        for (const hr::Json& p : j["route"].asArray()) l.route.push_back(origin + readPoint(p));
+        for (const hr::Json& c : j["checkpoints"].asArray()) l.checkpoints.push_back(c.asInt(-1));
+        for (const hr::Json& w : j["water"].asArray()) l.water.push_back({origin + readPoint(w["at"]), readPoint(w["size"])});
+        for (const hr::Json& r : j["ramps"].asArray())
+            l.ramps.push_back({r["seg"].asInt(), float(r["t"].asDouble(0.5))});
+        for (const hr::Json& p : j["props"].asArray()) l.props.push_back({p["kind"].asText(), origin + readPoint(p["at"])});
+        l.cargo = j["cargo"].asText("crate");
+        l.time = j["time"].asInt(60);
+
+        std::string where = "levels/cargo.json: layout " + std::to_string(l.index);
+        if (l.route.size() < 2) {
+            hr::Log::error(where + " needs a route of at least two points");
+            return std::nullopt;
+        }
+        if (l.pickup != (l.index % 2 == 0)) {
+            hr::Log::error(where + " must be a " + (l.index % 2 == 0 ? "pickup" : "delivery") + " level");
+            return std::nullopt;
+        }
+        for (int c : l.checkpoints)
+            if (c <= 0 || c >= int(l.route.size()) - 1) {
+                hr::Log::error(where + " has a checkpoint outside its route");
+                return std::nullopt;
+            }
+        if (l.checkpoints.empty()) {
+            hr::Log::error(where + " needs at least one checkpoint");
+            return std::nullopt;
+        }
+        for (const CargoRamp& r : l.ramps)
+            if (r.segment < 0 || r.segment + 1 >= int(l.route.size())) {
+                hr::Log::error(where + " has a ramp outside its route");
+                return std::nullopt;
+            }
+        out.layouts.push_back(std::move(l));
+    }
+    if (out.layouts.size() < 14) {
+        hr::Log::error("levels/cargo.json: 14 layouts needed, found " + std::to_string(out.layouts.size()));
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<CargoLevels> loadCargoLevels() {
+    auto text = hr::files::readContentText("levels/cargo.json");
+    if (!text) return std::nullopt;
+    return parseCargoLevels(*text);
+}
+
+}  // namespace content

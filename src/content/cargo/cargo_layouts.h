@@ -1,0 +1,67 @@
+#pragma once
+// The cargo levels as data: the terrain they share and the fourteen layouts, read from
+// content/levels/cargo.json. Each layout sits in its own 400 m square of the terrain; the loader
+// turns its route into world coordinates.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace content {
+
+struct CargoWater {
+    hr::Vec2 center;  ///< world x, z (metres)
+    hr::Vec2 size;    ///< extent along x and z (metres)
+};
+
+/// A hump on the road: a ramp up and a ramp down, on route segment `segment` at fraction `t`.
+struct CargoRamp {
+    int segment = 0;
+    float t = 0.5f;
+};
+
+struct CargoProp {
+    std::string kind;  ///< "houses" or "trees"
+    hr::Vec2 center;   ///< world x, z
+};
+
+struct CargoLayout {
+    int index = 0;                   ///< LevelCheck
+    bool pickup = true;              ///< even layouts: the cargo waits in the final zone
+    std::vector<hr::Vec2> route;     ///< world x, z: start, ..., final zone
+    std::vector<int> checkpoints;    ///< route points that carry a checkpoint, in driving order
+    std::vector<CargoWater> water;
+    std::vector<CargoRamp> ramps;
+    std::vector<CargoProp> props;
+    std::string cargo;               ///< the look of the load: crate, crates, barrels, hay, pipes
+    int time = 60;                   ///< countdown (seconds)
+
+    /// Heading (degrees about Y) of the truck at the start: facing the second route point.
+    float startYaw() const;
+    float routeLength() const;
+};
+
+struct CargoTerrainSpec {
+    float size = 1600;          ///< metres along x and z, centred on the origin
+    int resolution = 257;       ///< samples per side
+    float hillHeight = 4;       ///< metres, peak to mean
+    float hillWavelength = 220; ///< metres
+    float roadWidth = 9;        ///< metres
+};
+
+struct CargoLevels {
+    CargoTerrainSpec terrain;
+    std::vector<CargoLayout> layouts;
+};
+
+/// Centre of layout `index`'s square (world x, z).
+hr::Vec2 cargoRegionCenter(int index);
+
+/// Reads content/levels/cargo.json; logs and returns nothing when it is missing or malformed.
+std::optional<CargoLevels> loadCargoLevels();
+/// Parses the text of a cargo levels file (tests); logs what is wrong.
+std::optional<CargoLevels> parseCargoLevels(const std::string& text);
+
+}  // namespace content

@@ -1,0 +1,109 @@
+#include "content/cargo/cargo_terrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace content {
+namespace {
+
+// Distance from p to segment ab, and the point on it.
+float segmentDistance(hr::Vec2 p, hr::Vec2 a, hr::Vec2 b, hr::Vec2& closest) {
+    hr::Vec2 ab = b - a;
+    float len2 = ab.x * ab.x + ab.y * ab.y;
+    float t = len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
+    closest = a + ab * t;
+    return (p - closest).length();
+}
+
+float smoothstep(float e0, float e1, float x) {
+    float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+constexpr float kZoneRadius = 14;     // flat ground around the final zone (metres)
+constexpr float kShoulder = 10;       // metres over which the ground blends back to the hills
+constexpr float kPondDepth = 1.6f;    // metres below the surface
+constexpr float kPondBank = 6;        // metres of slope around a pond
+
+}  // namespace
+
+float hillHeight(const CargoTerrainSpec& spec, float x, float z) {
+    // Three octaves of sines at unrelated angles: smooth, cheap and the same on every machine.
+    float k = 2 * hr::kPi / spec.hillWavelength;
+    float h = std::sin(x * k * 0.83f + 1.3f) * std::cos(z * k * 0.71f - 0.4f);
+    h += 0.45f * std::sin((x * 0.6f + z * 0.8f) * k * 1.9f + 2.1f);
+    h += 0.2f * std::cos((x * 0.9f - z * 0.43f) * k * 3.7f + 0.7f);
+    return spec.hillHeight * h / 1.65f;
+}
+
+float pondSurface(const CargoLevels& levels, const CargoWater& w) {
+    // Below the lowest hill point around the pond, so the water never stands above its banks.
+    float lowest = 1e9f;
+    for (float fx = -0.5f; fx <= 0.5f; fx += 0.25f)
+        for (float fz = -0.5f; fz <= 0.5f; fz += 0.25f)
+            lowest = std::min(lowest, hillHeight(levels.terrain, w.center.x + fx * w.size.x, w.center.y + fz * w.size.y));
+    return lowest - 0.4f;
+}
+
+CargoGround buildCargoGround(const CargoLevels& levels) {
+    const CargoTerrainSpec& spec = levels.terrain;
+    CargoGround g;
+    g.resolution = std::max(2, spec.resolution);
+    g.size = spec.size;
+    const float half = spec.size / 2, step = spec.size / float(g.resolution - 1);
+    const float roadHalf = spec.roadWidth / 2 + 1.0f;
+    std::vector<float> world(size_t(g.resolution) * size_t(g.resolution));
+    for (int zi = 0; zi < g.resolution; ++zi) {
+        for (int xi = 0; xi < g.resolution; ++xi) {
+            hr::Vec2 p{-half + xi * step, -half + zi * step};
+            float h = hillHeight(spec, p.x, p.y);
+            for (const CargoLayout& l : levels.layouts) {
+                hr::Vec2 c = cargoRegionCenter(l.index);
+                if (std::fabs(p.x - c.x) > 230 || std::fabs(p.y - c.y) > 230) continue;
+                // Roads: the ground across a road is level with the road's centre line.
+                for (size_t s = 0; s + 1 < l.route.size(); ++s) {
+                    hr::Vec2 q;
+                    float d = segmentDistance(p, l.route[s], l.route[s + 1], q);
+                    float w = 1 - smoothstep(roadHalf, roadHalf + kShoulder, d);
+                    if (w > 0) h = h + (hillHeight(spec, q.x, q.y) - h) * w;
+                }
+                if (!l.route.empty()) {
+                    hr::Vec2 end = l.route.back();
+                    float d = (p - end).length();
+                    float w = 1 - smoothstep(kZoneRadius, kZoneRadius + kShoulder, d);
+                    if (w > 0) h = h + (hillHeight(spec, end.x, end.y) - h) * w;
+                }
+                for (const CargoWater& wa : l.water) {
+                    float dx = std::max(0.0f, std::fabs(p.x - wa.center.x) - wa.size.x / 2);
+                    float dz = std::max(0.0f, std::fabs(p.y - wa.center.y) - wa.size.y / 2);
+                    float outside = std::sqrt(dx * dx + dz * dz);
+                    float w = 1 - smoothstep(0, kPondBank, outside);
+                    float floor = pondSurface(levels, wa) - kPondDepth;
+                    if (w > 0) h = std::min(h, h + (floor - h) * w);
+                }
+            }
+            world[size_t(zi) * size_t(g.resolution) + size_t(xi)] = h;
+        }
+    }
+    auto [lo, hi] = std::minmax_element(world.begin(), world.end());
+    g.baseHeight = *lo;
+    g.heightRange = std::max(1.0f, *hi - *lo);
+    g.heights.resize(world.size());
+    for (size_t i = 0; i < world.size(); ++i) g.heights[i] = world[i] - g.baseHeight;
+    return g;
+}
+
+float CargoGround::heightAt(float x, float z) const {
+    if (resolution < 2 || heights.empty()) return baseHeight;
+    const float step = size / float(resolution - 1);
+    float fx = std::clamp((x + size / 2) / step, 0.0f, float(resolution - 1));
+    float fz = std::clamp((z + size / 2) / step, 0.0f, float(resolution - 1));
+    int x0 = std::min(int(fx), resolution - 2), z0 = std::min(int(fz), resolution - 2);
+    float tx = fx - x0, tz = fz - z0;
+    auto at = [&](int xi, int zi) { return heights[size_t(zi) * size_t(resolution) + size_t(xi)]; };
+    float a = at(x0, z0) + (at(x0 + 1, z0) - at(x0, z0)) * tx;
+    float b = at(x0, z0 + 1) + (at(x0 + 1, z0 + 1) - at(x0, z0 + 1)) * tx;
+    return baseHeight + a + (b - a) * tz;
+}
+
+}  // namespace content

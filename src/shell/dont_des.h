@@ -1,0 +1,10 @@
+#pragma once
+// Keeps its object alive across scene loads. It does not look for an earlier copy, so it belongs on
+// objects of scene 0, which is loaded once.
+
+#include "platform/core/component.h"
+
+class DontDes : public hr::Component {
+public:
+    void onAwake() override;
+};

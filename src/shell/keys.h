@@ -1,0 +1,32 @@
+#pragma once
+// The settings-store keys that carry progress and settings between scenes and runs. This is the one
+// place they are spelled; every screen reads a key again each time it needs the value.
+
+namespace keys {
+
+inline constexpr const char* TotalCoins = "TotalCoins";      ///< int: coin balance
+inline constexpr const char* Level = "Level";                ///< int: level chosen to play (cargo 0-13)
+inline constexpr const char* MissionCheck = "MissionCheck";  ///< int: highest unlocked level
+inline constexpr const char* Vehicle = "Vehicle";            ///< int: garage slot of the chosen truck (0-4)
+inline constexpr const char* R2_Buy = "R2_Buy";              ///< int: 1 when slot 1 is owned
+inline constexpr const char* R3_Buy = "R3_Buy";              ///< int: 1 when slot 2 is owned
+inline constexpr const char* R4_Buy = "R4_Buy";              ///< int: 1 when slot 3 is owned
+inline constexpr const char* R5_Buy = "R5_Buy";              ///< int: 1 when slot 4 is owned
+inline constexpr const char* Sound = "Sound";                ///< float: master volume 0-1
+inline constexpr const char* Control = "Control";            ///< int: 0 steering wheel, 1 tilt, 2 touch buttons
+inline constexpr const char* Drive = "Drive";                ///< int: control type last chosen in the pause menu
+inline constexpr const char* DriveSide = "DriveSide";        ///< int: 0 left, 1 right
+inline constexpr const char* PlayerName = "PlayerName";      ///< string: the player's display name
+inline constexpr const char* FaceMask = "FaceMask";          ///< int: chosen face picture
+inline constexpr const char* First1 = "First1";              ///< int: 1 once the first-run values are written
+inline constexpr const char* S1 = "S1";                      ///< int: 1 once the tow menu wrote its first-run volume
+inline constexpr const char* CarNo = "CarNo";                ///< int: tow vehicle chosen in the tow menu
+
+/// Number of cargo levels (0 to 13); completing the last one sets "MissionCheck" to 14.
+inline constexpr int kCargoLevels = 14;
+
+/// The unlocking rule: completing level `level` raises "MissionCheck" to level + 1 only when it
+/// equals `level`, so replaying an earlier level unlocks nothing.
+void applyUnlockRule(int level);
+
+}  // namespace keys
