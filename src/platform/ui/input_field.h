@@ -1,0 +1,55 @@
+#pragma once
+// InputField: a line of text the player types. Pressing it focuses it; while focused, typed text
+// is appended (up to characterLimit characters, 0 = no limit), Backspace deletes the last
+// character, and Return or a press elsewhere ends the edit, which calls onEndEdit with the text.
+// Disabling or deactivating the field drops the focus without calling onEndEdit (no game code runs
+// while a scene is torn down). Its text element shows the text; the placeholder shows while the
+// text is empty.
+
+#include <string>
+
+#include "platform/core/ref.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_event.h"
+
+namespace hr {
+
+class InputField : public Selectable {
+public:
+    int characterLimit = 0;   ///< characters (UTF-8 code points); 0 = unlimited
+    UiEvent<const std::string&> onValueChanged;
+    UiEvent<const std::string&> onEndEdit;
+    Ref<Text> textComponent;
+    Ref<Graphic> placeholder;
+
+    const std::string& text() const { return text_; }
+    /// Sets the text (cut to characterLimit), shows it and reports a change.
+    void setText(const std::string& s);
+    bool isFocused() const { return focused_; }
+
+    /// Appends typed text while focused (cut to the limit).
+    void typeText(const std::string& utf8);
+    /// Deletes the last character while focused.
+    void backspace();
+    /// Focuses the field (the EventSystem ends the edit of any other).
+    void activate();
+    /// Ends the edit: unfocuses and calls onEndEdit with the text. Nothing when not focused.
+    void endEdit();
+
+    void onPointerDown(Vec2) override { activate(); }
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void refresh();
+    std::string text_;
+    bool focused_ = false;
+};
+
+/// Number of UTF-8 code points in `s`.
+int utf8Length(const std::string& s);
+/// The first `n` code points of `s`.
+std::string utf8Prefix(const std::string& s, int n);
+
+}  // namespace hr
