@@ -1,0 +1,143 @@
+#include "content/cargo/cargo_hud.h"
+
+#include "level/arena_pause_game.h"
+#include "platform/core/world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+
+namespace content {
+namespace ui = hr::ui;
+namespace palette = hr::ui::palette;
+
+namespace {
+
+// A centred card of `size` on a dimmed full-screen backdrop that blocks the level behind it.
+hr::GameObject& modal(hr::GameObject& canvas, const char* name, hr::Vec2 size, hr::Color card = palette::kPanel) {
+    hr::GameObject& root = ui::panel(canvas, name, 0, {0, 0, 0, 0.45f}).gameObject();
+    auto& c = ui::image(root, "Card", ui::kCenter, {0, 0}, size, card);
+    c.cornerRadius = 40;
+    c.outlineWidth = 6;
+    c.outlineColor = {1, 1, 1, 0.15f};
+    c.shadowOffset = {0, -14};
+    return root;
+}
+
+// Binds a button to an operation of the pause menu, as the editor binds a click action. The weak
+// reference keeps a late click from reaching a destroyed menu.
+hr::Button& bind(hr::Button& b, ArenaPauseGame& pause, void (ArenaPauseGame::*op)()) {
+    hr::Ref<ArenaPauseGame> ref = &pause;
+    b.onClick.addListener([ref, op] {
+        if (ref) (ref.get()->*op)();
+    });
+    return b;
+}
+
+hr::GameObject& overlay(hr::GameObject& canvas, const char* name, const char* label) {
+    hr::GameObject& root = ui::panel(canvas, name, 0, {0.02f, 0.03f, 0.06f, 0.92f}).gameObject();
+    ui::text(root, "Text", label, ui::kCenter, {0, 40}, {1200, 120}, 72, palette::kYellow);
+    ui::text(root, "Hint", "please wait", ui::kCenter, {0, -60}, {800, 80}, 44);
+    root.setActive(false);
+    return root;
+}
+
+}  // namespace
+
+CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
+    CargoHud hud;
+    hr::GameObject& canvas = ui::canvas(world, "Canvas");
+
+    // --- always on screen ------------------------------------------------------------------------
+    hr::GameObject& top = ui::image(canvas, "TopBar", ui::kTop, {0, -20}, {560, 150}, palette::kPanel).gameObject();
+    top.getComponent<hr::Image>()->cornerRadius = 36;
+    ui::text(top, "TimeLabel", "TIME", ui::kTop, {0, -8}, {300, 44}, 34, palette::kYellow);
+    hud.TimerText = &ui::text(top, "TimerText", "--", ui::kBottom, {0, 8}, {400, 96}, 84);
+
+    hr::GameObject& cps = ui::image(canvas, "CheckBar", ui::kTopLeft, {30, -20}, {400, 150}, palette::kPanel).gameObject();
+    cps.getComponent<hr::Image>()->cornerRadius = 36;
+    ui::text(cps, "CheckLabel", "CHECKPOINTS", ui::kTop, {0, -8}, {380, 44}, 34, palette::kYellow);
+    hud.CheckText = &ui::text(cps, "CheckText", "0 / 0", ui::kBottom, {0, 8}, {380, 96}, 72);
+
+    auto& unload = ui::slider(canvas, "SliderGame", ui::kTop, {0, -190}, {560, 56}, 0, 10, 0);
+    unload.interactable = false;  // a progress bar, not a control
+    hud.SliderGame = &unload;
+    ui::text(unload.gameObject(), "Label", "UNLOADING", ui::kTop, {0, 40}, {400, 44}, 34, palette::kYellow);
+
+    bind(ui::button(canvas, "PauesGame", "II", ui::kTopRight, {-30, -20}, {150, 150}, palette::kBlue),
+         pause, &ArenaPauseGame::PauesGame);
+    bind(ui::button(canvas, "ChangeCamera", "CAM", ui::kTopRight, {-200, -20}, {150, 150}, palette::kBlue),
+         pause, &ArenaPauseGame::ChangeCamera);
+
+    // --- instruction panel: the countdown starts when it closes -------------------------------------
+    hr::GameObject& ins = modal(canvas, "InstructionPanel", {1100, 640});
+    hr::GameObject& insCard = ins.transform().find("Card")->gameObject();
+    ui::text(insCard, "Title", "MISSION", ui::kTop, {0, -40}, {900, 110}, 84, palette::kYellow);
+    hud.InsText = &ui::text(insCard, "InsText", "", ui::kCenter, {0, 20}, {1000, 300}, 58);
+    bind(ui::button(insCard, "InstructionExit", "START", ui::kBottom, {0, 50}, {420, 150}, palette::kGreen),
+         pause, &ArenaPauseGame::InstructionExit);
+    hud.InstructionPanel = &ins;
+
+    // --- pause and settings ------------------------------------------------------------------------
+    hr::GameObject& paused = modal(canvas, "Paused", {900, 800});
+    hr::GameObject& pCard = paused.transform().find("Card")->gameObject();
+    ui::text(pCard, "Title", "PAUSED", ui::kTop, {0, -40}, {800, 110}, 90, palette::kYellow);
+    bind(ui::button(pCard, "ResumeGame", "RESUME", ui::kCenter, {0, 130}, {560, 140}, palette::kGreen),
+         pause, &ArenaPauseGame::ResumeGame);
+    bind(ui::button(pCard, "RetryGame", "RETRY", ui::kCenter, {0, -30}, {560, 140}, palette::kOrange),
+         pause, &ArenaPauseGame::RetryGame);
+    bind(ui::button(pCard, "OpenSettingPannel", "SETTINGS", ui::kCenter, {0, -190}, {560, 140}, palette::kBlue),
+         pause, &ArenaPauseGame::OpenSettingPannel);
+    bind(ui::button(pCard, "Home", "HOME", ui::kBottom, {0, 40}, {560, 140}, palette::kRed), pause, &ArenaPauseGame::Home);
+    paused.setActive(false);
+    pause.Paused = &paused;
+
+    hr::GameObject& settings = modal(canvas, "SettingPannel", {1300, 640});
+    hr::GameObject& sCard = settings.transform().find("Card")->gameObject();
+    ui::text(sCard, "Title", "CONTROLS", ui::kTop, {0, -40}, {900, 110}, 84, palette::kYellow);
+    pause.ster = &bind(ui::button(sCard, "ster", "STEERING", ui::kCenter, {-400, 40}, {360, 150}, palette::kOrange),
+                       pause, &ArenaPauseGame::Steer)
+                      .gameObject();
+    pause.tillt = &bind(ui::button(sCard, "tillt", "TILT", ui::kCenter, {0, 40}, {360, 150}, palette::kOrange),
+                        pause, &ArenaPauseGame::Tilt)
+                       .gameObject();
+    pause.Both = &bind(ui::button(sCard, "Both", "BUTTONS", ui::kCenter, {400, 40}, {360, 150}, palette::kOrange),
+                       pause, &ArenaPauseGame::BothWay)
+                      .gameObject();
+    bind(ui::button(sCard, "CloseSettingPannel", "CLOSE", ui::kBottom, {0, 50}, {420, 140}, palette::kGreen),
+         pause, &ArenaPauseGame::CloseSettingPannel);
+    settings.setActive(false);
+    pause.SettingPannel = &settings;
+
+    // --- results -------------------------------------------------------------------------------------
+    hr::GameObject& done = modal(canvas, "LevelCompletePanel", {1200, 700});
+    hr::GameObject& dCard = done.transform().find("Card")->gameObject();
+    ui::text(dCard, "Title", "LEVEL COMPLETE", ui::kTop, {0, -50}, {1100, 120}, 96, palette::kGreen);
+    ui::text(dCard, "Reward", "CARGO DELIVERED", ui::kCenter, {0, 70}, {1000, 90}, 56);
+    bind(ui::button(dCard, "Home", "HOME", ui::kBottom, {-380, 60}, {320, 150}, palette::kRed), pause, &ArenaPauseGame::Home);
+    bind(ui::button(dCard, "RetryGame", "RETRY", ui::kBottom, {0, 60}, {320, 150}, palette::kOrange),
+         pause, &ArenaPauseGame::RetryGame);
+    hud.NextBtn = &bind(ui::button(dCard, "Next", "NEXT", ui::kBottom, {380, 60}, {320, 150}, palette::kGreen),
+                        pause, &ArenaPauseGame::Next)
+                       .gameObject();
+    done.setActive(false);
+    hud.LevelCompletePanel = &done;
+
+    hr::GameObject& failed = modal(canvas, "LevelFailPanel", {1100, 640});
+    hr::GameObject& fCard = failed.transform().find("Card")->gameObject();
+    ui::text(fCard, "Title", "LEVEL FAILED", ui::kTop, {0, -50}, {1000, 120}, 96, palette::kRed);
+    ui::text(fCard, "Hint", "TRY AGAIN", ui::kCenter, {0, 60}, {1000, 90}, 56);
+    bind(ui::button(fCard, "Home", "HOME", ui::kBottom, {-220, 60}, {380, 150}, palette::kRed), pause, &ArenaPauseGame::Home);
+    bind(ui::button(fCard, "RetryGame", "RETRY", ui::kBottom, {220, 60}, {380, 150}, palette::kGreen),
+         pause, &ArenaPauseGame::RetryGame);
+    failed.setActive(false);
+    hud.LevelFailPanel = &failed;
+
+    hud.AdLoad = &overlay(canvas, "AdLoad", "LOADING AD");
+    pause.LoadingAd = &overlay(canvas, "LoadingAd", "LOADING");
+    return hud;
+}
+
+}  // namespace content

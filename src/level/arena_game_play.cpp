@@ -1,0 +1,247 @@
+#include "level/arena_game_play.h"
+
+#include "ads/ads_script.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/core/settings.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "shell/keys.h"
+
+hr::Ref<ArenaGamePlay> ArenaGamePlay::ins;
+bool ArenaGamePlay::StopCo = false;
+
+const char* const ArenaGamePlay::kPickupText = "FOLLOW CHECKPOINT\nGO TO FINAL POINT\nAND PICK THE CARGO";
+const char* const ArenaGamePlay::kDeliveryText = "FOLLOW CHECKPOINT\nGO TO FINAL POINT\nDONOT DROP THE CARGO";
+
+namespace {
+constexpr float kUnloadFull = 10.0f;   // the slider's maximum
+constexpr float kUnloadRate = 5.0f;    // slider units per second inside the zone
+
+template <class T>
+T* at(const std::vector<hr::Ref<T>>& v, int index) {
+    return index >= 0 && index < int(v.size()) ? v[size_t(index)].get() : nullptr;
+}
+void setActive(const hr::Ref<hr::GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+}  // namespace
+
+int ArenaGamePlay::layoutForLevel(int level) {
+    static const int kMap[14] = {2, 3, 6, 7, 0, 1, 4, 5, 10, 11, 12, 13, 8, 9};
+    return level >= 0 && level < 14 ? kMap[level] : 0;
+}
+
+void ArenaGamePlay::onAwake() { ins = this; }
+
+void ArenaGamePlay::onDestroy() {
+    if (ins.get() == this) ins = nullptr;
+}
+
+void ArenaGamePlay::onStart() {
+    hr::Time::setTimeScale(1.0f);
+    hr::AudioListener::setVolume(hr::Settings::getFloat(keys::Sound));
+    StopCo = false;
+    ArrowOn = true;
+    LevelCheck = layoutForLevel(hr::Settings::getInt(keys::Level));
+
+    for (int k = 0; k <= LevelCheck && k < int(Level.size()); ++k) setActive(Level[size_t(k)], false);
+    if (hr::GameObject* start = at(PlayerStartingPoint, LevelCheck)) {
+        transform().setPosition(start->transform().position());
+        transform().setRotation(start->transform().rotation());
+        if (auto* body = gameObject().getComponent<hr::Rigidbody>()) {
+            body->setVelocity({});
+            body->setAngularVelocity({});
+        }
+    }
+    if (hr::GameObject* level = at(Level, LevelCheck)) level->setActive(true);
+
+    if (LevelCheck < int(SetLevelTime.size())) LevelTime = SetLevelTime[size_t(LevelCheck)];
+    target = world().find("P1");
+
+    hr::GameObject* holder = world().find("CheckPoints");
+    CPs = holder;
+    CheckPoint.clear();
+    TotalCheckPoints = count = holder ? holder->transform().childCount() : 0;
+    hr::Log::info("chechpointCount " + std::to_string(TotalCheckPoints));
+    if (holder)
+        for (hr::Transform* c : holder->transform().children()) CheckPoint.push_back(&c->gameObject());
+    updateCounterText();
+
+    if (LevelCheck % 2 == 0) {
+        CargoNum = LevelCheck;
+        if (InsText) InsText->text = kPickupText;
+    } else {
+        if (hr::GameObject* cargo = at(Cargo, LevelCheck)) cargo->setActive(true);
+        if (InsText) InsText->text = kDeliveryText;
+    }
+}
+
+void ArenaGamePlay::onUpdate() {
+    if (ArrowOn && Arrow && target) Arrow->transform().lookAt(target->transform().position());
+    if (StopCo) stopSequence("TimerCo");
+}
+
+void ArenaGamePlay::InstExit() {
+    setActive(InstructionPanel, false);
+    startSequence("TimerCo", TimerCo());
+}
+
+void ArenaGamePlay::OnGameOver() {
+    if (!fail) return;
+    fail = false;
+    if (endReason_.empty()) endReason_ = "time";
+    startSequence("Failed", Failed());
+}
+
+void ArenaGamePlay::OnGameComplete() {
+    if (!fail) return;
+    fail = false;
+    endReason_ = "completed";
+    stopSequence("TimerCo");
+    startSequence("Complete", Complete());
+}
+
+void ArenaGamePlay::OnLevelComplete() { OnGameComplete(); }
+
+void ArenaGamePlay::failWith(const char* reason) {
+    if (!fail) return;
+    fail = false;
+    endReason_ = reason;
+    startSequence("Failed", Failed());
+}
+
+void ArenaGamePlay::cargoDropped() {
+    if (fail && endReason_.empty()) endReason_ = "cargo";
+    OnGameOver();
+}
+
+void ArenaGamePlay::updateCounterText() {
+    if (CheckText) CheckText->text = std::to_string(counter) + " / " + std::to_string(count);
+}
+
+void ArenaGamePlay::freezeVehicle() {
+    if (auto* body = gameObject().getComponent<hr::Rigidbody>()) {
+        body->setIsKinematic(true);
+        body->setConstraints(hr::kFreezeAll);
+    }
+}
+
+void ArenaGamePlay::onTriggerEnter(hr::Collider& other) {
+    hr::GameObject& o = other.gameObject();
+    // Several colliders of one truck may enter the same gate in one step; the gate is marked for
+    // destruction by the first, so the others are ignored.
+    if (o.compareTag("CheckPoints") && i < int(CheckPoint.size()) && !o.destroying()) {
+        if (Source && CpSound) Source->playOneShot(CpSound);
+        hr::destroy(o);
+        ++counter;
+        updateCounterText();
+        if (hr::GameObject* passed = at(CheckPoint, i)) hr::destroy(*passed);
+        ++i;
+        if (i < TotalCheckPoints) {
+            target = CheckPoint[size_t(i)];
+            setActive(CheckPoint[size_t(i)], true);
+        } else {
+            hr::Log::info("AllCollected");
+        }
+    }
+    if (o.compareTag("Water")) failWith("water");
+}
+
+void ArenaGamePlay::onTriggerStay(hr::Collider& other) {
+    hr::GameObject& o = other.gameObject();
+    if (o.compareTag("Bus_Park") && !o.destroying()) {
+        startSequence("Fadded", Fadded());
+        hr::destroy(o);
+    } else if (o.compareTag("comleting") && !o.destroying()) {
+        if (!SliderGame) return;
+        SliderGame->setValue(SliderGame->value() + kUnloadRate * hr::Time::fixedDeltaTime());
+        if (SliderGame->value() == kUnloadFull && x) {
+            x = false;
+            setActive(Arrow, false);
+            ArrowOn = false;
+            ++counter;
+            updateCounterText();
+            if (fail) {
+                fail = false;
+                endReason_ = "completed";
+                startSequence("Complete", Complete());
+            }
+            hr::destroy(o);
+        }
+    }
+}
+
+void ArenaGamePlay::onCollisionEnter(const hr::Collision& collision) {
+    if (collision.collider && collision.gameObject().compareTag("Water")) failWith("water");
+}
+
+// --- timed sequences -----------------------------------------------------------------------------
+
+hr::Sequence<> ArenaGamePlay::TimerCo() {
+    for (;;) {
+        if (LevelTime <= 0) {
+            OnGameOver();
+            co_return;
+        }
+        co_await hr::wait(1.0);
+        if (TimerText) TimerText->text = std::to_string(LevelTime);
+        --LevelTime;
+    }
+}
+
+hr::Sequence<> ArenaGamePlay::Fadded() {
+    stopSequence("TimerCo");
+    keys::applyUnlockRule(hr::Settings::getInt(keys::Level));
+    co_await hr::wait(0.5);
+    if (hr::GameObject* cargo = at(Cargo, CargoNum)) cargo->setActive(true);
+    if (hr::GameObject* waiting = at(CargoLevel, CargoNum)) waiting->setActive(false);
+    freezeVehicle();
+    co_await hr::wait(1.0);
+    OnGameComplete();
+}
+
+hr::Sequence<> ArenaGamePlay::Complete() {
+    hr::AudioListener::setVolume(0);
+    freezeVehicle();
+    setActive(Arrow, false);
+    StopCo = true;
+    stopSequence("TimerCo");
+    co_await hr::wait(1.0);
+    int level = hr::Settings::getInt(keys::Level);
+    if (level == 13 && NextBtn)
+        if (auto* b = NextBtn->getComponent<hr::Button>()) b->interactable = false;
+    hr::Settings::setInt(keys::TotalCoins, hr::Settings::getInt(keys::TotalCoins) + 200 * (level + 1));
+    keys::applyUnlockRule(level);
+    setActive(AdLoad, true);
+    if (AdsScript::instance) AdsScript::instance->ShowBottomRightLargeBanner();
+    co_await hr::wait(0.5);
+    if (AdsScript::instance) AdsScript::instance->ShowInterstitial();
+    co_await hr::wait(1.0);
+    setActive(AdLoad, false);
+    setActive(LevelCompletePanel, true);
+    hr::Time::setTimeScale(0.0001f);
+}
+
+hr::Sequence<> ArenaGamePlay::Failed() {
+    hr::AudioListener::setVolume(0);
+    StopCo = true;
+    co_await hr::wait(0.5);
+    freezeVehicle();
+    co_await hr::wait(1.5);
+    setActive(AdLoad, true);
+    if (AdsScript::instance) AdsScript::instance->ShowBottomRightLargeBanner();
+    co_await hr::wait(0.5);
+    if (AdsScript::instance) AdsScript::instance->ShowInterstitial();
+    co_await hr::wait(1.0);
+    setActive(AdLoad, false);
+    setActive(LevelFailPanel, true);
+    hr::AudioListener::setVolume(0);
+    hr::Time::setTimeScale(0.0001f);
+}

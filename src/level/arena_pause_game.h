@@ -1,0 +1,43 @@
+#pragma once
+// The in-level menu: pause and settings panels, the control type of the on-screen driving controls,
+// the chase camera switch, and the navigation the pause and result panels are bound to.
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+
+class ArenaPauseGame : public hr::Component {
+public:
+    /// Read and cleared by the main menu's start; nothing in the level sets it.
+    static bool IsNextLevelButtonClick;
+
+    // --- set in the scene, in declaration order ----------------------------------------------------
+    hr::Ref<hr::GameObject> Paused;
+    hr::Ref<hr::GameObject> LoadingAd;
+    hr::Ref<hr::GameObject> tillt;
+    hr::Ref<hr::GameObject> ster;
+    hr::Ref<hr::GameObject> Both;
+    hr::Ref<hr::GameObject> SettingPannel;
+
+    // --- operations (buttons) -------------------------------------------------------------------
+    void PauesGame();
+    void ResumeGame();
+    void RetryGame();
+    void Home();
+    void Next();
+    void OpenSettingPannel();
+    void CloseSettingPannel();
+    void Steer();
+    void Tilt();
+    void BothWay();
+    void ChangeCamera();
+    void InstructionExit();
+    void OpenUrl(const std::string& address);
+
+    void onStart() override;
+
+private:
+    void applyControl(int type);
+    hr::Sequence<> NextAd();
+};

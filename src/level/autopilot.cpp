@@ -1,0 +1,111 @@
+#include "level/autopilot.h"
+
+#include <cmath>
+
+#include "level/arena_game_play.h"
+#include "platform/core/input.h"
+#include "platform/core/world.h"
+#include "platform/physics/rigidbody.h"
+
+namespace {
+constexpr const char* kDriverName = "Autopilot";
+constexpr float kFullLockDegrees = 25.0f;  // heading error that asks for full steering
+constexpr float kZoneStop = 4.0f;          // metres from the zone centre where it brakes to a halt
+
+// Signed angle (degrees) from `from` to `to` about +Y, both flattened onto the ground.
+float signedYaw(hr::Vec3 from, hr::Vec3 to) {
+    float a = std::atan2(from.x, from.z), b = std::atan2(to.x, to.z);
+    float d = (b - a) * hr::kRad2Deg;
+    while (d > 180) d -= 360;
+    while (d < -180) d += 360;
+    return d;
+}
+
+hr::GameObject* finalZone(hr::World& w) {
+    if (hr::GameObject* z = w.findWithTag("Bus_Park")) return z;
+    return w.findWithTag("comleting");
+}
+}  // namespace
+
+void Autopilot::onUpdate() {
+    hr::Input& in = world().input();
+    ArenaGamePlay* level = ArenaGamePlay::ins.get();
+    if (!level || !level->isActiveAndEnabled() || !level->fail) {
+        in.setAxisOverride("Horizontal", 0.0f);
+        in.setAxisOverride("Vertical", 0.0f);
+        return;
+    }
+    hr::Transform& truck = level->transform();
+    auto* body = level->gameObject().getComponent<hr::Rigidbody>();
+    hr::Vec3 velocity = body ? body->velocity() : hr::Vec3{};
+    hr::Vec3 forward = truck.forward();
+    float speed = hr::dot(velocity, forward);
+
+    // Where to go: the next checkpoint, then the final zone.
+    hr::GameObject* goal = level->target.get();
+    bool toZone = false;
+    if (!goal) {
+        goal = finalZone(world());
+        toZone = true;
+    }
+    if (!goal) {
+        in.setAxisOverride("Horizontal", 0.0f);
+        in.setAxisOverride("Vertical", speed > 0.3f ? -1.0f : 0.0f);
+        return;
+    }
+    hr::Vec3 toGoal = goal->transform().position() - truck.position();
+    toGoal.y = 0;
+    float distance = toGoal.length();
+    float heading = signedYaw(forward, toGoal);
+
+    // Slow down for the turn after this checkpoint, and for the zone itself.
+    bool loaded = level->LevelCheck % 2 == 1;
+    float top = loaded ? cargoSpeed : cruiseSpeed;
+    float wanted = top;
+    if (!toZone) {
+        int next = level->i + 1;
+        hr::GameObject* after = next < int(level->CheckPoint.size()) ? level->CheckPoint[size_t(next)].get() : nullptr;
+        if (!after) after = finalZone(world());
+        if (after) {
+            hr::Vec3 leg = after->transform().position() - goal->transform().position();
+            leg.y = 0;
+            float turn = std::fabs(signedYaw(toGoal, leg));
+            float cornerSpeed = top * (1.0f - 0.55f * std::min(turn, 90.0f) / 90.0f);
+            // Brake early enough at about 4 m/s² to reach the corner speed at the gate.
+            float reach = std::sqrt(cornerSpeed * cornerSpeed + 2.0f * 4.0f * std::max(0.0f, distance - 6.0f));
+            wanted = std::min(wanted, reach);
+        }
+    } else {
+        wanted = std::min(wanted, std::sqrt(2.0f * 2.5f * std::max(0.0f, distance - kZoneStop)));
+    }
+    // Big heading errors need a slow, tight turn.
+    wanted *= 1.0f - 0.6f * std::min(std::fabs(heading), 90.0f) / 90.0f;
+
+    float steer = hr::mathf::clamp(heading / kFullLockDegrees, -1.0f, 1.0f);
+    float throttle = hr::mathf::clamp((wanted - speed) * 0.6f, -1.0f, 1.0f);
+    if (toZone && distance < kZoneStop) throttle = speed > 0.2f ? -1.0f : 0.0f;
+    in.setAxisOverride("Horizontal", steer);
+    in.setAxisOverride("Vertical", throttle);
+}
+
+void Autopilot::onDisable() {
+    hr::Input& in = world().input();
+    in.setAxisOverride("Horizontal", std::nullopt);
+    in.setAxisOverride("Vertical", std::nullopt);
+}
+
+void Autopilot::setEnabled(hr::World& w, bool on) {
+    hr::GameObject* o = w.findPath(kDriverName);
+    if (!o && !on) return;
+    if (!o) {
+        o = &w.create(kDriverName);
+        o->addComponent<Autopilot>();
+        o->dontDestroyOnLoad();
+    }
+    o->setActive(on);
+}
+
+bool Autopilot::enabledIn(hr::World& w) {
+    hr::GameObject* o = w.findPath(kDriverName);
+    return o && o->activeInHierarchy();
+}

@@ -1,0 +1,83 @@
+#include "level/autoplay.h"
+
+#include "level/arena_game_play.h"
+#include "level/autopilot.h"
+#include "platform/core/settings.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "shell/keys.h"
+
+AutoplayRunner::AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress)
+    : levels_(std::move(levels)), out_(out), progress_(progress) {}
+
+void AutoplayRunner::startLevel(hr::World& world) {
+    hr::Settings::setInt(keys::Level, levels_[next_]);
+    coinsBefore_ = hr::Settings::getInt(keys::TotalCoins);
+    world.loadScene(2);
+    phase_ = Phase::WaitLevel;
+    framesInPhase_ = 0;
+}
+
+bool AutoplayRunner::beforeFrame(hr::World& world) {
+    ++framesInPhase_;
+    gameSeconds_ += hr::Time::deltaTime();
+    switch (phase_) {
+        case Phase::WaitMenu:
+            // The loading screen runs as it does for a player; once it hands over, go to the level.
+            if (world.activeSceneIndex() == 1) {
+                if (levels_.empty()) return false;
+                startLevel(world);
+            }
+            return true;
+        case Phase::WaitLevel: {
+            ArenaGamePlay* level = ArenaGamePlay::ins.get();
+            // Give the level a frame to set itself up, then close the instructions as a player would.
+            if (world.activeSceneIndex() == 2 && level && framesInPhase_ > 2) {
+                level->InstExit();
+                Autopilot::setEnabled(world, true);
+                phase_ = Phase::Driving;
+                framesInPhase_ = 0;
+                lastProgress_ = hr::Time::time();
+            }
+            return true;
+        }
+        case Phase::Driving: {
+            ArenaGamePlay* level = ArenaGamePlay::ins.get();
+            if (!level) return true;
+            if (!level->endReason().empty()) {
+                phase_ = Phase::Ending;
+                framesInPhase_ = 0;
+                return true;
+            }
+            if (hr::Time::time() - lastProgress_ >= 10.0) {
+                lastProgress_ = hr::Time::time();
+                progress_ << "level " << levels_[next_] << ": " << level->counter << "/" << level->count
+                          << " checkpoints, " << level->LevelTime << " s left" << std::endl;
+            }
+            return true;
+        }
+        case Phase::Ending: {
+            ArenaGamePlay* level = ArenaGamePlay::ins.get();
+            // Wait for the result panel (the time scale drops when it shows).
+            if (level && hr::Time::timeScale() > 0.001f) return true;
+            int n = levels_[next_];
+            const std::string reason = level ? level->endReason() : "time";
+            if (reason == "completed") {
+                out_ << "level " << n << ": completed, " << (level ? level->LevelTime : 0) << " s left, +"
+                     << hr::Settings::getInt(keys::TotalCoins) - coinsBefore_ << " coins" << std::endl;
+            } else {
+                allCompleted_ = false;
+                out_ << "level " << n << ": failed (" << reason << ")" << std::endl;
+            }
+            Autopilot::setEnabled(world, false);
+            if (++next_ >= levels_.size()) {
+                phase_ = Phase::Done;
+                return false;
+            }
+            startLevel(world);
+            return true;
+        }
+        case Phase::Done: return false;
+    }
+    return false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// `haulrush --autoplay`: plays cargo levels with the autopilot from the normal start (the loading
+// screen, then straight into the level with "Level" set) and prints one line per level as it ends:
+//   level N: completed, T s left, +C coins
+//   level N: failed (water|time|cargo)
+
+#include <ostream>
+#include <vector>
+
+namespace hr {
+class World;
+}
+
+class AutoplayRunner {
+public:
+    /// Plays `levels` in order, writing results to `out` and progress to `progress`.
+    AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress);
+
+    /// Called before every frame; false once every level has been played.
+    bool beforeFrame(hr::World& world);
+    /// 0 when every level played was completed, 1 otherwise.
+    int exitStatus() const { return allCompleted_ ? 0 : 1; }
+    /// Game seconds and frames played, for the speed report.
+    double gameSeconds() const { return gameSeconds_; }
+
+private:
+    enum class Phase { WaitMenu, WaitLevel, Driving, Ending, Done };
+    void startLevel(hr::World& world);
+
+    std::vector<int> levels_;
+    size_t next_ = 0;
+    std::ostream& out_;
+    std::ostream& progress_;
+    Phase phase_ = Phase::WaitMenu;
+    int coinsBefore_ = 0;
+    int framesInPhase_ = 0;
+    double lastProgress_ = 0;
+    double gameSeconds_ = 0;
+    bool allCompleted_ = true;
+};
