@@ -1,0 +1,42 @@
+#pragma once
+// FixedJoint: holds the body on its own object rigidly to `connectedBody` in the relative pose they
+// have when the joint first takes hold (the trailer's hitch). Without a connected body the joint
+// holds its body to the world. It takes hold before the physics step after both bodies exist, and
+// lets go when it, or either body, is disabled or destroyed.
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace hr {
+
+class Rigidbody;
+namespace detail {
+struct JointState;
+struct PhysicsAccess;
+}  // namespace detail
+
+class FixedJoint : public Component {
+public:
+    FixedJoint() = default;
+    explicit FixedJoint(Rigidbody* connected) : connected_(connected) {}
+    ~FixedJoint() override;
+
+    /// The body at the other end (null: the world).
+    Rigidbody* connectedBody() const { return connected_.get(); }
+    /// Re-attaches to another body, in the pose the two have at the next physics step.
+    void setConnectedBody(Rigidbody* body);
+    /// The body on this joint's own object (null when there is none).
+    Rigidbody* body() const;
+    /// True while the joint holds in the physics world.
+    bool engaged() const;
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend struct detail::PhysicsAccess;
+    detail::JointState* state_ = nullptr;
+    Ref<Rigidbody> connected_;
+};
+
+}  // namespace hr

@@ -1,0 +1,415 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/physics/physics_internal.h"
+#include "platform/physics/wheel_set.h"
+#include "platform/render/camera.h"
+
+namespace hr {
+
+using namespace detail;
+
+namespace {
+
+// Contacts combine as the average of the two surfaces (Bullet multiplies by default, which makes
+// two ordinary surfaces far slipperier than either).
+btScalar averageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+btScalar averageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+
+void tickCallback(btDynamicsWorld* world, btScalar) {
+    static_cast<PhysicsWorld::Impl*>(world->getWorldUserInfo())->collectContacts();
+}
+
+}  // namespace
+
+btTransform BodyState::objectPose() const {
+    const btTransform& t = body->getWorldTransform();
+    return btTransform(t.getRotation(), t.getOrigin() - quatRotate(t.getRotation(), toBt(com)));
+}
+
+// --- Impl ----------------------------------------------------------------------------------------
+
+PhysicsWorld::Impl::Impl(World& w)
+    : world(w), dispatcher(&config), dynamics(&dispatcher, &broadphase, &solver, &config) {
+    gCalculateCombinedFrictionCallback = averageFriction;
+    gCalculateCombinedRestitutionCallback = averageRestitution;
+    dynamics.setGravity(btVector3(0, btScalar(-9.81), 0));
+    dynamics.setInternalTickCallback(tickCallback, this);
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (auto& j : joints)
+        if (j->constraint) dynamics.removeConstraint(j->constraint.get());
+    for (auto& b : bodies) {
+        if (b->wheelSet) dynamics.removeAction(b->wheelSet.get());
+        if (b->inWorld) dynamics.removeRigidBody(b->body.get());
+        PhysicsAccess::state(*b->owner) = nullptr;
+    }
+    for (auto& c : colliders) {
+        if (c->object && c->inWorld) dynamics.removeCollisionObject(c->object.get());
+        PhysicsAccess::state(*c->owner) = nullptr;
+    }
+    for (auto& j : joints) PhysicsAccess::state(*j->owner) = nullptr;
+    for (WheelCollider* w : wheels) PhysicsAccess::registered(*w) = false;
+}
+
+void PhysicsWorld::Impl::addCollider(Collider& c) {
+    auto s = std::make_unique<ColliderState>();
+    s->owner = &c;
+    PhysicsAccess::state(c) = s.get();
+    colliders.push_back(std::move(s));
+    structureDirty = true;
+}
+
+void PhysicsWorld::Impl::removeCollider(Collider& c) {
+    ColliderState* s = PhysicsAccess::state(c);
+    if (!s) return;
+    detachCollider(*s);
+    retired.push_back(std::move(s->data));
+    PhysicsAccess::state(c) = nullptr;
+    std::erase_if(colliders, [&](auto& p) { return p.get() == s; });
+    structureDirty = true;
+}
+
+void PhysicsWorld::Impl::addBody(Rigidbody& r) {
+    auto b = std::make_unique<BodyState>();
+    b->owner = &r;
+    b->compound = std::make_unique<btCompoundShape>(true, 0);
+    btRigidBody::btRigidBodyConstructionInfo info(btScalar(r.mass()), nullptr, b->compound.get());
+    b->body = std::make_unique<btRigidBody>(info);
+    b->body->setUserIndex(kTagBody);
+    b->body->setUserPointer(b.get());
+    PhysicsAccess::state(r) = b.get();
+    bodies.push_back(std::move(b));
+    structureDirty = true;
+}
+
+void PhysicsWorld::Impl::removeBody(Rigidbody& r) {
+    BodyState* b = PhysicsAccess::state(r);
+    if (!b) return;
+    for (auto& j : joints)
+        if (j->a == b || j->b == b) {
+            if (j->constraint) dynamics.removeConstraint(j->constraint.get());
+            j->constraint.reset();
+            j->a = j->b = nullptr;
+            j->dirty = true;
+        }
+    endPairsWith(b->body.get());
+    if (b->wheelSet) dynamics.removeAction(b->wheelSet.get());
+    if (b->inWorld) dynamics.removeRigidBody(b->body.get());
+    // Its colliders stand alone (or join another body) at the next sync.
+    for (ColliderState* s : b->shapes) {
+        s->builtBody = nullptr;
+        s->inWorld = false;
+        s->builtKind = -1;
+    }
+    for (ColliderState* s : b->sensors) {
+        if (s->object && s->inWorld) {
+            endPairsWith(s->object.get());
+            dynamics.removeCollisionObject(s->object.get());
+        }
+        s->object.reset();
+        s->builtBody = nullptr;
+        s->inWorld = false;
+        s->builtKind = -1;
+    }
+    for (auto& c : colliders)
+        if (c->body == b) c->body = nullptr;
+    PhysicsAccess::state(r) = nullptr;
+    std::erase_if(bodies, [&](auto& p) { return p.get() == b; });
+    structureDirty = true;
+}
+
+void PhysicsWorld::Impl::addJoint(FixedJoint& j) {
+    auto s = std::make_unique<JointState>();
+    s->owner = &j;
+    PhysicsAccess::state(j) = s.get();
+    joints.push_back(std::move(s));
+    structureDirty = true;
+}
+
+void PhysicsWorld::Impl::removeJoint(FixedJoint& j) {
+    JointState* s = PhysicsAccess::state(j);
+    if (!s) return;
+    if (s->constraint) dynamics.removeConstraint(s->constraint.get());
+    PhysicsAccess::state(j) = nullptr;
+    std::erase_if(joints, [&](auto& p) { return p.get() == s; });
+}
+
+void PhysicsWorld::Impl::addWheel(WheelCollider& w) {
+    wheels.push_back(&w);
+    PhysicsAccess::registered(w) = true;
+    structureDirty = true;
+}
+
+void PhysicsWorld::Impl::removeWheel(WheelCollider& w) {
+    std::erase(wheels, &w);
+    PhysicsAccess::registered(w) = false;
+    for (auto& b : bodies) std::erase_if(b->wheels, [&](const WheelSlot& s) { return s.wheel == &w; });
+    structureDirty = true;
+}
+
+BodyState* PhysicsWorld::Impl::bodyFor(const Component& c) const {
+    for (const Transform* t = &c.gameObject().transform(); t; t = t->parent())
+        for (Rigidbody* r : t->gameObject().getComponents<Rigidbody>())
+            if (BodyState* b = PhysicsAccess::state(*r)) return b;
+    return nullptr;
+}
+
+// --- the step ------------------------------------------------------------------------------------
+
+void PhysicsWorld::Impl::sync() {
+    if (structureDirty) syncStructure();
+    syncPoses();
+    if (structureDirty) syncStructure();  // a mesh or terrain changed under a collider
+}
+
+void PhysicsWorld::Impl::syncStructure() {
+    structureDirty = false;
+    for (auto& sp : colliders) {
+        ColliderState& s = *sp;
+        BodyState* want = bodyFor(*s.owner);
+        int kind = s.owner->isTrigger() ? 1 : 0;
+        if (!s.shapeDirty && want == s.builtBody && kind == s.builtKind) continue;
+        detachCollider(s);
+        s.body = want;
+        buildShape(s);
+        attachCollider(s);
+    }
+    for (auto& b : bodies)
+        if (b->dirty) rebuildBody(*b);
+    for (auto& b : bodies)
+        if (!b->inWorld) addBodyToWorld(*b);
+    refreshWheels();
+    refreshJoints();
+    retired.clear();
+    retiredObjects.clear();
+}
+
+namespace {
+void poseOf(const Transform& t, Vec3& p, Quat& q) {
+    p = t.position();
+    q = t.rotation();
+}
+void relativePose(const Transform& body, const Transform& part, Vec3& pos, Quat& rot) {
+    Vec3 bp, pp;
+    Quat bq, pq;
+    poseOf(body, bp, bq);
+    poseOf(part, pp, pq);
+    Quat inv = bq.inverse();
+    pos = inv * (pp - bp);
+    rot = (inv * pq).normalized();
+}
+bool nearlySame(Vec3 a, Vec3 b) { return (a - b).lengthSquared() < 1e-12f; }
+bool nearlySame(Quat a, Quat b) { return std::fabs(dot(a, b)) > 1.0f - 1e-7f; }
+}  // namespace
+
+void PhysicsWorld::Impl::syncPoses() {
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.inWorld) continue;
+        btRigidBody& rb = *b.body;
+        Transform& t = b.owner->transform();
+        uint64_t stamp = t.worldChangeStamp();
+        if (b.hasTarget) {
+            // A kinematic move: only the world transform changes, so Bullet derives the velocity
+            // from the previous pose and pushes what is in the way.
+            b.hasTarget = false;
+            btTransform target = toBt(b.targetPos, b.targetRot) * btTransform(btQuaternion::getIdentity(), toBt(b.com));
+            rb.setWorldTransform(target);
+            if (!rb.isKinematicObject()) rb.setInterpolationWorldTransform(target);
+            rb.activate(true);
+            dynamics.updateSingleAabb(&rb);
+            t.setPositionAndRotation(b.targetPos, b.targetRot);
+            stamp = t.worldChangeStamp();
+        } else if (stamp != b.stamp) {
+            Vec3 p;
+            Quat q;
+            poseOf(t, p, q);
+            btTransform moved = toBt(p, q) * btTransform(btQuaternion::getIdentity(), toBt(b.com));
+            rb.setWorldTransform(moved);
+            rb.setInterpolationWorldTransform(moved);
+            rb.activate(true);
+            dynamics.updateSingleAabb(&rb);
+        }
+        b.stamp = stamp;
+        for (size_t i = 0; i < b.shapes.size(); ++i) {
+            ColliderState& s = *b.shapes[i];
+            uint64_t cs = s.owner->transform().worldChangeStamp();
+            if (cs == s.stamp) continue;
+            s.stamp = cs;
+            Vec3 pos;
+            Quat rot;
+            relativePose(t, s.owner->transform(), pos, rot);
+            if (nearlySame(pos, s.relPos) && nearlySame(rot, s.relRot)) continue;
+            s.relPos = pos;
+            s.relRot = rot;
+            Vec3 centre = pos + rot * s.shapeOffset - b.com;
+            b.compound->updateChildTransform(int(i), toBt(centre, rot), true);
+        }
+        for (WheelSlot& w : b.wheels) {
+            uint64_t ws = w.wheel->transform().worldChangeStamp();
+            if (ws == w.stamp) continue;
+            w.stamp = ws;
+            Vec3 pos;
+            Quat rot;
+            relativePose(t, w.wheel->transform(), pos, rot);
+            w.relRot = rot;
+            w.mountLocal = pos + rot * w.wheel->center;
+        }
+        if (!b.sensors.empty()) {
+            btTransform bodyPose = b.objectPose();
+            for (ColliderState* s : b.sensors) {
+                uint64_t cs = s->owner->transform().worldChangeStamp();
+                if (cs != s->stamp) {
+                    s->stamp = cs;
+                    relativePose(t, s->owner->transform(), s->relPos, s->relRot);
+                }
+                btTransform rel = toBt(s->relPos + s->relRot * s->shapeOffset, s->relRot);
+                s->object->setWorldTransform(bodyPose * rel);
+            }
+        }
+    }
+    for (auto& sp : colliders) {
+        ColliderState& s = *sp;
+        Collider& c = *s.owner;
+        if (c.kind() == Collider::Kind::Mesh || c.kind() == Collider::Kind::Terrain) {
+            uint64_t version = 0;
+            if (auto* m = dynamic_cast<MeshCollider*>(&c); m && m->sharedMesh()) version = m->sharedMesh()->version();
+            if (auto* tc = dynamic_cast<TerrainCollider*>(&c); tc && tc->terrainData())
+                version = tc->terrainData()->version();
+            if (version != s.dataVersion) {
+                s.shapeDirty = true;
+                structureDirty = true;
+            }
+        }
+        if (!s.object || s.builtBody) continue;
+        uint64_t cs = c.transform().worldChangeStamp();
+        if (cs == s.stamp) continue;
+        s.stamp = cs;
+        placeStandalone(s);
+        dynamics.updateSingleAabb(s.object.get());
+    }
+}
+
+void PhysicsWorld::Impl::step(float dt) {
+    sync();
+    dynamics.stepSimulation(btScalar(dt), 1, btScalar(dt));
+    writeBack();
+    ++steps;
+    dispatchEvents();
+}
+
+void PhysicsWorld::Impl::writeBack() {
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.inWorld || b.body->isKinematicObject() || !b.body->isActive()) continue;
+        btTransform t = b.objectPose();
+        b.owner->transform().setPositionAndRotation(toVec(t.getOrigin()), toQuat(t.getRotation()).normalized());
+    }
+    // Stamps after every write, so a child body moved by its parent's write is not taken for a
+    // teleport by game code.
+    for (auto& bp : bodies) {
+        BodyState& b = *bp;
+        if (!b.inWorld) continue;
+        b.stamp = b.owner->transform().worldChangeStamp();
+        for (ColliderState* s : b.shapes) s->stamp = s->owner->transform().worldChangeStamp();
+        for (ColliderState* s : b.sensors) s->stamp = s->owner->transform().worldChangeStamp();
+        for (WheelSlot& w : b.wheels) w.stamp = w.wheel->transform().worldChangeStamp();
+    }
+}
+
+// --- PhysicsWorld --------------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::current() { return World::current().system<PhysicsWorld>(); }
+
+Vec3 PhysicsWorld::gravity() const { return toVec(impl_->dynamics.getGravity()); }
+
+void PhysicsWorld::setGravity(Vec3 g) {
+    impl_->dynamics.setGravity(toBt(g));
+    for (auto& b : impl_->bodies)
+        if (b->inWorld) impl_->applyBodySettings(*b);
+}
+
+uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
+int PhysicsWorld::collisionObjectCount() const { return impl_->dynamics.getNumCollisionObjects(); }
+
+void PhysicsWorld::fixedStep(World&) { impl_->step(Time::fixedDeltaTime()); }
+void PhysicsWorld::beforeSceneUnload(World&) { impl_->unloading = true; }
+void PhysicsWorld::afterSceneLoad(World&) { impl_->unloading = false; }
+
+// --- ray casts -----------------------------------------------------------------------------------
+
+namespace {
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    const PhysicsWorld::Impl* impl = nullptr;
+    uint32_t layerMask = kAllLayers;
+    bool triggers = false;
+    Collider* collider = nullptr;
+    btVector3 normal;
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = impl->colliderOf(r.m_collisionObject, child);
+        if (!c) return m_closestHitFraction;
+        if (!(layerMask & (1u << c->gameObject().layer()))) return m_closestHitFraction;
+        if (c->isTrigger() && !triggers) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        collider = c;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return r.m_hitFraction;
+    }
+};
+}  // namespace
+
+bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, uint32_t layerMask,
+                           QueryTriggers triggers) {
+    Vec3 dir = direction.normalized();
+    if (dir.lengthSquared() == 0.0f || !(maxDistance > 0.0f)) return false;
+    maxDistance = std::min(maxDistance, 1e6f);
+    impl_->sync();
+    btVector3 from = toBt(origin), to = toBt(origin + dir * maxDistance);
+    RayCallback cb;
+    cb.impl = impl_.get();
+    cb.layerMask = layerMask;
+    cb.triggers = triggers == QueryTriggers::Collide;
+    cb.m_collisionFilterGroup = kGroupQuery;
+    cb.m_collisionFilterMask = kGroupStatic | kGroupBody | (cb.triggers ? kGroupSensor | kGroupBodySensor : 0);
+    impl_->dynamics.rayTest(from, to, cb);
+    if (!cb.collider) return false;
+    if (hit) {
+        float t = float(cb.m_closestHitFraction);
+        hit->distance = t * maxDistance;
+        hit->point = origin + dir * hit->distance;
+        hit->normal = toVec(cb.normal.normalized());
+        hit->collider = cb.collider;
+        hit->rigidbody = cb.collider->attachedRigidbody();
+        hit->transform = hit->rigidbody ? &hit->rigidbody->transform() : &cb.collider->transform();
+    }
+    return true;
+}
+
+bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit* hit, uint32_t layerMask,
+                           QueryTriggers triggers) {
+    return raycast(ray.origin, ray.direction, maxDistance, hit, layerMask, triggers);
+}
+
+bool PhysicsWorld::raycastFromScreen(const Camera& camera, Vec2 pixels, RaycastHit* hit, uint32_t layerMask) {
+    Ray ray = camera.screenPointToRay(pixels);
+    return raycast(ray, camera.farClipPlane, hit, layerMask);
+}
+
+}  // namespace hr

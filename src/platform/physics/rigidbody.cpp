@@ -1,0 +1,245 @@
+#include "platform/physics/rigidbody.h"
+
+#include <algorithm>
+
+#include "platform/physics/physics_internal.h"
+#include "platform/physics/wheel_set.h"
+
+namespace hr {
+
+using namespace detail;
+
+namespace {
+PhysicsWorld::Impl* physicsOf(const Component& c) {
+    auto* pw = c.world().findSystem<PhysicsWorld>();
+    return pw ? &PhysicsAccess::impl(*pw) : nullptr;
+}
+/// Live: in the Bullet world with its velocities its own.
+bool live(const BodyState* b) { return b && b->inWorld && !b->fresh; }
+}  // namespace
+
+Rigidbody::~Rigidbody() = default;
+
+void Rigidbody::onEnable() { PhysicsAccess::impl(world().system<PhysicsWorld>()).addBody(*this); }
+
+void Rigidbody::onDisable() {
+    if (!state_) return;
+    if (auto* impl = physicsOf(*this)) {
+        impl->removeBody(*this);
+        impl->flushExits();
+    }
+    state_ = nullptr;
+}
+
+BodyState* Rigidbody::ensureBody() const {
+    if (!state_) return nullptr;
+    if (auto* impl = physicsOf(*this); impl && impl->structureDirty) {
+        impl->syncStructure();
+        impl->flushExits();
+    }
+    return state_ && state_->inWorld ? state_ : nullptr;
+}
+
+namespace {
+void reapply(Rigidbody& r, BodyState* b) {
+    if (!b || !b->inWorld) return;
+    if (auto* impl = physicsOf(r)) impl->applyBodySettings(*b);
+    if (b->wheelSet) b->wheelSet->computeSprungMasses();
+}
+}  // namespace
+
+void Rigidbody::setMass(float kg) {
+    mass_ = std::max(kg, 1e-4f);
+    reapply(*this, state_);
+}
+void Rigidbody::setDrag(float d) {
+    drag_ = std::max(0.0f, d);
+    reapply(*this, state_);
+}
+void Rigidbody::setAngularDrag(float d) {
+    angularDrag_ = std::max(0.0f, d);
+    reapply(*this, state_);
+}
+void Rigidbody::setUseGravity(bool on) {
+    useGravity_ = on;
+    reapply(*this, state_);
+}
+void Rigidbody::setConstraints(uint32_t bits) {
+    constraints_ = bits & kFreezeAll;
+    if (!(state_ && state_->inWorld)) {
+        // Not simulated yet: the freeze applies to what it will start with.
+        Vec3 v = pendingVelocity_;
+        if (constraints_ & kFreezePositionX) v.x = 0;
+        if (constraints_ & kFreezePositionY) v.y = 0;
+        if (constraints_ & kFreezePositionZ) v.z = 0;
+        pendingVelocity_ = v;
+    }
+    reapply(*this, state_);
+}
+
+void Rigidbody::setIsKinematic(bool on) {
+    if (isKinematic_ == on) return;
+    isKinematic_ = on;
+    if (!state_ || !state_->inWorld) return;
+    // Bullet caches a body's static/kinematic role in its world lists: take it out and put it back.
+    if (auto* impl = physicsOf(*this)) {
+        impl->removeBodyFromWorld(*state_);
+        impl->addBodyToWorld(*state_);
+    }
+}
+
+Vec3 Rigidbody::centerOfMass() const {
+    if (state_ && !state_->dirty) return state_->com;
+    return autoCenterOfMass_ ? Vec3{} : centerOfMass_;
+}
+
+void Rigidbody::setCenterOfMass(Vec3 local) {
+    autoCenterOfMass_ = false;
+    centerOfMass_ = local;
+    if (state_) {
+        state_->dirty = true;
+        if (auto* impl = physicsOf(*this)) impl->structureDirty = true;
+    }
+}
+
+void Rigidbody::resetCenterOfMass() {
+    autoCenterOfMass_ = true;
+    if (state_) {
+        state_->dirty = true;
+        if (auto* impl = physicsOf(*this)) impl->structureDirty = true;
+    }
+}
+
+Vec3 Rigidbody::worldCenterOfMass() const {
+    if (live(state_)) return toVec(state_->body->getCenterOfMassPosition());
+    return transform().position() + transform().rotation() * centerOfMass();
+}
+
+Vec3 Rigidbody::velocity() const {
+    if (live(state_)) return toVec(state_->body->getLinearVelocity());
+    return pendingVelocity_;
+}
+
+void Rigidbody::setVelocity(Vec3 v) {
+    if (live(state_)) {
+        if (isKinematic_) return;
+        state_->body->setLinearVelocity(toBt(v) * state_->body->getLinearFactor());
+        state_->body->activate(true);
+    } else {
+        pendingVelocity_ = v;
+    }
+}
+
+Vec3 Rigidbody::angularVelocity() const {
+    if (live(state_)) return toVec(state_->body->getAngularVelocity()) * kRad2Deg;
+    return pendingAngularVelocity_;
+}
+
+void Rigidbody::setAngularVelocity(Vec3 deg) {
+    if (live(state_)) {
+        if (isKinematic_) return;
+        state_->body->setAngularVelocity(toBt(deg * kDeg2Rad) * state_->body->getAngularFactor());
+        state_->body->activate(true);
+    } else {
+        pendingAngularVelocity_ = deg;
+    }
+}
+
+Vec3 Rigidbody::getPointVelocity(Vec3 p) const {
+    if (live(state_)) {
+        const btRigidBody& rb = *state_->body;
+        return toVec(rb.getVelocityInLocalPoint(toBt(p) - rb.getCenterOfMassPosition()));
+    }
+    return velocity() + cross(angularVelocity() * kDeg2Rad, p - worldCenterOfMass());
+}
+
+Vec3 Rigidbody::position() const {
+    if (state_ && state_->inWorld) return toVec(state_->objectPose().getOrigin());
+    return transform().position();
+}
+
+Quat Rigidbody::rotation() const {
+    if (state_ && state_->inWorld) return toQuat(state_->objectPose().getRotation()).normalized();
+    return transform().rotation();
+}
+
+void Rigidbody::movePosition(Vec3 p) {
+    if (!state_) {
+        transform().setPosition(p);
+        return;
+    }
+    if (!state_->hasTarget) state_->targetRot = rotation();
+    state_->targetPos = p;
+    state_->hasTarget = true;
+}
+
+void Rigidbody::moveRotation(Quat q) {
+    if (!state_) {
+        transform().setRotation(q);
+        return;
+    }
+    if (!state_->hasTarget) state_->targetPos = position();
+    state_->targetRot = q.normalized();
+    state_->hasTarget = true;
+}
+
+void Rigidbody::addForce(Vec3 f, ForceMode mode) {
+    BodyState* b = ensureBody();
+    if (!b || isKinematic_) return;
+    btRigidBody& rb = *b->body;
+    switch (mode) {
+        case ForceMode::Force: rb.applyCentralForce(toBt(f)); break;
+        case ForceMode::Acceleration: rb.applyCentralForce(toBt(f * mass_)); break;
+        case ForceMode::Impulse: rb.applyCentralImpulse(toBt(f)); break;
+        case ForceMode::VelocityChange: rb.applyCentralImpulse(toBt(f * mass_)); break;
+    }
+    rb.activate(true);
+}
+
+void Rigidbody::addRelativeForce(Vec3 f, ForceMode mode) { addForce(rotation() * f, mode); }
+
+void Rigidbody::addForceAtPosition(Vec3 f, Vec3 p, ForceMode mode) {
+    BodyState* b = ensureBody();
+    if (!b || isKinematic_) return;
+    btRigidBody& rb = *b->body;
+    btVector3 rel = toBt(p) - rb.getCenterOfMassPosition();
+    float m = (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) ? mass_ : 1.0f;
+    if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
+        rb.applyForce(toBt(f * m), rel);
+    else
+        rb.applyImpulse(toBt(f * m), rel);
+    rb.activate(true);
+}
+
+void Rigidbody::addTorque(Vec3 t, ForceMode mode) {
+    BodyState* b = ensureBody();
+    if (!b || isKinematic_) return;
+    btRigidBody& rb = *b->body;
+    btVector3 torque = toBt(t);
+    if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {
+        // Mass-free modes: scale by the world inertia so every body turns alike.
+        btMatrix3x3 inv = rb.getInvInertiaTensorWorld();
+        if (inv.determinant() != 0) torque = inv.inverse() * torque;
+    }
+    if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
+        rb.applyTorque(torque);
+    else
+        rb.applyTorqueImpulse(torque);
+    rb.activate(true);
+}
+
+bool Rigidbody::isSleeping() const { return state_ && state_->inWorld && !state_->body->isActive(); }
+
+void Rigidbody::wakeUp() {
+    if (state_) state_->body->activate(true);
+}
+
+void Rigidbody::sleep() {
+    if (!state_ || !state_->inWorld || isKinematic_) return;
+    btRigidBody& rb = *state_->body;
+    rb.setLinearVelocity(btVector3(0, 0, 0));
+    rb.setAngularVelocity(btVector3(0, 0, 0));
+    rb.setActivationState(ISLAND_SLEEPING);
+}
+
+}  // namespace hr
