@@ -1,19 +1,28 @@
 #include "content/scenes.h"
 
+#include "ads/ads_script_commands.h"
+#include "content/loading_scene.h"
+#include "content/menu_placeholder_scene.h"
+#include "level/autopilot.h"
 #include "platform/core/world.h"
 #include "platform/script/script_runner.h"
+#include "platform/ui/ui_script.h"
 
 namespace content {
 
 void registerScenes(hr::World& world) {
-    // Scene 0 is where the game starts. Until the game's own scenes are built, it is an empty world.
-    world.registerScene(0, "Loading", [](hr::World&) {});
+    world.registerScene(0, "Loading", buildLoadingScene);
+    world.registerScene(1, "Menu", buildMenuPlaceholderScene);
 }
 
-}  // namespace content
-
-namespace content {
-
-void registerScriptCommands(hr::ScriptRunner& /*runner*/) {}
+void registerScriptCommands(hr::ScriptRunner& runner) {
+    hr::registerUiScript(runner);
+    registerAdsScript(runner);
+    runner.addCommand("autopilot", [](hr::ScriptCommand& cmd) {
+        if (cmd.args.size() != 1 || (cmd.args[0] != "on" && cmd.args[0] != "off"))
+            return cmd.error("autopilot needs on|off");
+        Autopilot::setEnabled(cmd.world, cmd.args[0] == "on");
+    });
+}
 
 }  // namespace content

@@ -1,0 +1,323 @@
+#include "content/cargo/cargo_world.h"
+
+#include <cmath>
+
+#include "content/textures.h"
+#include "level/arena_level_fail.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/terrain.h"
+
+namespace content {
+namespace {
+
+using hr::Color;
+using hr::Vec2;
+using hr::Vec3;
+
+constexpr float kGateDepth = 3.0f;
+constexpr float kGateHeight = 5.0f;
+constexpr float kZoneSize = 12.0f;
+
+std::shared_ptr<hr::Material> lit(Color c, std::shared_ptr<hr::Texture> tex = nullptr) {
+    return hr::Material::create(c, std::move(tex));
+}
+std::shared_ptr<hr::Material> glow(Color c) {
+    auto m = hr::Material::create(c);
+    m->unlit = true;
+    return m;
+}
+
+hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<hr::Mesh> mesh,
+                     std::shared_ptr<hr::Material> mat, Vec3 localPos, hr::Quat localRot = {}) {
+    hr::GameObject& o = parent.world().create(name, parent);
+    o.transform().setLocalPosition(localPos);
+    o.transform().setLocalRotation(localRot);
+    o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
+    return o;
+}
+
+float yawOf(Vec2 d) { return std::atan2(d.x, d.y) * hr::kRad2Deg; }
+Vec2 rightOf(Vec2 d) { return Vec2{d.y, -d.x} / std::max(1e-6f, d.length()); }
+
+// The road as one mesh in world coordinates: a strip per segment following the ground, and a disc
+// at each bend so the strips join without gaps.
+std::shared_ptr<hr::Mesh> roadMesh(const CargoLayout& l, const CargoGround& g, float width) {
+    auto m = std::make_shared<hr::Mesh>();
+    const float half = width / 2, lift = 0.06f, step = 2.0f, uvMetres = 8.0f;
+    float along = 0;
+    for (size_t s = 0; s + 1 < l.route.size(); ++s) {
+        Vec2 a = l.route[s], b = l.route[s + 1], d = b - a;
+        float len = d.length();
+        Vec2 r = rightOf(d), dir = d / len;
+        int n = std::max(1, int(std::ceil(len / step)));
+        uint32_t base = uint32_t(m->positions.size());
+        for (int k = 0; k <= n; ++k) {
+            Vec2 c = a + dir * (len * float(k) / float(n));
+            for (int side = 0; side < 2; ++side) {
+                Vec2 p = c + r * (side == 0 ? -half : half);
+                m->positions.push_back({p.x, g.heightAt(p.x, p.y) + lift, p.y});
+                m->normals.push_back(Vec3::up());
+                m->uvs.push_back({side == 0 ? 0.0f : 1.0f, (along + len * float(k) / float(n)) / uvMetres});
+            }
+        }
+        for (int k = 0; k < n; ++k) {
+            uint32_t l0 = base + uint32_t(2 * k), r0 = l0 + 1, l1 = l0 + 2, r1 = l0 + 3;
+            m->indices.insert(m->indices.end(), {l0, l1, r0, r0, l1, r1});
+        }
+        along += len;
+    }
+    for (size_t s = 1; s + 1 < l.route.size(); ++s) {
+        Vec2 c = l.route[s];
+        uint32_t centre = uint32_t(m->positions.size());
+        m->positions.push_back({c.x, g.heightAt(c.x, c.y) + lift - 0.01f, c.y});
+        m->normals.push_back(Vec3::up());
+        m->uvs.push_back({0.3f, 0.25f});
+        const int seg = 20;
+        for (int k = 0; k <= seg; ++k) {
+            float ang = -2 * hr::kPi * float(k) / float(seg);  // decreasing angle keeps the faces up
+            Vec2 p = c + Vec2{std::cos(ang), std::sin(ang)} * half;
+            m->positions.push_back({p.x, g.heightAt(p.x, p.y) + lift - 0.01f, p.y});
+            m->normals.push_back(Vec3::up());
+            m->uvs.push_back({0.3f, 0.25f});
+        }
+        for (int k = 0; k < seg; ++k) m->indices.insert(m->indices.end(), {centre, centre + 1 + uint32_t(k), centre + 2 + uint32_t(k)});
+    }
+    return m;
+}
+
+void buildGate(hr::GameObject& gate, float roadWidth, bool first) {
+    auto post = hr::Mesh::cylinder(0.35f, kGateHeight, hr::Axis::Y, 16);
+    auto postMat = lit(Color::hex(0xf2f2f2));
+    auto banner = glow(first ? Color::hex(0xffb020) : Color::hex(0xffd23a));
+    float x = roadWidth / 2 + 1.2f;
+    part(gate, "PostLeft", post, postMat, {-x, kGateHeight / 2, 0});
+    part(gate, "PostRight", post, postMat, {x, kGateHeight / 2, 0});
+    part(gate, "Banner", hr::Mesh::box({2 * x + 0.7f, 0.9f, 0.3f}), banner, {0, kGateHeight - 0.45f, 0});
+    // A low glowing line across the road marks where to drive through.
+    part(gate, "Line", hr::Mesh::box({roadWidth, 0.05f, 0.6f}), glow(Color(1.0f, 0.85f, 0.2f, 0.9f)), {0, 0.08f, 0});
+    auto& trigger = gate.addComponent<hr::BoxCollider>(Vec3{roadWidth + 3.0f, kGateHeight, kGateDepth},
+                                                       Vec3{0, kGateHeight / 2, 0});
+    trigger.setIsTrigger(true);
+}
+
+void buildZone(hr::GameObject& zone, bool pickup) {
+    auto pad = lit(pickup ? Color(0.25f, 0.85f, 0.35f, 0.85f) : Color(0.25f, 0.6f, 1.0f, 0.85f), textures::stripes());
+    pad->setTextureScale("_MainTex", {3, 3});
+    part(zone, "Pad", hr::Mesh::box({kZoneSize, 0.12f, kZoneSize}), pad, {0, 0.06f, 0});
+    auto cone = hr::Mesh::cylinder(0.35f, 1.2f, hr::Axis::Y, 12);
+    auto coneMat = lit(Color::hex(0xff6a1a));
+    float c = kZoneSize / 2;
+    part(zone, "Cone_0", cone, coneMat, {-c, 0.6f, -c});
+    part(zone, "Cone_1", cone, coneMat, {c, 0.6f, -c});
+    part(zone, "Cone_2", cone, coneMat, {-c, 0.6f, c});
+    part(zone, "Cone_3", cone, coneMat, {c, 0.6f, c});
+    part(zone, "Sign", hr::Mesh::box({kZoneSize, 1.0f, 0.25f}), glow(pickup ? Color::hex(0x3ad45a) : Color::hex(0x3a9cff)),
+         {0, 4.5f, c});
+    part(zone, "SignPostL", hr::Mesh::cylinder(0.2f, 4.5f), lit(Color::hex(0xdddddd)), {-c, 2.25f, c});
+    part(zone, "SignPostR", hr::Mesh::cylinder(0.2f, 4.5f), lit(Color::hex(0xdddddd)), {c, 2.25f, c});
+    auto& trigger = zone.addComponent<hr::BoxCollider>(Vec3{kZoneSize - 2, 4, kZoneSize - 2}, Vec3{0, 2, 0});
+    trigger.setIsTrigger(true);
+}
+
+void buildPond(hr::GameObject& level, int n, const CargoWater& w, float surface) {
+    hr::GameObject& pond = level.world().create("Water_" + std::to_string(n), level);
+    pond.setTag("Water");
+    pond.transform().setPosition({w.center.x, surface, w.center.y});
+    auto mat = lit(Color(1, 1, 1, 0.85f), textures::water());
+    mat->transparent = true;
+    mat->setTextureScale("_MainTex", {w.size.x / 10, w.size.y / 10});
+    part(pond, "Surface", hr::Mesh::plane({w.size.x + 8, w.size.y + 8}), mat, {0, 0, 0});
+    // The trigger reaches from the pond's floor to just above the surface.
+    auto& trigger = pond.addComponent<hr::BoxCollider>(Vec3{w.size.x, 2.5f, w.size.y}, Vec3{0, -0.9f, 0});
+    trigger.setIsTrigger(true);
+}
+
+void buildRamp(hr::GameObject& level, int n, const CargoLayout& l, const CargoRamp& r, const CargoGround& g) {
+    Vec2 a = l.route[size_t(r.segment)], b = l.route[size_t(r.segment) + 1];
+    Vec2 p = a + (b - a) * r.t;
+    hr::GameObject& hump = level.world().create("Ramp_" + std::to_string(n), level);
+    hump.transform().setPosition({p.x, g.heightAt(p.x, p.y), p.y});
+    hump.transform().setRotation(hr::Quat::euler(0, yawOf(b - a), 0));
+    const Vec3 size{6, 0.8f, 7};
+    auto wedge = hr::Mesh::ramp(size);
+    auto mat = lit(Color::white(), textures::stripes());
+    mat->setTextureScale("_MainTex", {2, 2});
+    // Up along +Z to the crest, then the mirrored wedge down again.
+    auto& up = part(hump, "Up", wedge, mat, {0, size.y / 2, -size.z / 2});
+    up.addComponent<hr::MeshCollider>(wedge);
+    auto& down = part(hump, "Down", wedge, mat, {0, size.y / 2, size.z / 2}, hr::Quat::euler(0, 180, 0));
+    down.addComponent<hr::MeshCollider>(wedge);
+}
+
+bool nearRoad(const CargoLayout& l, Vec2 p, float clearance) {
+    for (size_t s = 0; s + 1 < l.route.size(); ++s) {
+        Vec2 a = l.route[s], ab = l.route[s + 1] - a;
+        float len2 = ab.x * ab.x + ab.y * ab.y;
+        float t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f);
+        if ((p - (a + ab * t)).length() < clearance) return true;
+    }
+    return (p - l.route.back()).length() < clearance + 8;
+}
+
+void buildProps(hr::GameObject& level, const CargoLayout& l, const CargoProp& prop, const CargoGround& g, int& serial) {
+    static const Color walls[] = {Color::hex(0xe8d8b0), Color::hex(0xd0e0e8), Color::hex(0xf0c0a0), Color::hex(0xc8d8a8)};
+    static const Color roofs[] = {Color::hex(0xb03a2e), Color::hex(0x3a4e7a), Color::hex(0x6a4a3a)};
+    auto trunk = hr::Mesh::cylinder(0.35f, 3.0f, hr::Axis::Y, 10);
+    auto canopy = hr::Mesh::sphere(2.2f, 14, 10);
+    auto trunkMat = lit(Color::hex(0x6b4a2b));
+    auto leafMat = lit(Color::hex(0x2f7a2f));
+    for (int k = 0; k < 9; ++k) {
+        // A loose 3 x 3 grid around the prop's centre, jittered the same way every time.
+        Vec2 p = prop.center + Vec2{float(k % 3 - 1) * 22.0f + float((k * 7) % 5) - 2.0f,
+                                    float(k / 3 - 1) * 22.0f + float((k * 3) % 5) - 2.0f};
+        if (nearRoad(l, p, 12)) continue;
+        float y = g.heightAt(p.x, p.y);
+        std::string name = (prop.kind == "houses" ? "House_" : "Tree_") + std::to_string(serial++);
+        hr::GameObject& o = level.world().create(name, level);
+        o.transform().setPosition({p.x, y, p.y});
+        o.transform().setRotation(hr::Quat::euler(0, float(k * 37 % 90), 0));
+        if (prop.kind == "houses") {
+            Vec3 body{8, 4.5f, 7};
+            part(o, "Walls", hr::Mesh::box(body), lit(walls[k % 4]), {0, body.y / 2 - 0.3f, 0});
+            auto roof = hr::Mesh::ramp({body.x + 0.8f, 2.2f, body.z / 2 + 0.4f});
+            auto roofMat = lit(roofs[k % 3]);
+            part(o, "RoofA", roof, roofMat, {0, body.y + 0.8f, -body.z / 4 - 0.1f});
+            part(o, "RoofB", roof, roofMat, {0, body.y + 0.8f, body.z / 4 + 0.1f}, hr::Quat::euler(0, 180, 0));
+            part(o, "Door", hr::Mesh::box({1.4f, 2.4f, 0.1f}), lit(Color::hex(0x5a3a22)), {0, 1.2f - 0.3f, -body.z / 2 - 0.05f});
+            o.addComponent<hr::BoxCollider>(body, Vec3{0, body.y / 2 - 0.3f, 0});
+        } else {
+            part(o, "Trunk", trunk, trunkMat, {0, 1.5f, 0});
+            part(o, "Canopy", canopy, leafMat, {0, 4.2f, 0});
+            o.addComponent<hr::CapsuleCollider>(0.45f, 4.0f, 1).setCenter({0, 2.0f, 0});
+        }
+    }
+}
+
+}  // namespace
+
+Vec3 buildCargoLook(hr::GameObject& parent, const std::string& kind, Vec2 footprint) {
+    if (kind == "barrels") {
+        auto barrel = hr::Mesh::cylinder(0.38f, 1.0f, hr::Axis::Y, 16);
+        auto mat = lit(Color::hex(0x2d6fb5));
+        for (int k = 0; k < 4; ++k)
+            part(parent, "Barrel", barrel, mat, {(k % 2 ? 0.42f : -0.42f), 0.5f, (k / 2 ? 0.42f : -0.42f)});
+        return {1.6f, 1.0f, 1.6f};
+    }
+    if (kind == "hay") {
+        auto bale = hr::Mesh::cylinder(0.6f, 1.2f, hr::Axis::X, 18);
+        auto mat = lit(Color::hex(0xe0c060));
+        part(parent, "Bale_0", bale, mat, {0, 0.6f, -0.65f});
+        part(parent, "Bale_1", bale, mat, {0, 0.6f, 0.65f});
+        return {1.2f, 1.2f, 2.5f};
+    }
+    if (kind == "pipes") {
+        auto pipe = hr::Mesh::cylinder(0.22f, std::max(2.0f, footprint.y), hr::Axis::Z, 12);
+        auto mat = lit(Color::hex(0x9aa0a8));
+        for (int k = 0; k < 5; ++k)
+            part(parent, "Pipe", pipe, mat, {-0.5f + 0.25f * float(k), 0.22f + (k % 2) * 0.36f, 0});
+        return {1.3f, 0.8f, std::max(2.0f, footprint.y)};
+    }
+    auto wood = lit(Color::white(), textures::planks());
+    if (kind == "crates") {
+        auto small = hr::Mesh::box({0.8f, 0.8f, 0.8f});
+        part(parent, "Crate_0", small, wood, {-0.42f, 0.4f, -0.42f});
+        part(parent, "Crate_1", small, wood, {0.42f, 0.4f, -0.42f});
+        part(parent, "Crate_2", small, wood, {0, 0.4f, 0.42f});
+        part(parent, "Crate_3", small, wood, {0, 1.2f, 0});
+        return {1.65f, 1.6f, 1.65f};
+    }
+    Vec3 s{std::min(1.6f, footprint.x), 1.1f, std::min(1.8f, footprint.y)};
+    part(parent, "Crate", hr::Mesh::box(s), wood, {0, s.y / 2, 0});
+    return s;
+}
+
+CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const CargoGround& ground) {
+    CargoWorld out;
+
+    // Sky, sun and a light haze that hides the far edge of the terrain.
+    hr::RenderSettings::setSkybox(hr::RenderSettings::makeSkyMaterial(Color::hex(0x4a8fd8), Color::hex(0xcfe4f2)));
+    hr::RenderSettings::setFog(true);
+    hr::RenderSettings::setFogColor(Color::hex(0xc4d8e6));
+    hr::RenderSettings::setFogDensity(0.0045f);
+    hr::RenderSettings::setAmbientLight(Color(0.42f, 0.45f, 0.50f));
+    hr::GameObject& sun = world.create("Sun");
+    sun.transform().setRotation(hr::Quat::euler(50, -35, 0));
+    sun.addComponent<hr::Light>(hr::LightType::Directional, Color(1.0f, 0.96f, 0.88f), 1.05f);
+
+    // The terrain is also the cargo drop detector: a load that touches the ground fails the level.
+    auto data = std::make_shared<hr::TerrainData>(ground.resolution, Vec3{ground.size, ground.heightRange, ground.size});
+    std::vector<float> h01(ground.heights.size());
+    for (size_t k = 0; k < h01.size(); ++k) h01[k] = ground.heights[k] / ground.heightRange;
+    data->setHeights(h01);
+    data->setTerrainLayers({{textures::grass(), {12, 12}, {0, 0}}, {textures::dirt(), {8, 8}, {0, 0}}});
+    hr::GameObject& terrain = world.create("Terrain");
+    terrain.transform().setPosition({-ground.size / 2, ground.baseHeight, -ground.size / 2});
+    terrain.addComponent<hr::Terrain>(data);
+    terrain.addComponent<hr::TerrainCollider>(data).setMaterial(hr::PhysicMaterial::make("Grass", 0.9f));
+    terrain.addComponent<ArenaLevelFail>();
+    out.terrain = &terrain;
+
+    const float roadWidth = levels.terrain.roadWidth;
+    auto roadMat = lit(Color::white(), textures::road());
+    for (const CargoLayout& l : levels.layouts) {
+        std::string k = std::to_string(l.index);
+        hr::GameObject& level = world.create("Level_" + k);
+        auto& road = world.create("Road", level);
+        road.addComponent<hr::MeshRenderer>(roadMesh(l, ground, roadWidth), roadMat);
+
+        hr::GameObject& cps = world.create("CheckPoints", level);
+        cps.setTag("CheckPoints");
+        for (size_t c = 0; c < l.checkpoints.size(); ++c) {
+            size_t at = size_t(l.checkpoints[c]);
+            Vec2 p = l.route[at];
+            Vec2 dir = (l.route[at + 1] - l.route[at]) / (l.route[at + 1] - l.route[at]).length() +
+                       (l.route[at] - l.route[at - 1]) / (l.route[at] - l.route[at - 1]).length();
+            hr::GameObject& gate = world.create("P" + std::to_string(c + 1), cps);
+            gate.setTag("CheckPoints");
+            gate.transform().setPosition({p.x, ground.heightAt(p.x, p.y), p.y});
+            gate.transform().setRotation(hr::Quat::euler(0, yawOf(dir), 0));
+            buildGate(gate, roadWidth, c == 0);
+            if (c > 0) gate.setActive(false);  // each gate appears when its turn comes
+        }
+
+        Vec2 end = l.route.back(), last = end - l.route[l.route.size() - 2];
+        hr::GameObject& zone = world.create("FinalPoint", level);
+        zone.setTag(l.pickup ? "Bus_Park" : "comleting");
+        zone.transform().setPosition({end.x, ground.heightAt(end.x, end.y), end.y});
+        zone.transform().setRotation(hr::Quat::euler(0, yawOf(last), 0));
+        buildZone(zone, l.pickup);
+
+        hr::GameObject* waiting = nullptr;
+        if (l.pickup) {
+            // The load waits beside the pad, ready to be lifted on.
+            waiting = &world.create("CargoLevel_" + k, level);
+            waiting->transform().setPosition(zone.transform().transformPoint({kZoneSize / 2 + 2.5f, 0, 0}));
+            waiting->transform().setRotation(zone.transform().rotation());
+            buildCargoLook(*waiting, l.cargo, {1.6f, 2.0f});
+        }
+
+        for (size_t w = 0; w < l.water.size(); ++w) buildPond(level, int(w), l.water[w], pondSurface(levels, l.water[w]));
+        for (size_t r = 0; r < l.ramps.size(); ++r) buildRamp(level, int(r), l, l.ramps[r], ground);
+        int serial = 0;
+        for (const CargoProp& p : l.props) buildProps(level, l, p, ground, serial);
+
+        level.setActive(false);
+        out.Level.push_back(&level);
+        out.CargoLevel.push_back(waiting);
+
+        hr::GameObject& start = world.create("PlayerStartingPoint_" + k);
+        Vec2 s = l.route.front();
+        start.transform().setPosition({s.x, ground.heightAt(s.x, s.y) + 0.8f, s.y});
+        start.transform().setRotation(hr::Quat::euler(0, l.startYaw(), 0));
+        out.PlayerStartingPoint.push_back(&start);
+        out.SetLevelTime.push_back(l.time);
+    }
+    return out;
+}
+
+}  // namespace content
