@@ -1,0 +1,83 @@
+#include "ads/ads_script_commands.h"
+
+#include "ads/ads_script.h"
+#include "platform/adnet/simulated_ad_display.h"
+#include "platform/core/world.h"
+#include "platform/script/script_runner.h"
+
+namespace {
+
+using hr::adnet::SimulatedAdDisplay;
+
+SimulatedAdDisplay* display(hr::World& world) { return world.findObjectOfType<SimulatedAdDisplay>(); }
+
+constexpr const char* kNoNetworks = "no simulated ad networks in this world";
+
+void closeAndSettle(hr::ScriptCommand& cmd, hr::adnet::SimulatedAds& ads) {
+    ads.closeFullScreen();
+    cmd.runFrames(1);
+}
+
+}  // namespace
+
+void registerAdsScript(hr::ScriptRunner& runner) {
+    runner.addQuery("ads", [](hr::World& w, const std::string& arg, std::string& error) -> std::optional<std::string> {
+        auto space = arg.find(' ');
+        std::string what = arg.substr(0, space);
+        std::string kindName = space == std::string::npos ? std::string() : arg.substr(space + 1);
+        auto kind = hr::adnet::simAdKindFromName(kindName);
+        if ((what != "shown" && what != "loads") || !kind) {
+            error = "ads needs shown|loads KIND (interstitial, rewarded, rewarded-interstitial, app-open, banner, "
+                    "vantix-interstitial, vantix-rewarded, vantix-banner)";
+            return std::nullopt;
+        }
+        SimulatedAdDisplay* d = display(w);
+        if (!d) {
+            error = kNoNetworks;
+            return std::nullopt;
+        }
+        return std::to_string(what == "shown" ? d->ads().shows(*kind) : d->ads().loads(*kind));
+    });
+
+    runner.addQuery("banner", [](hr::World& w, const std::string& slot, std::string& error) -> std::optional<std::string> {
+        SimulatedAdDisplay* d = display(w);
+        if (!d) {
+            error = kNoNetworks;
+            return std::nullopt;
+        }
+        if (slot == "vantix") return d->ads().secondaryBannerOnScreen() ? "true" : "false";
+        auto s = AdsScript::bannerSlotFromName(slot);
+        if (!s) {
+            error = "unknown banner slot " + slot;
+            return std::nullopt;
+        }
+        if (!AdsScript::instance) {
+            error = "no ad manager";
+            return std::nullopt;
+        }
+        auto view = AdsScript::instance->bannerInSlot(*s);
+        return d->ads().bannerOnScreen(view.get()) ? "true" : "false";
+    });
+
+    runner.addCommand("ad", [](hr::ScriptCommand& cmd) {
+        if (cmd.args.size() != 1 || (cmd.args[0] != "close" && cmd.args[0] != "watch"))
+            return cmd.error("ad needs close|watch");
+        SimulatedAdDisplay* d = display(cmd.world);
+        if (!d) return cmd.error(kNoNetworks);
+        if (!d->ads().fullScreen()) return cmd.error("no full-screen ad on screen");
+        if (cmd.args[0] == "close") return closeAndSettle(cmd, d->ads());
+
+        hr::Ref<SimulatedAdDisplay> ref(d);
+        cmd.runUntil(
+            [ref] {
+                if (!ref) return true;
+                auto f = ref->ads().fullScreen();
+                return !f || f->finished;
+            },
+            120.0, "the full-screen ad did not finish");
+        cmd.then([ref](hr::ScriptCommand& next) {
+            if (!ref) return next.error(kNoNetworks);
+            closeAndSettle(next, ref->ads());
+        });
+    });
+}
