@@ -26,10 +26,13 @@ BodyState* ownerBody(const btCollisionObject* o) {
     return nullptr;
 }
 
+/// Velocity at a point as the step began: by the end of the step the solver has already stopped
+/// what hit.
 Vec3 velocityAt(const btCollisionObject* o, const btVector3& point) {
-    const btRigidBody* rb = btRigidBody::upcast(o);
-    if (!rb) return {};
-    return toVec(rb->getVelocityInLocalPoint(point - rb->getCenterOfMassPosition()));
+    if (o->getUserIndex() != kTagBody) return {};
+    const BodyState* b = static_cast<const BodyState*>(o->getUserPointer());
+    btVector3 r = point - b->body->getCenterOfMassPosition();
+    return toVec(b->stepLinear + b->stepAngular.cross(r));
 }
 
 }  // namespace

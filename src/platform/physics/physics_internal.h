@@ -100,6 +100,7 @@ struct BodyState {
     std::vector<WheelSlot> wheels;
     std::unique_ptr<WheelSet> wheelSet;
     Vec3 com;             // centre of mass in the object's frame (metres)
+    btVector3 stepLinear{0, 0, 0}, stepAngular{0, 0, 0};  // velocities at the start of the step
     Vec3 inertia{0.1f, 0.1f, 0.1f};  // principal inertia per kilogram (m²)
     uint64_t stamp = ~0ull;
     bool dirty = true;

@@ -302,6 +302,10 @@ void PhysicsWorld::Impl::syncPoses() {
 
 void PhysicsWorld::Impl::step(float dt) {
     sync();
+    for (auto& b : bodies) {
+        b->stepLinear = b->body->getLinearVelocity();
+        b->stepAngular = b->body->getAngularVelocity();
+    }
     dynamics.stepSimulation(btScalar(dt), 1, btScalar(dt));
     writeBack();
     ++steps;
