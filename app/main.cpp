@@ -1,13 +1,17 @@
 // haulrush: the game. Opens the window where there is a display, or runs headless (tests, playtest
 // scripts, autoplay) with --headless or when no display is available.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "ads/ads_config.h"
 #include "content/scenes.h"
+#include "level/autoplay.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -32,6 +36,9 @@ struct Options {
     bool fullscreen = false;
     std::string screenshot;
     int benchFrames = 0;
+    bool autoplay = false;
+    std::vector<int> levels{0};
+    AdsOptions ads;
 };
 
 void usage(std::FILE* to) {
@@ -45,6 +52,11 @@ void usage(std::FILE* to) {
                  "  --fullscreen          start in full screen (F11 toggles)\n"
                  "  --screenshot FILE     write the first frames' picture to FILE (PNG) and quit\n"
                  "  --bench-frames N      draw N frames, print the CPU time per frame, and quit\n"
+                 "  --autoplay            play cargo levels with the autopilot and report each result\n"
+                 "  --level N             the level --autoplay plays (0-13; default 0)\n"
+                 "  --all-levels          --autoplay plays every level, 0 to 13\n"
+                 "  --ads on|off          turn the ads on or off\n"
+                 "  --ads-fill F          share of ad requests the simulated networks fill (0-1)\n"
                  "  --help                this text\n");
 }
 
@@ -80,6 +92,27 @@ bool parseArgs(int argc, char** argv, Options& o) {
         } else if (a == "--bench-frames") {
             if (!value(v)) return false;
             o.benchFrames = std::atoi(v.c_str());
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--level") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (!end || *end || n < 0 || n > 13) {
+                std::fprintf(stderr, "haulrush: --level needs a level from 0 to 13\n");
+                return false;
+            }
+            o.levels = {int(n)};
+        } else if (a == "--all-levels") {
+            o.levels.clear();
+            for (int n = 0; n < 14; ++n) o.levels.push_back(n);
+        } else if (a == "--ads" || a == "--ads-fill") {
+            if (!value(v)) return false;
+            std::string error;
+            if (!AdsOptions::parse(a, v, o.ads, error)) {
+                std::fprintf(stderr, "haulrush: %s\n", error.c_str());
+                return false;
+            }
         } else if (a == "--help" || a == "-h") {
             usage(stdout);
             std::exit(0);
@@ -92,20 +125,35 @@ bool parseArgs(int argc, char** argv, Options& o) {
     return true;
 }
 
+/// What runs before each frame: the playtest script, or the autoplay, or nothing.
+struct Driver {
+    hr::ScriptRunner* script = nullptr;
+    AutoplayRunner* autoplay = nullptr;
+    bool beforeFrame(hr::World& w) {
+        if (script) return script->beforeFrame(w);
+        if (autoplay) return autoplay->beforeFrame(w);
+        return true;
+    }
+    int status() const { return script ? script->exitStatus() : autoplay ? autoplay->exitStatus() : 0; }
+};
+
 /// The headless main loop: a fixed real frame time of 1/60 s, as fast as the CPU allows.
-int runHeadless(hr::World& world, hr::ScriptRunner* script, const Options& o) {
+int runHeadless(hr::World& world, Driver& driver, const Options& o) {
     const double frame = 1.0 / 60.0;
     double elapsed = 0;
+    auto wallStart = std::chrono::steady_clock::now();
     while (!world.quitRequested()) {
-        if (script) {
-            if (!script->beforeFrame(world)) break;
-        } else if (o.seconds >= 0 && elapsed + 1e-9 >= o.seconds) {
-            break;
-        }
+        if (!driver.beforeFrame(world)) break;
+        if (!driver.script && !driver.autoplay && o.seconds >= 0 && elapsed + 1e-9 >= o.seconds) break;
         world.frame(frame);
         elapsed += frame;
     }
-    return script ? script->exitStatus() : 0;
+    if (driver.autoplay) {
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::fprintf(stderr, "autoplay: %.0f game seconds in %.2f wall seconds (%.0fx real time)\n",
+                     driver.autoplay->gameSeconds(), wall, wall > 0 ? driver.autoplay->gameSeconds() / wall : 0.0);
+    }
+    return driver.status();
 }
 
 }  // namespace
@@ -118,6 +166,7 @@ int main(int argc, char** argv) {
     hr::Log::openFile(hr::files::dataPath("haulrush.log"));
     hr::Settings::openDefault();
     hr::Random::seed(o.seeded ? o.seed : uint64_t(std::time(nullptr)));
+    AdsOptions::set(o.ads);
 
     hr::World world;
     content::registerScenes(world);
@@ -132,6 +181,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::unique_ptr<AutoplayRunner> autoplay;
+    if (o.autoplay) {
+        autoplay = std::make_unique<AutoplayRunner>(o.levels, std::cout, std::cerr);
+        o.headless = true;
+    }
+    Driver driver{script.get(), autoplay.get()};
+
     world.loadSceneNow(0);
 
     int status = 0;
@@ -141,13 +197,13 @@ int main(int argc, char** argv) {
         d.fullscreen = o.fullscreen;
         d.screenshotPath = o.screenshot;
         d.benchFrames = o.benchFrames;
-        status = desktop::run(world, d, [&](hr::World& w) { return script ? script->beforeFrame(w) : true; });
+        status = desktop::run(world, d, [&](hr::World& w) { return driver.beforeFrame(w); });
         if (script) status = script->exitStatus();
     } else
 #endif
     {
         if (!o.headless) hr::Log::info("no display: running headless");
-        status = runHeadless(world, script.get(), o);
+        status = runHeadless(world, driver, o);
     }
     world.clear();
     hr::Settings::close();

@@ -13,7 +13,12 @@ AutoplayRunner::AutoplayRunner(std::vector<int> levels, std::ostream& out, std::
 void AutoplayRunner::startLevel(hr::World& world) {
     hr::Settings::setInt(keys::Level, levels_[next_]);
     coinsBefore_ = hr::Settings::getInt(keys::TotalCoins);
-    world.loadScene(2);
+    if (!world.loadScene(2)) {
+        out_ << "level " << levels_[next_] << ": failed (no level scene)" << std::endl;
+        allCompleted_ = false;
+        phase_ = Phase::Done;
+        return;
+    }
     phase_ = Phase::WaitLevel;
     framesInPhase_ = 0;
 }
@@ -28,7 +33,7 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
                 if (levels_.empty()) return false;
                 startLevel(world);
             }
-            return true;
+            return phase_ != Phase::Done;
         case Phase::WaitLevel: {
             ArenaGamePlay* level = ArenaGamePlay::ins.get();
             // Give the level a frame to set itself up, then close the instructions as a player would.
@@ -75,7 +80,7 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
                 return false;
             }
             startLevel(world);
-            return true;
+            return phase_ != Phase::Done;
         }
         case Phase::Done: return false;
     }
