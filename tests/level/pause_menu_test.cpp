@@ -1,0 +1,76 @@
+#include "cargo_level_fixture.h"
+
+#include "platform/ui/selectable.h"
+
+namespace {
+
+using PauseMenu = test::CargoLevelFixture;
+
+bool interactable(const hr::Ref<hr::GameObject>& o) { return o->getComponent<hr::Button>()->interactable; }
+
+TEST_F(PauseMenu, NavigationButtonsLoadTheirScenes) {
+    build(5);
+    pause->Next();
+    world.frame(kFrame);
+    EXPECT_EQ(hr::Settings::getInt(keys::Level), 6);
+    EXPECT_EQ(scene2Loads, 1);
+    pause->Home();
+    world.frame(kFrame);
+    EXPECT_EQ(scene1Loads, 1);
+}
+
+TEST_F(PauseMenu, RetryReloadsTheLevelScene) {
+    build(3);
+    pause->RetryGame();
+    world.frame(kFrame);
+    EXPECT_EQ(scene2Loads, 1);
+    EXPECT_EQ(hr::Settings::getInt(keys::Level), 3);
+}
+
+TEST_F(PauseMenu, PanelsHoldTimeAndReleaseItExactly) {
+    build(0);
+    pause->OpenSettingPannel();
+    EXPECT_TRUE(pause->SettingPannel->activeSelf());
+    EXPECT_FLOAT_EQ(hr::Time::timeScale(), 0.0001f);
+    pause->CloseSettingPannel();
+    EXPECT_FALSE(pause->SettingPannel->activeSelf());
+    EXPECT_EQ(hr::Time::timeScale(), 1.0f);
+    pause->PauesGame();
+    EXPECT_FLOAT_EQ(hr::Time::timeScale(), 0.0001f);
+    pause->ResumeGame();
+    EXPECT_EQ(hr::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(pause->Paused->activeSelf());
+}
+
+TEST_F(PauseMenu, ControlTypesMarkTheirButtonAndAreRemembered) {
+    struct Case {
+        void (ArenaPauseGame::*op)();
+        int value;
+    };
+    build(0);
+    for (Case c : {Case{&ArenaPauseGame::Tilt, 1}, Case{&ArenaPauseGame::BothWay, 2}, Case{&ArenaPauseGame::Steer, 0}}) {
+        (pause->*c.op)();
+        EXPECT_EQ(interactable(pause->ster), c.value != 0);
+        EXPECT_EQ(interactable(pause->tillt), c.value != 1);
+        EXPECT_EQ(interactable(pause->Both), c.value != 2);
+        EXPECT_EQ(hr::Settings::getInt(keys::Drive), c.value);
+        EXPECT_EQ(hr::Settings::getInt(keys::Control), c.value);
+    }
+}
+
+TEST_F(PauseMenu, TheStoredControlTypeIsAppliedWhenTheLevelStarts) {
+    hr::Settings::setInt(keys::Control, 1);
+    build(0);
+    EXPECT_FALSE(interactable(pause->tillt));
+    EXPECT_TRUE(interactable(pause->ster));
+}
+
+TEST_F(PauseMenu, InstructionButtonStartsTheCountdownOfTheRunningLevel) {
+    build(0, 3, 30);
+    pause->InstructionExit();
+    EXPECT_FALSE(hud.InstructionPanel->activeSelf());
+    run(1);
+    EXPECT_EQ(text(hud.TimerText), "30");
+}
+
+}  // namespace
