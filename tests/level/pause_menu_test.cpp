@@ -8,15 +8,20 @@ using PauseMenu = test::CargoLevelFixture;
 
 bool interactable(const hr::Ref<hr::GameObject>& o) { return o->getComponent<hr::Button>()->interactable; }
 
-TEST_F(PauseMenu, NavigationButtonsLoadTheirScenes) {
+TEST_F(PauseMenu, NextRaisesTheLevelAndReloadsTheLevelScene) {
     build(5);
     pause->Next();
     world.frame(kFrame);
     EXPECT_EQ(hr::Settings::getInt(keys::Level), 6);
     EXPECT_EQ(scene2Loads, 1);
+}
+
+TEST_F(PauseMenu, HomeLoadsTheMenu) {
+    build(5);
     pause->Home();
     world.frame(kFrame);
     EXPECT_EQ(scene1Loads, 1);
+    EXPECT_EQ(hr::Settings::getInt(keys::Level), 5);
 }
 
 TEST_F(PauseMenu, RetryReloadsTheLevelScene) {
