@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/cargo/cargo_layouts.h"
+#include "content/cargo/cargo_terrain.h"
+#include "platform/core/log.h"
+
+namespace {
+
+const content::CargoLevels& shipped() {
+    static const content::CargoLevels levels = [] {
+        auto l = content::loadCargoLevels();
+        EXPECT_TRUE(l.has_value());
+        return l.value_or(content::CargoLevels{});
+    }();
+    return levels;
+}
+
+TEST(CargoLayouts, TheShippedLayoutsAreFourteenRealDrives) {
+    const auto& levels = shipped();
+    ASSERT_EQ(levels.layouts.size(), 14u);
+    int withWater = 0;
+    for (const auto& l : levels.layouts) {
+        SCOPED_TRACE(l.index);
+        EXPECT_EQ(l.pickup, l.index % 2 == 0);
+        EXPECT_GE(l.checkpoints.size(), 4u);
+        EXPECT_LE(l.checkpoints.size(), 8u);
+        // 45 to 120 seconds at a truck's usual 8 to 14 m/s on these roads.
+        EXPECT_GT(l.routeLength(), 400.0f);
+        EXPECT_LT(l.routeLength(), 1300.0f);
+        EXPECT_GT(l.time, l.routeLength() / 14.0f) << "the countdown leaves room to drive the route";
+        withWater += !l.water.empty();
+        // Every layout stays inside its own square of the terrain.
+        hr::Vec2 c = content::cargoRegionCenter(l.index);
+        for (hr::Vec2 p : l.route) {
+            EXPECT_LT(std::fabs(p.x - c.x), 200.0f);
+            EXPECT_LT(std::fabs(p.y - c.y), 200.0f);
+        }
+    }
+    EXPECT_GE(withWater, 4);
+}
+
+TEST(CargoLayouts, MalformedFilesAreRefusedWithAReason) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"{not json", "levels/cargo.json"},
+        {R"({"layouts": []})", "14 layouts needed"},
+        {R"({"layouts": [{"kind": "pickup", "route": [[0,0]], "checkpoints": []}]})", "route of at least two points"},
+        {R"({"layouts": [{"kind": "delivery", "route": [[0,0],[1,1],[2,2]], "checkpoints": [1]}]})", "must be a pickup"},
+        {R"({"layouts": [{"kind": "pickup", "route": [[0,0],[1,1],[2,2]], "checkpoints": [2]}]})", "checkpoint outside"},
+    };
+    for (const Case& c : cases) {
+        hr::LogCapture logs;
+        EXPECT_FALSE(content::parseCargoLevels(c.text).has_value()) << c.text;
+        EXPECT_TRUE(logs.contains(c.reason)) << c.text;
+    }
+}
+
+TEST(CargoGround, RoadsAreLevelAcrossAndPondsLieBelowTheirBanks) {
+    content::CargoLevels levels = shipped();
+    levels.terrain.resolution = 129;  // coarser is enough to see the shapes
+    content::CargoGround g = content::buildCargoGround(levels);
+    float step = g.size / float(g.resolution - 1);
+    for (const auto& l : levels.layouts) {
+        SCOPED_TRACE(l.index);
+        hr::Vec2 a = l.route[0], b = l.route[1], mid = (a + b) * 0.5f, d = (b - a) / (b - a).length();
+        hr::Vec2 side{d.y, -d.x};
+        hr::Vec2 edge = mid + side * (levels.terrain.roadWidth / 2);
+        // Across the road the ground is within a grid step's interpolation of level.
+        EXPECT_NEAR(g.heightAt(edge.x, edge.y), g.heightAt(mid.x, mid.y), 0.05f * step);
+        for (const auto& w : l.water)
+            EXPECT_LT(g.heightAt(w.center.x, w.center.y), content::pondSurface(levels, w) - 0.5f);
+    }
+}
+
+}  // namespace
