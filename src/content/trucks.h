@@ -1,0 +1,37 @@
+#pragma once
+// The five trucks of the garage as data (content/vehicles/trucks.json): looks, handling, price and
+// the 0-100 figures the garage shows.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace content {
+
+struct TruckSpec {
+    int slot = 0;
+    std::string name;
+    int price = 0;                 ///< coins; 0 for the truck owned from the start
+    hr::Color body, cab, trim;
+    float mass = 1700;             ///< kg
+    float wheelbase = 3.1f;        ///< metres between the axles
+    float track = 1.65f;           ///< metres between the wheels of an axle
+    float wheelRadius = 0.4f;      ///< metres
+    float length = 5.0f, width = 1.9f;  ///< body, metres
+    float maxTorque = 420;         ///< engine, N·m
+    float maxRpm = 5600;
+    std::vector<float> gears;      ///< forward ratios
+    float finalDrive = 3.9f;
+    bool allWheelDrive = false;
+    int speed = 50, acceleration = 50, power = 50;  ///< garage bars, 0-100
+};
+
+/// Reads content/vehicles/trucks.json; logs and returns nothing when it is missing or malformed.
+std::optional<std::vector<TruckSpec>> loadTrucks();
+std::optional<std::vector<TruckSpec>> parseTrucks(const std::string& text);
+/// "#rrggbb" as a colour (white when malformed).
+hr::Color parseHexColor(const std::string& s);
+
+}  // namespace content
