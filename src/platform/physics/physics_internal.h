@@ -105,7 +105,7 @@ struct BodyState {
     uint64_t stamp = ~0ull;
     bool dirty = true;
     bool inWorld = false;
-    bool actionInWorld = false;
+    bool actionInWorld = false;  // its wheels are stepped (see the pre-tick hook)
     bool fresh = true;       // never added yet: takes the velocities set before it existed
     bool hasTarget = false;  // movePosition / moveRotation pending
     Vec3 targetPos;

@@ -340,17 +340,11 @@ void PhysicsWorld::Impl::addBodyToWorld(BodyState& b) {
         PhysicsAccess::pendingVelocity(*b.owner) = {};
         PhysicsAccess::pendingAngularVelocity(*b.owner) = {};
     }
-    if (b.wheelSet && !b.actionInWorld) {
-        dynamics.addAction(b.wheelSet.get());
-        b.actionInWorld = true;
-    }
+    if (b.wheelSet) b.actionInWorld = true;
 }
 
 void PhysicsWorld::Impl::removeBodyFromWorld(BodyState& b) {
-    if (b.actionInWorld) {
-        dynamics.removeAction(b.wheelSet.get());
-        b.actionInWorld = false;
-    }
+    b.actionInWorld = false;
     if (b.inWorld) dynamics.removeRigidBody(b.body.get());
     b.inWorld = false;
 }
@@ -378,12 +372,10 @@ void PhysicsWorld::Impl::refreshWheels() {
         if (!b.wheels.empty() && !b.wheelSet) {
             b.wheelSet = std::make_unique<WheelSet>(*this, b);
             if (b.inWorld) {
-                dynamics.addAction(b.wheelSet.get());
                 b.actionInWorld = true;
                 applyBodySettings(b);  // bodies on wheels never sleep
             }
         } else if (b.wheels.empty() && b.wheelSet) {
-            if (b.actionInWorld) dynamics.removeAction(b.wheelSet.get());
             b.actionInWorld = false;
             b.wheelSet.reset();
         }

@@ -28,6 +28,15 @@ void tickCallback(btDynamicsWorld* world, btScalar) {
     static_cast<PhysicsWorld::Impl*>(world->getWorldUserInfo())->collectContacts();
 }
 
+// Wheels act at the start of each Bullet step, before gravity and contacts are solved: registered
+// actions would run after integration, and a body's velocity read between steps would then carry
+// the next step's support impulse (a truck at rest would report 0.2 m/s upwards).
+void preTickCallback(btDynamicsWorld* world, btScalar dt) {
+    auto* impl = static_cast<PhysicsWorld::Impl*>(world->getWorldUserInfo());
+    for (auto& b : impl->bodies)
+        if (b->wheelSet && b->actionInWorld) b->wheelSet->updateAction(world, dt);
+}
+
 }  // namespace
 
 btTransform BodyState::objectPose() const {
@@ -42,14 +51,14 @@ PhysicsWorld::Impl::Impl(World& w)
     gCalculateCombinedFrictionCallback = averageFriction;
     gCalculateCombinedRestitutionCallback = averageRestitution;
     dynamics.setGravity(btVector3(0, btScalar(-9.81), 0));
-    dynamics.setInternalTickCallback(tickCallback, this);
+    dynamics.setInternalTickCallback(preTickCallback, this, true);
+    dynamics.setInternalTickCallback(tickCallback, this, false);
 }
 
 PhysicsWorld::Impl::~Impl() {
     for (auto& j : joints)
         if (j->constraint) dynamics.removeConstraint(j->constraint.get());
     for (auto& b : bodies) {
-        if (b->wheelSet) dynamics.removeAction(b->wheelSet.get());
         if (b->inWorld) dynamics.removeRigidBody(b->body.get());
         PhysicsAccess::state(*b->owner) = nullptr;
     }
@@ -103,7 +112,6 @@ void PhysicsWorld::Impl::removeBody(Rigidbody& r) {
             j->dirty = true;
         }
     endPairsWith(b->body.get());
-    if (b->wheelSet) dynamics.removeAction(b->wheelSet.get());
     if (b->inWorld) dynamics.removeRigidBody(b->body.get());
     // Its colliders stand alone (or join another body) at the next sync.
     for (ColliderState* s : b->shapes) {

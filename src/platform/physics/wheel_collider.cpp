@@ -14,12 +14,13 @@
 //   brake        locks the wheel (ω = 0) when T_brake ≥ |ω|·I/h, the torque that stops it within the
 //                sub-step; otherwise it takes T_brake·h/I off |ω|.
 //   low speed    below kCancelSpeed = 1 m/s the tyre force blends (linearly in speed) into one that
-//                cancels the contact's velocity within the sub-step, shared among the grounded wheels,
-//                plus the pull of gravity on the wheel's sprung mass: sideways always, along the tyre
-//                when the wheel is locked. Bounded by the grip like any tyre force, it holds a braked
-//                vehicle on a slope and keeps a standing one from shaking.
-// Suspension, once per step: F = m_s·|g| + k_s·(x − x_target) + c_s·ẋ ≥ 0 along the wheel's up axis, x the
-// compression in metres and m_s the sprung mass, so a loaded wheel rests at its target position.
+//                brings the contact's velocity within the sub-step, shared among the grounded wheels,
+//                to the value that gravity (solved after the wheels) turns into rest: sideways always,
+//                along the tyre when the wheel is locked. Bounded by the grip like any tyre force, it
+//                holds a braked vehicle on a slope and keeps a standing one from shaking.
+// Suspension, once per step: F = m_s·|g| + k_s·(x − x_target) + c_s·ẋ ≥ 0, x the compression along the
+// wheel's up axis in metres and m_s the sprung mass, so a loaded wheel rests at its target position;
+// it acts along the ground normal at the contact.
 
 #include <algorithm>
 #include <cmath>
@@ -232,7 +233,8 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
         float force = w.sprungMass_ * g + sp.spring * (x - mathf::clamp01(sp.targetPosition) * d) + sp.damper * xDot;
         c.load = std::max(0.0f, force);
         if (pushes) {
-            btVector3 j = c.up * (c.load * dt);
+            // The ground pushes back along its normal: a tilted strut gives no sideways shove.
+            btVector3 j = normal * (c.load * dt);
             rb.applyImpulse(j, c.point - rb.getCenterOfMassPosition());
             if (c.ground) c.ground->applyImpulse(-j, c.point - c.ground->getCenterOfMassPosition());
         }
@@ -303,13 +305,13 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
 
             const float planeSpeed = std::sqrt(vx * vx + vy * vy);
             if (planeSpeed < kCancelSpeed) {
-                const float sprung = w.sprungMass_;
+                // Aim at the velocity that gravity, solved after the wheels, will bring to rest.
                 const float meffY = 1.0f / float(rb.computeImpulseDenominator(c.app, s));
-                float cancelY = -vy * meffY * share / h - sprung * float(gravity.dot(s));
+                float cancelY = -(vy + float(gravity.dot(s)) * dt) * meffY * share / h;
                 fy = mathf::lerp(cancelY, fy, planeSpeed / kCancelSpeed);
                 if (locked) {
                     const float meffX = 1.0f / float(rb.computeImpulseDenominator(c.app, f));
-                    float cancelX = -vx * meffX * share / h - sprung * float(gravity.dot(f));
+                    float cancelX = -(vx + float(gravity.dot(f)) * dt) * meffX * share / h;
                     fx = mathf::lerp(cancelX, fx, std::fabs(vx) / kCancelSpeed);
                 }
             }
