@@ -19,7 +19,7 @@
 #include "platform/core/world.h"
 #include "platform/script/script_runner.h"
 
-#if __has_include("desktop/desktop_app.h") && defined(HR_HAVE_DESKTOP)
+#ifdef HR_HAVE_DESKTOP
 #include "desktop/desktop_app.h"
 #define HR_WITH_WINDOW 1
 #endif

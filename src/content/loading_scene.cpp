@@ -41,7 +41,7 @@ void buildLoadingScene(hr::World& world) {
     namespace ui = hr::ui;
     hr::GameObject& canvas = ui::canvas(world, "Canvas");
     ui::panel(canvas, "Background", 0, hr::Color::hex(0x17324f));
-    hr::GameObject& road = ui::image(canvas, "Road", ui::kBottom, {0, 0}, {4000, 300}, hr::Color::hex(0x33363c)).gameObject();
+    hr::GameObject& road = ui::image(canvas, "Road", ui::kBottom, {0, 0}, {4000, 200}, hr::Color::hex(0x33363c)).gameObject();
     ui::image(road, "Line", ui::kCenter, {0, 0}, {4000, 18}, ui::palette::kYellow);
     auto& title = ui::text(canvas, "Title", "HAUL RUSH", ui::kCenter, {0, 200}, {1600, 240}, 200, ui::palette::kOrange);
     title.shadowOffset = {0, -10};
