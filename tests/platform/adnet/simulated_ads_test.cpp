@@ -10,6 +10,8 @@
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_factory.h"
 
 namespace {
 
@@ -175,6 +177,31 @@ TEST_F(SimulatedAdsTest, TheCloseButtonOnScreenClosesTheAd) {
     world.frame(1.0 / 64);
     world.input().releaseMouse(0);
     EXPECT_FALSE(sim->fullScreen());
+}
+
+TEST_F(SimulatedAdsTest, TheGamesButtonsUnderAFullScreenAdDoNotReactUntilItCloses) {
+    hr::GameObject& canvas = hr::ui::canvas(world, "Canvas");
+    int clicks = 0;
+    hr::ui::button(canvas, "Play", "PLAY", hr::ui::kCenter, {0, 0}, {1900, 1060}).onClick.addListener([&] { ++clicks; });
+    auto tap = [&] {
+        world.input().setPointer({400, 300});
+        world.input().pressMouse(0);
+        world.frame(1.0 / 64);
+        world.input().releaseMouse(0);
+        world.frame(1.0 / 64);
+    };
+    tap();
+    ASSERT_EQ(clicks, 1);
+
+    auto ad = loadedAd(AdFormat::Interstitial, "unit");
+    ad->show();
+    run(0.1);
+    tap();
+    EXPECT_EQ(clicks, 1);
+    sim->closeFullScreen();
+    run(0.1);
+    tap();
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(SimulatedAdsTest, SecondaryPlacementsReportLoadShowAndHowTheShowEnded) {
