@@ -5,6 +5,7 @@
 #include "content/menu_placeholder_scene.h"
 #include "level/autopilot.h"
 #include "platform/core/world.h"
+#include "platform/net/net_script.h"
 #include "platform/script/script_runner.h"
 #include "platform/ui/ui_script.h"
 
@@ -17,6 +18,7 @@ void registerScenes(hr::World& world) {
 
 void registerScriptCommands(hr::ScriptRunner& runner) {
     hr::registerUiScript(runner);
+    hr::registerNetScript(runner);
     registerAdsScript(runner);
     runner.addCommand("autopilot", [](hr::ScriptCommand& cmd) {
         if (cmd.args.size() != 1 || (cmd.args[0] != "on" && cmd.args[0] != "off"))
