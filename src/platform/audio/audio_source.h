@@ -12,17 +12,17 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/component.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/component.h"
 
 namespace hr {
 
 /// A one-shot sound waiting for the front end.
 struct OneShot {
     std::shared_ptr<AudioClip> clip;
-    float volume = 1;     ///< the source's volume times the volume scale, at the request
+    float volume = 1;  ///< the source's volume times the volume scale, at the request
     float pitch = 1;
-    uint64_t frame = 0;   ///< Time::frameCount() at the request
+    uint64_t frame = 0;  ///< Time::frameCount() at the request
 };
 
 class AudioSource : public Component {
@@ -31,8 +31,8 @@ public:
     explicit AudioSource(std::shared_ptr<AudioClip> c) : clip(std::move(c)) {}
 
     std::shared_ptr<AudioClip> clip;
-    float volume = 1;        ///< 0..1
-    float pitch = 1;         ///< playback rate, 1 = as recorded
+    float volume = 1;  ///< 0..1
+    float pitch = 1;   ///< playback rate, 1 = as recorded
     bool loop = false;
     /// Plays the clip whenever the source becomes enabled and active (engine sounds, ambience).
     bool playOnAwake = false;

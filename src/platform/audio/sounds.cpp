@@ -69,8 +69,8 @@ void bell(std::vector<float>& s, float start, float freq, float gain) {
 
 std::shared_ptr<AudioClip> makeCheckpoint() {
     auto s = silence(0.7f);
-    bell(s, 0.0f, 987.8f, 0.6f);   // B5
-    bell(s, 0.09f, 1318.5f, 0.6f); // E6
+    bell(s, 0.0f, 987.8f, 0.6f);    // B5
+    bell(s, 0.09f, 1318.5f, 0.6f);  // E6
     normalize(s, 0.8f);
     return AudioClip::create("checkpoint", std::move(s), kRate);
 }
@@ -147,7 +147,8 @@ std::shared_ptr<AudioClip> makeLoseSting() {
             phase += f / kRate;
             float v = 0;
             float bright = 0.3f + 0.7f * std::sin(kPi * std::min(t / len, 1.0f));
-            for (int h = 1; h <= 8; ++h) v += std::sin(kTwoPi * phase * float(h)) / float(h) * std::pow(bright, float(h - 1));
+            for (int h = 1; h <= 8; ++h)
+                v += std::sin(kTwoPi * phase * float(h)) / float(h) * std::pow(bright, float(h - 1));
             s[i] += v * hold(t, len, 0.02f, 0.06f);
         }
     }

@@ -41,8 +41,12 @@ void Animator::sample(float t) {
         if (!target) continue;
         Span s = spanAt(track.keys, t);
         switch (track.channel) {
-            case AnimationTrack::Channel::Position: target->setLocalPosition(lerp(s.a->value, s.b->value, s.f)); break;
-            case AnimationTrack::Channel::Scale: target->setLocalScale(lerp(s.a->value, s.b->value, s.f)); break;
+            case AnimationTrack::Channel::Position:
+                target->setLocalPosition(lerp(s.a->value, s.b->value, s.f));
+                break;
+            case AnimationTrack::Channel::Scale:
+                target->setLocalScale(lerp(s.a->value, s.b->value, s.f));
+                break;
             case AnimationTrack::Channel::Rotation:
                 // Through quaternions, so a turn from 350 to 10 degrees goes the short way.
                 target->setLocalRotation(Quat::slerp(Quat::euler(s.a->value), Quat::euler(s.b->value), s.f));

@@ -13,8 +13,8 @@
 namespace hr {
 
 struct AnimationKey {
-    float time = 0;   ///< seconds from the start of the clip
-    Vec3 value;       ///< position (m), Euler angles (degrees) or scale, by the track's channel
+    float time = 0;  ///< seconds from the start of the clip
+    Vec3 value;      ///< position (m), Euler angles (degrees) or scale, by the track's channel
 };
 
 struct AnimationTrack {

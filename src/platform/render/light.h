@@ -14,8 +14,8 @@ class Light : public Component {
 public:
     LightType type = LightType::Directional;
     Color color = Color::white();
-    float intensity = 1;   ///< multiplier of color (a sun is usually 0.8-1.2; rear lights 4 to 8)
-    float range = 10;      ///< point lights: metres at which the light has faded to nothing
+    float intensity = 1;  ///< multiplier of color (a sun is usually 0.8-1.2; rear lights 4 to 8)
+    float range = 10;     ///< point lights: metres at which the light has faded to nothing
 
     Light() = default;
     explicit Light(LightType t, Color c = Color::white(), float i = 1) : type(t), color(c), intensity(i) {}

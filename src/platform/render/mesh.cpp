@@ -38,9 +38,12 @@ void addTriangle(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec2 ua, Vec2 ub, Vec2 uc) {
 // Turns geometry built along +Y onto another axis with a proper rotation (winding survives).
 Vec3 orient(Vec3 p, Axis axis) {
     switch (axis) {
-        case Axis::X: return {p.y, -p.x, p.z};
-        case Axis::Z: return {p.x, -p.z, p.y};
-        case Axis::Y: break;
+        case Axis::X:
+            return {p.y, -p.x, p.z};
+        case Axis::Z:
+            return {p.x, -p.z, p.y};
+        case Axis::Y:
+            break;
     }
     return p;
 }
@@ -79,12 +82,12 @@ std::shared_ptr<Mesh> Mesh::box(Vec3 size) {
     auto m = std::make_shared<Mesh>();
     Vec3 h = size * 0.5f;
     const Vec3 X{h.x, 0, 0}, Y{0, h.y, 0}, Z{0, 0, h.z};
-    addQuad(*m, Z, -X, Y, {0, 0}, {1, 1});    // +Z, seen from in front
-    addQuad(*m, -Z, X, Y, {0, 0}, {1, 1});    // -Z
-    addQuad(*m, X, Z, Y, {0, 0}, {1, 1});     // +X
-    addQuad(*m, -X, -Z, Y, {0, 0}, {1, 1});   // -X
-    addQuad(*m, Y, X, Z, {0, 0}, {1, 1});     // top
-    addQuad(*m, -Y, X, -Z, {0, 0}, {1, 1});   // bottom
+    addQuad(*m, Z, -X, Y, {0, 0}, {1, 1});   // +Z, seen from in front
+    addQuad(*m, -Z, X, Y, {0, 0}, {1, 1});   // -Z
+    addQuad(*m, X, Z, Y, {0, 0}, {1, 1});    // +X
+    addQuad(*m, -X, -Z, Y, {0, 0}, {1, 1});  // -X
+    addQuad(*m, Y, X, Z, {0, 0}, {1, 1});    // top
+    addQuad(*m, -Y, X, -Z, {0, 0}, {1, 1});  // bottom
     return m;
 }
 
@@ -170,9 +173,9 @@ std::shared_ptr<Mesh> Mesh::ramp(Vec3 size) {
     auto m = std::make_shared<Mesh>();
     Vec3 h = size * 0.5f;
     const Vec3 X{h.x, 0, 0};
-    addQuad(*m, Vec3{0, -h.y, 0}, X, Vec3{0, 0, -h.z}, {0, 0}, {1, 1});   // bottom
-    addQuad(*m, Vec3{0, 0, h.z}, -X, Vec3{0, h.y, 0}, {0, 0}, {1, 1});    // back wall
-    addQuad(*m, Vec3{}, X, Vec3{0, h.y, h.z}, {0, 0}, {1, 1});            // slope, up towards +Z
+    addQuad(*m, Vec3{0, -h.y, 0}, X, Vec3{0, 0, -h.z}, {0, 0}, {1, 1});  // bottom
+    addQuad(*m, Vec3{0, 0, h.z}, -X, Vec3{0, h.y, 0}, {0, 0}, {1, 1});   // back wall
+    addQuad(*m, Vec3{}, X, Vec3{0, h.y, h.z}, {0, 0}, {1, 1});           // slope, up towards +Z
     Vec3 frontBottom{0, -h.y, -h.z}, backBottom{0, -h.y, h.z}, backTop{0, h.y, h.z};
     addTriangle(*m, frontBottom - X, backBottom - X, backTop - X, {0, 0}, {1, 0}, {1, 1});
     addTriangle(*m, frontBottom + X, backTop + X, backBottom + X, {1, 0}, {0, 1}, {0, 0});

@@ -30,10 +30,10 @@ class Mesh {
 public:
     Mesh();
 
-    std::vector<Vec3> positions;     ///< local metres
-    std::vector<Vec3> normals;       ///< unit, one per position
-    std::vector<Vec2> uvs;           ///< one per position
-    std::vector<uint32_t> indices;   ///< three per triangle
+    std::vector<Vec3> positions;    ///< local metres
+    std::vector<Vec3> normals;      ///< unit, one per position
+    std::vector<Vec2> uvs;          ///< one per position
+    std::vector<uint32_t> indices;  ///< three per triangle
 
     /// Unique in the process and never reused: the front end keys its GPU copy by it.
     uint64_t id() const { return id_; }

@@ -29,14 +29,14 @@ struct Particle {
 
 class ParticleEmitter : public Component {
 public:
-    float startSpeed = 5;            ///< m/s
+    float startSpeed = 5;  ///< m/s
     Color startColor = Color::white();
-    float startSize = 1;             ///< metres
-    float startLifetime = 5;         ///< seconds
-    float emissionRate = 10;         ///< particles per second
-    float coneAngle = 25;            ///< degrees off +Z
-    float gravity = 0;               ///< m/s² downwards (negative rises, as warm smoke does)
-    float endSizeFactor = 2;         ///< size at death over size at birth
+    float startSize = 1;      ///< metres
+    float startLifetime = 5;  ///< seconds
+    float emissionRate = 10;  ///< particles per second
+    float coneAngle = 25;     ///< degrees off +Z
+    float gravity = 0;        ///< m/s² downwards (negative rises, as warm smoke does)
+    float endSizeFactor = 2;  ///< size at death over size at birth
     int maxParticles = 500;
     bool playOnAwake = true;
 

@@ -4,6 +4,8 @@
 // short lists instead of every component. It also keeps the scene's RenderSettings.
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/world.h"
@@ -32,6 +34,11 @@ public:
     std::vector<Terrain*> terrains;
 
     RenderSettingsState settings;
+
+    /// Where the ground is below a world point: the height (m) of the first surface under `from`,
+    /// within `maxDrop` metres, or nothing. The front end lays shadow cues there. Physics may set a
+    /// ray cast here; when empty the front end uses terrains and the tops of other renderers.
+    std::function<std::optional<float>(Vec3 from, float maxDrop)> groundProbe;
 
     void beforeSceneUnload(World&) override { settings = {}; }
 

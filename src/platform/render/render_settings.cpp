@@ -31,6 +31,15 @@ Color tinted(Color c, Color tint) {
 }
 }  // namespace
 
+Color SkyGradient::at(float sinElevation) const {
+    if (sinElevation < 0) {
+        float k = mathf::clamp01(-sinElevation * 4.0f);
+        return lerp(horizon, Color{horizon.r * 0.8f, horizon.g * 0.8f, horizon.b * 0.8f, 1}, k);
+    }
+    float t = mathf::clamp01(sinElevation / 0.342f);
+    return lerp(horizon, top, t * t * (3 - 2 * t));
+}
+
 SkyGradient RenderSettings::sky() {
     const auto& m = state().skybox;
     if (!m) return {kDefaultSkyTop, kDefaultSkyHorizon};

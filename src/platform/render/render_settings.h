@@ -5,7 +5,8 @@
 //
 // Sky: the camera (clear flags Skybox) paints a vertical gradient from the sky material's horizon
 // colour "_HorizonColor" up to its main colour "_Color", both multiplied by 2 x "_Tint" (0.5 grey is
-// neutral, black is a dark sky). Without a sky material the default gradient is used.
+// neutral, black is a dark sky); see SkyGradient::at. Without a sky material the default gradient is
+// used. The sky is not fogged.
 
 #include <memory>
 
@@ -20,7 +21,7 @@ class Camera;
 struct RenderSettingsState {
     bool fog = false;
     Color fogColor{0.5f, 0.5f, 0.5f, 1};
-    float fogDensity = 0.01f;             ///< 1/m, exponential-squared fog
+    float fogDensity = 0.01f;  ///< 1/m, exponential-squared fog
     Color ambientLight{0.36f, 0.38f, 0.42f, 1};
     std::shared_ptr<Material> skybox;
 };
@@ -28,6 +29,10 @@ struct RenderSettingsState {
 /// Top and horizon colours of the sky a camera paints.
 struct SkyGradient {
     Color top, horizon;
+    /// The sky's colour in a direction whose elevation has sine `sinElevation`: the horizon colour at
+    /// the horizon, blending smoothly to the top colour at 20 degrees up (sine 0.342) and above;
+    /// below the horizon the horizon colour darkens towards 80 % of itself.
+    Color at(float sinElevation) const;
 };
 
 class RenderSettings {

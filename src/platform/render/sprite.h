@@ -11,15 +11,14 @@ namespace hr {
 
 struct Sprite {
     std::shared_ptr<Texture> texture;
-    Rect rect;                   ///< texture pixels, origin bottom-left
-    Vec2 pivot{0.5f, 0.5f};      ///< fraction of rect
-    float pixelsPerUnit = 100;   ///< texture pixels per world unit
+    Rect rect;                  ///< texture pixels, origin bottom-left
+    Vec2 pivot{0.5f, 0.5f};     ///< fraction of rect
+    float pixelsPerUnit = 100;  ///< texture pixels per world unit
 
     /// A sprite over the whole texture (null when `texture` is null).
     static std::shared_ptr<Sprite> create(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100);
-    static std::shared_ptr<Sprite> create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot,
-                                          float pixelsPerUnit);
+    static std::shared_ptr<Sprite> create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit);
 };
 
 inline std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture> texture, Vec2 pivot, float pixelsPerUnit) {

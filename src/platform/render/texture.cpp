@@ -11,7 +11,9 @@ std::atomic<uint64_t> g_nextTextureId{1};
 uint8_t toByte(float v) { return uint8_t(std::lround(mathf::clamp01(v) * 255.0f)); }
 
 Texture::Texture(int width, int height, Color fill)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(size_t(width_) * size_t(height_) * 4),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(size_t(width_) * size_t(height_) * 4),
       id_(g_nextTextureId++) {
     this->fill(fill);
 }

@@ -20,7 +20,8 @@ void collect(GameObject& o, Rect parentRect, float scale, bool isCanvas, std::ve
     if (!isCanvas)
         if (auto* rt = o.getComponent<RectTransform>()) r = layoutChild(*rt, parentRect, scale);
     for (auto& c : o.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->destroying()) out.push_back({g, r, scale});
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->destroying())
+            out.push_back({g, r, scale});
     for (Transform* child : o.transform().children()) collect(child->gameObject(), r, scale, false, out);
 }
 
@@ -36,7 +37,8 @@ std::vector<UiDrawItem> EventSystem::drawList() const {
     std::vector<Canvas*> order;
     for (Canvas* c : canvases)
         if (!hasCanvasAbove(c->gameObject())) order.push_back(c);  // nested canvases draw with their parent
-    std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<UiDrawItem> out;
     for (Canvas* c : order) collect(c->gameObject(), c->screenRect(), c->scaleFactor(), true, out);
     return out;

@@ -31,8 +31,8 @@ class Selectable;
 /// One graphic to draw, in draw order.
 struct UiDrawItem {
     Graphic* graphic;
-    Rect rect;      ///< screen pixels, origin bottom-left
-    float scale;    ///< pixels per canvas unit at this element
+    Rect rect;    ///< screen pixels, origin bottom-left
+    float scale;  ///< pixels per canvas unit at this element
 };
 
 class EventSystem : public System {

@@ -17,14 +17,14 @@ public:
     Image() = default;
     explicit Image(Color c) { color = c; }
 
-    std::shared_ptr<Sprite> sprite;     ///< null: plain colour
+    std::shared_ptr<Sprite> sprite;  ///< null: plain colour
     Type type = Type::Simple;
-    float fillAmount = 1;               ///< 0..1, Filled only, from the left
-    bool preserveAspect = false;        ///< fit the sprite inside the rect without stretching it
-    float cornerRadius = 0;             ///< canvas units
-    float outlineWidth = 0;             ///< canvas units, 0 = none
+    float fillAmount = 1;         ///< 0..1, Filled only, from the left
+    bool preserveAspect = false;  ///< fit the sprite inside the rect without stretching it
+    float cornerRadius = 0;       ///< canvas units
+    float outlineWidth = 0;       ///< canvas units, 0 = none
     Color outlineColor = Color::black();
-    Vec2 shadowOffset{0, 0};            ///< canvas units (y up), zero = no shadow
+    Vec2 shadowOffset{0, 0};  ///< canvas units (y up), zero = no shadow
     Color shadowColor{0, 0, 0, 0.35f};
 };
 

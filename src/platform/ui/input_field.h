@@ -17,7 +17,7 @@ namespace hr {
 
 class InputField : public Selectable {
 public:
-    int characterLimit = 0;   ///< characters (UTF-8 code points); 0 = unlimited
+    int characterLimit = 0;  ///< characters (UTF-8 code points); 0 = unlimited
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
     Ref<Text> textComponent;

@@ -19,8 +19,8 @@ public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{0, 0};   ///< canvas units
-    Vec2 sizeDelta{100, 100};      ///< canvas units
+    Vec2 anchoredPosition{0, 0};  ///< canvas units
+    Vec2 sizeDelta{100, 100};     ///< canvas units
 
     /// Fills the parent completely (anchors 0..1, no insets).
     void stretchToParent() {

@@ -29,8 +29,8 @@ inline constexpr Vec2 kCenter{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kLef
 /// The game's palette for UI.
 namespace palette {
 inline constexpr Color kOrange{0.98f, 0.55f, 0.10f, 1}, kGreen{0.30f, 0.75f, 0.25f, 1}, kBlue{0.16f, 0.50f, 0.90f, 1},
-    kRed{0.88f, 0.22f, 0.20f, 1}, kYellow{1.0f, 0.80f, 0.10f, 1}, kPanel{0.08f, 0.10f, 0.16f, 0.82f},
-    kText{1, 1, 1, 1}, kOutline{0.10f, 0.08f, 0.06f, 0.9f};
+    kRed{0.88f, 0.22f, 0.20f, 1}, kYellow{1.0f, 0.80f, 0.10f, 1}, kPanel{0.08f, 0.10f, 0.16f, 0.82f}, kText{1, 1, 1, 1},
+    kOutline{0.10f, 0.08f, 0.06f, 0.9f};
 }
 
 /// A root object with a Canvas.

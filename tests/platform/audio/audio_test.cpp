@@ -67,7 +67,7 @@ TEST_F(AudioFixture, OneShotsWaitForTheFrontEndForTwoFramesAtMost) {
     frames(1);
     EXPECT_EQ(source->pendingOneShots().size(), 1u);  // a front end presenting now still gets it
     frames(1);
-    EXPECT_TRUE(source->pendingOneShots().empty());   // nobody took it: dropped, not piled up
+    EXPECT_TRUE(source->pendingOneShots().empty());  // nobody took it: dropped, not piled up
 
     source->playOneShot(chime);
     EXPECT_EQ(source->takeOneShots().size(), 1u);
@@ -119,9 +119,9 @@ TEST(AudioListener, MasterVolumeIsClampedAndBelongsToItsWorld) {
 }
 
 TEST(Sounds, EveryClipIsAudibleAndNeverClips) {
-    for (const auto* c : {&hr::sounds::click(), &hr::sounds::checkpoint(), &hr::sounds::engineLoop(),
-                          &hr::sounds::horn(), &hr::sounds::splash(), &hr::sounds::winSting(),
-                          &hr::sounds::loseSting()}) {
+    for (const auto* c :
+         {&hr::sounds::click(), &hr::sounds::checkpoint(), &hr::sounds::engineLoop(), &hr::sounds::horn(),
+          &hr::sounds::splash(), &hr::sounds::winSting(), &hr::sounds::loseSting()}) {
         const auto& s = (*c)->samples();
         ASSERT_FALSE(s.empty()) << (*c)->name();
         double energy = 0;

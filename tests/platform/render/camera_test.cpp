@@ -1,7 +1,8 @@
+#include "platform/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
-#include "platform/render/camera.h"
 #include "support/probe.h"
 
 namespace {

@@ -1,9 +1,9 @@
+#include "platform/render/mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-
-#include "platform/render/mesh.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using hr::Vec3;
 struct Shape {
     std::string name;
     std::function<std::shared_ptr<Mesh>()> make;
-    float volume = 0;      ///< m³ enclosed; 0 for open surfaces
+    float volume = 0;  ///< m³ enclosed; 0 for open surfaces
     float tolerance = 1e-3f;
 };
 
@@ -53,15 +53,28 @@ TEST_P(MeshShapes, ClosedSolidsEncloseTheirVolume) {
 INSTANTIATE_TEST_SUITE_P(
     Builders, MeshShapes,
     // Prism volumes: an n-gon of radius r has area n r² sin(2π/n) / 2.
-    testing::Values(Shape{"box", [] { return Mesh::box({2, 1, 4}); }, 8},
+    testing::Values(Shape{"box",
+                          [] {
+                              return Mesh::box({2, 1, 4});
+                          },
+                          8},
                     Shape{"cylinderY", [] { return Mesh::cylinder(0.5f, 2, hr::Axis::Y, 12); }, 1.5f},
                     Shape{"wheelX", [] { return Mesh::cylinder(0.4f, 0.3f, hr::Axis::X, 16); }, 0.146946f},
                     Shape{"cylinderZ", [] { return Mesh::cylinder(1, 1, hr::Axis::Z, 8); }, 2.828427f},
                     Shape{"sphere", [] { return Mesh::sphere(1, 24, 16); }, 4.18879f, 0.05f},
-                    Shape{"plane", [] { return Mesh::plane({4, 6}); }},
-                    Shape{"ramp", [] { return Mesh::ramp({3, 1, 5}); }, 7.5f},
+                    Shape{"plane",
+                          [] {
+                              return Mesh::plane({4, 6});
+                          }},
+                    Shape{"ramp",
+                          [] {
+                              return Mesh::ramp({3, 1, 5});
+                          },
+                          7.5f},
                     Shape{"heightfield",
-                          [] { return Mesh::heightfield(3, {10, 2, 10}, {0, 0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 0}); }}),
+                          [] {
+                              return Mesh::heightfield(3, {10, 2, 10}, {0, 0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 0});
+                          }}),
     [](const testing::TestParamInfo<Shape>& i) { return i.param.name; });
 
 TEST(Mesh, WheelCylinderLiesAlongItsAxis) {

@@ -89,10 +89,10 @@ TEST(Terrain, SamplesHeightBilinearlyFromItsCornerAndClampsOutside) {
         t = &w.create("terrain").addComponent<hr::Terrain>(data);
         t->transform().setPosition({100, 5, 100});
     });
-    EXPECT_FLOAT_EQ(t->sampleHeight({110, 0, 110}), 15);     // on the bump's sample
-    EXPECT_FLOAT_EQ(t->sampleHeight({105, 0, 110}), 10);     // halfway down along x
-    EXPECT_FLOAT_EQ(t->sampleHeight({105, 0, 105}), 7.5f);   // quarter of the bump: bilinear
-    EXPECT_FLOAT_EQ(t->sampleHeight({50, 0, 50}), 5);        // off the field: the edge sample
+    EXPECT_FLOAT_EQ(t->sampleHeight({110, 0, 110}), 15);    // on the bump's sample
+    EXPECT_FLOAT_EQ(t->sampleHeight({105, 0, 110}), 10);    // halfway down along x
+    EXPECT_FLOAT_EQ(t->sampleHeight({105, 0, 105}), 7.5f);  // quarter of the bump: bilinear
+    EXPECT_FLOAT_EQ(t->sampleHeight({50, 0, 50}), 5);       // off the field: the edge sample
     auto mesh = t->terrainData->mesh();
     uint64_t v = mesh->version();
     t->terrainData->setHeight(0, 0, 1);

@@ -5,7 +5,9 @@
 #include "platform/ui/rect_transform.h"
 
 namespace hr {
-inline void PrintTo(const Rect& r, std::ostream* os) { *os << "{" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "}"; }
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "{" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "}";
+}
 }  // namespace hr
 
 namespace {
@@ -39,14 +41,19 @@ TEST_P(RectLayout, PlacesTheElementInItsParent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectLayout,
-    testing::Values(LayoutCase{"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}, {400, 200, 200, 100}},
-                    LayoutCase{"moved from the centre", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {50, -20}, {200, 100},
-                               {450, 180, 200, 100}},
-                    LayoutCase{"top-right corner, pivot in its corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50},
-                               {890, 440, 100, 50}},
-                    LayoutCase{"stretched with 20 inset", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -40},
-                               {20, 20, 960, 460}},
-                    LayoutCase{"left half strip", {0, 0}, {.5f, 1}, {0, .5f}, {0, 0}, {0, -100}, {0, 50, 500, 400}}),
+    testing::Values(
+        LayoutCase{"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}, {400, 200, 200, 100}},
+        LayoutCase{
+            "moved from the centre", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {50, -20}, {200, 100}, {450, 180, 200, 100}},
+        LayoutCase{"top-right corner, pivot in its corner",
+                   {1, 1},
+                   {1, 1},
+                   {1, 1},
+                   {-10, -10},
+                   {100, 50},
+                   {890, 440, 100, 50}},
+        LayoutCase{"stretched with 20 inset", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -40}, {20, 20, 960, 460}},
+        LayoutCase{"left half strip", {0, 0}, {.5f, 1}, {0, .5f}, {0, 0}, {0, -100}, {0, 50, 500, 400}}),
     [](const testing::TestParamInfo<LayoutCase>& i) { return std::to_string(i.index); });
 
 TEST(Canvas, ScalesWithTheWindowHeightAndChildrenWithTheirParentsScale) {

@@ -80,9 +80,9 @@ TEST_F(UiScene, ButtonOnAnInactivePanelCannotBeClicked) {
 TEST_F(UiScene, SliderClampsRoundsAndReportsEachChangeOnce) {
     std::vector<float> seen;
     sound->onValueChanged.addListener([&](float v) { seen.push_back(v); });
-    sound->setValue(1);    // unchanged: no report
+    sound->setValue(1);  // unchanged: no report
     sound->setValue(0.35f);
-    sound->setValue(7);    // clamped to the maximum
+    sound->setValue(7);  // clamped to the maximum
     sound->setRange(0, 10);
     sound->wholeNumbers = true;
     sound->setValue(4.6f);

@@ -1,9 +1,10 @@
+#include "platform/ui/ui_script.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "platform/script/script_runner.h"
-#include "platform/ui/ui_script.h"
 #include "ui_scene.h"
 
 namespace {
@@ -24,14 +25,14 @@ TEST_F(UiScript, ClicksTypesSlidesAndReadsBackThroughTheUi) {
     std::string typed;
     name->onEndEdit.addListener([&](const std::string& s) { typed = s; });
     play->gameObject().transform().find("Text")->gameObject().getComponent<hr::Text>()->text = "PLAY\nNOW";
-    int status = run(
-        "click PlayButton\n"
-        "type PlayerName Big Truck Bob\n"
-        "slide SoundSlider 0.35\n"
-        "expect text PlayerName = Big Truc\n"
-        "expect text PlayButton/Text = PLAY\\nNOW\n"
-        "expect slider SoundSlider = 0.350\n"
-        "expect interactable PlayButton = true\n");
+    int status =
+        run("click PlayButton\n"
+            "type PlayerName Big Truck Bob\n"
+            "slide SoundSlider 0.35\n"
+            "expect text PlayerName = Big Truc\n"
+            "expect text PlayButton/Text = PLAY\\nNOW\n"
+            "expect slider SoundSlider = 0.350\n"
+            "expect interactable PlayButton = true\n");
     EXPECT_EQ(status, 0) << out.str();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(typed, "Big Truc");  // cut to the field's limit of 8
@@ -56,17 +57,17 @@ TEST_P(UiScriptErrors, StopTheScriptWithStatusTwoAndSayWhy) {
     EXPECT_EQ(clicks, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UiScriptErrors,
-    testing::Values(ScriptError{"click PlayButton", "ERROR line 1: PlayButton is covered by Canvas/Cover"},
-                    ScriptError{"\nclick Locked", "ERROR line 2: Locked is not interactable"},
-                    ScriptError{"click Hidden", "Hidden is not active"},
-                    ScriptError{"click Nowhere", "no object at Nowhere"},
-                    ScriptError{"click SoundSlider", "SoundSlider has no button"},
-                    ScriptError{"slide PlayButton 1", "PlayButton has no slider"},
-                    ScriptError{"slide SoundSlider loud", "slide needs PATH V"},
-                    ScriptError{"type SoundSlider hi", "SoundSlider has no input field"},
-                    ScriptError{"print text Canvas", "Canvas has no text"},
-                    ScriptError{"screenshot shot.png", "screenshot needs the window"}));
+INSTANTIATE_TEST_SUITE_P(Cases, UiScriptErrors,
+                         testing::Values(ScriptError{"click PlayButton",
+                                                     "ERROR line 1: PlayButton is covered by Canvas/Cover"},
+                                         ScriptError{"\nclick Locked", "ERROR line 2: Locked is not interactable"},
+                                         ScriptError{"click Hidden", "Hidden is not active"},
+                                         ScriptError{"click Nowhere", "no object at Nowhere"},
+                                         ScriptError{"click SoundSlider", "SoundSlider has no button"},
+                                         ScriptError{"slide PlayButton 1", "PlayButton has no slider"},
+                                         ScriptError{"slide SoundSlider loud", "slide needs PATH V"},
+                                         ScriptError{"type SoundSlider hi", "SoundSlider has no input field"},
+                                         ScriptError{"print text Canvas", "Canvas has no text"},
+                                         ScriptError{"screenshot shot.png", "screenshot needs the window"}));
 
 }  // namespace

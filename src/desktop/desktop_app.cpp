@@ -1,0 +1,328 @@
+#include "desktop/desktop_app.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#include <stb/stb_image_write.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "desktop/audio_player.h"
+#include "desktop/gl_device.h"
+#include "desktop/gpu_cache.h"
+#include "desktop/input_mapper.h"
+#include "desktop/scene_renderer.h"
+#include "desktop/ui_renderer.h"
+#include "platform/audio/sounds.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/open_url.h"
+#include "platform/core/world.h"
+#include "platform/ui/event_system.h"
+
+namespace desktop {
+namespace {
+
+#if defined(__ANDROID__)
+constexpr bool kGles = true;
+#else
+constexpr bool kGles = false;
+#endif
+
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+double wallSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+struct Session::Impl : hr::Presenter {
+    hr::World& world;
+    Options options;
+    SDL_Window* window = nullptr;
+    SDL_GLContext gl = nullptr;
+    std::unique_ptr<GlDevice> device;
+    std::unique_ptr<GpuCache> cache;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<AudioPlayer> audio;
+    InputMapper input;
+    hr::OpenUrlHandler previousOpener;
+    hr::Presenter* previousPresenter = nullptr;
+    bool imgui = false, imguiSdl = false, imguiGl = false;
+    bool fullscreen = false;
+    bool background = false;  // a phone app in the background draws nothing
+    bool textInput = false;
+    bool ok = false;
+    double startWall = 0;
+    FrameStats stats;
+
+    Impl(hr::World& w, const Options& o) : world(w), options(o) {}
+
+    void frameSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window, &w, &h); }
+
+    bool open() {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+            hr::Log::error(std::string("cannot start the window system: ") + SDL_GetError());
+            return false;
+        }
+        SDL_InitSubSystem(SDL_INIT_SENSOR);  // phones: the accelerometer; absent on desktops
+        for (int i = 0; i < SDL_NumSensors(); ++i)
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) SDL_SensorOpen(i);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            kGles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGles ? 0 : 3);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        fullscreen = options.fullscreen;
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window = SDL_CreateWindow("Haul Rush", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+        if (!window) {
+            hr::Log::error(std::string("cannot open the window: ") + SDL_GetError());
+            return false;
+        }
+        gl = SDL_GL_CreateContext(window);
+        if (!gl) {
+            hr::Log::error(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
+            return false;
+        }
+        SDL_GL_MakeCurrent(window, gl);
+        if (SDL_GL_SetSwapInterval(1) != 0) hr::Log::info("vsync unavailable: the frame loop paces itself");
+
+        device = std::make_unique<GlDevice>(kGles);
+        if (!device->init()) return false;
+        cache = std::make_unique<GpuCache>(*device);
+        scene = std::make_unique<SceneRenderer>(*device, *cache);
+        ui = std::make_unique<UiRenderer>(*cache);
+
+        IMGUI_CHECKVERSION();
+        ImGui::CreateContext();
+        imgui = true;
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;  // nothing of ImGui's is written to disk
+        io.LogFilename = nullptr;
+        io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+        ui->loadFonts();
+        imguiSdl = ImGui_ImplSDL2_InitForOpenGL(window, gl);
+        imguiGl = ImGui_ImplOpenGL3_Init(kGles ? "#version 300 es" : "#version 330 core");
+        if (!imguiSdl || !imguiGl) {
+            hr::Log::error("the UI renderer did not start");
+            return false;
+        }
+
+        hr::sounds::generateAll();
+        audio = std::make_unique<AudioPlayer>();
+        SDL_StopTextInput();  // on only while an input field has the focus (a phone shows its keyboard)
+
+        previousOpener = hr::setOpenUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+        previousPresenter = world.presenter();
+        world.setPresenter(this);
+        int w = 0, h = 0;
+        frameSize(w, h);
+        world.setScreenSize(w, h);
+        hr::Log::info("window " + std::to_string(w) + "x" + std::to_string(h) + ", " + device->driverName());
+        startWall = wallSeconds();
+        return true;
+    }
+
+    ~Impl() override {
+        if (world.presenter() == this) world.setPresenter(previousPresenter);
+        if (ok) hr::setOpenUrlHandler(previousOpener);
+        audio.reset();
+        if (imguiGl) ImGui_ImplOpenGL3_Shutdown();
+        if (imguiSdl) ImGui_ImplSDL2_Shutdown();
+        if (imgui) ImGui::DestroyContext();
+        ui.reset();
+        scene.reset();
+        cache.reset();
+        device.reset();  // deletes the GL objects while the context is still current
+        if (gl) SDL_GL_DeleteContext(gl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    /// After the GL context was lost (a phone resuming): every GPU object is made again.
+    void rebuildGpu() {
+        ImGui_ImplOpenGL3_DestroyDeviceObjects();
+        device->forgetAll();
+        cache->forgetAll();
+        device->init();
+        ImGui_ImplOpenGL3_CreateDeviceObjects();
+    }
+
+    void toggleFullscreen() {
+        fullscreen = !fullscreen;
+        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
+    bool pollEvents() {
+        int fw = 0, fh = 0, ww = 0, wh = 0;
+        frameSize(fw, fh);
+        SDL_GetWindowSize(window, &ww, &wh);
+        float scale = ww > 0 ? float(fw) / float(ww) : 1.0f;
+        SDL_Event e;
+        bool open = true;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    open = false;
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) toggleFullscreen();
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    background = true;
+                    audio->setPaused(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    background = false;
+                    audio->setPaused(false);
+                    if (!SDL_GL_GetCurrentContext()) rebuildGpu();
+                    break;
+                case SDL_RENDER_DEVICE_RESET:
+                    rebuildGpu();
+                    break;
+                default:
+                    break;
+            }
+            input.handle(e, world, scale, fw, fh);
+        }
+        frameSize(fw, fh);
+        world.setScreenSize(fw, fh);
+        // The system keyboard (and text events) only while an input field is being edited.
+        bool wantText = hr::EventSystem::of(world).focusedField() != nullptr;
+        if (wantText != textInput) {
+            textInput = wantText;
+            if (wantText)
+                SDL_StartTextInput();
+            else
+                SDL_StopTextInput();
+        }
+        return open;
+    }
+
+    void present(hr::World& w) override {
+        if (background) return;
+        double cpu0 = threadCpuSeconds();
+        int fw = 0, fh = 0;
+        frameSize(fw, fh);
+        scene->draw(w, fw, fh);
+
+        if (ui->bakePendingFaces()) {
+            ImGui_ImplOpenGL3_DestroyFontsTexture();
+            ImGui_ImplOpenGL3_CreateFontsTexture();
+        }
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        ui->draw(w, fw, fh, wallSeconds() - startWall);
+        ImGui::Render();
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+        audio->update(w);
+        device->presentToWindow(fw, fh);
+        SDL_GL_SwapWindow(window);
+        cache->endFrame();
+
+        const SceneRenderer::Stats& s = scene->stats();
+        stats = {s.renderers, s.drawn, s.batches, device->drawCallsThisFrame(), (threadCpuSeconds() - cpu0) * 1000.0};
+    }
+
+    bool saveScreenshot(const std::string& path) override {
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        if (!device || !device->readPixels(rgba, w, h)) return false;
+        std::vector<uint8_t> png;
+        auto append = [](void* ctx, void* data, int size) {
+            auto* out = static_cast<std::vector<uint8_t>*>(ctx);
+            out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        };
+        if (!stbi_write_png_to_func(append, &png, w, h, 4, rgba.data(), w * 4)) return false;
+        bool written = hr::files::writeFileAtomic(path, png.data(), png.size());
+        if (!written) hr::Log::error("could not write the screenshot " + path);
+        return written;
+    }
+};
+
+Session::Session(hr::World& world, const Options& options) : impl_(std::make_unique<Impl>(world, options)) {
+    impl_->ok = impl_->open();
+}
+
+Session::~Session() = default;
+bool Session::ok() const { return impl_->ok; }
+bool Session::pollEvents() { return impl_->ok && impl_->pollEvents(); }
+bool Session::saveScreenshot(const std::string& path) { return impl_->ok && impl_->saveScreenshot(path); }
+std::string Session::driverName() const { return impl_->device ? impl_->device->driverName() : std::string(); }
+Session::FrameStats Session::lastFrame() const { return impl_->stats; }
+
+bool displayAvailable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    if ((!x || !*x) && (!wl || !*wl)) return false;
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+int run(hr::World& world, const Options& options, std::function<bool(hr::World&)> beforeFrame) {
+    Session session(world, options);
+    if (!session.ok()) return 1;
+
+    SDL_DisplayMode mode{};
+    int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    const double framePeriod = 1.0 / double(refresh);
+    const bool bench = options.benchFrames > 0;
+
+    int frames = 0, status = 0;
+    double last = wallSeconds(), benchStart = last, benchCpu = 0;
+    while (!world.quitRequested()) {
+        if (!session.pollEvents()) break;
+        if (beforeFrame && !beforeFrame(world)) break;
+        double now = wallSeconds();
+        double dt = frames == 0 ? framePeriod : now - last;
+        last = now;
+        world.frame(dt);
+        ++frames;
+        benchCpu += session.lastFrame().presentCpuMs;
+
+        if (!options.screenshotPath.empty() && frames == 10) {
+            if (!session.saveScreenshot(options.screenshotPath)) status = 1;
+            break;
+        }
+        if (bench && frames == options.benchFrames) {
+            double wall = wallSeconds() - benchStart;
+            Session::FrameStats s = session.lastFrame();
+            std::printf(
+                "bench: %d frames, %.3f ms CPU drawing per frame, %.1f frames per second, %d renderers, "
+                "%d in view, %d draw calls (%s)\n",
+                frames, benchCpu / frames, frames / wall, s.renderers, s.drawn, s.drawCalls,
+                session.driverName().c_str());
+            std::fflush(stdout);
+            break;
+        }
+        // Where the display does not hold the swap (no vsync, a virtual display), wait out the rest
+        // of the display's frame so the game neither races nor burns a core.
+        if (!bench) {
+            double spent = wallSeconds() - now;
+            if (spent < framePeriod - 0.001) SDL_Delay(Uint32((framePeriod - spent) * 1000.0));
+        }
+    }
+    return status;
+}
+
+}  // namespace desktop

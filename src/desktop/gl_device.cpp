@@ -1,0 +1,514 @@
+#include "desktop/gl_device.h"
+
+#if defined(__ANDROID__)
+#include <GLES3/gl3.h>
+#else
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+#endif
+
+#include <algorithm>
+#include <cstring>
+
+#include "desktop/shaders.h"
+#include "platform/core/log.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+
+namespace desktop {
+namespace {
+
+GLuint compile(GLenum type, const char* prefix, const char* body) {
+    GLuint s = glCreateShader(type);
+    const char* parts[2] = {prefix, body};
+    glShaderSource(s, 2, parts, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        hr::Log::error(std::string("shader did not compile: ") + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint link(const char* prefix, const char* vs, const char* fs) {
+    GLuint v = compile(GL_VERTEX_SHADER, prefix, vs), f = compile(GL_FRAGMENT_SHADER, prefix, fs);
+    if (!v || !f) {
+        if (v) glDeleteShader(v);
+        if (f) glDeleteShader(f);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        hr::Log::error(std::string("shader program did not link: ") + log);
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+struct MeshSlot {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    bool used = false;
+};
+
+struct TextureSlot {
+    GLuint name = 0;
+    bool used = false;
+};
+
+// Uniform locations of a program, looked up once.
+struct SurfaceProgram {
+    GLuint id = 0;
+    GLint viewProj, texST, color, tex, tex2, mode, terrainTile, layers, sunDir, sunColor, ambientSky, ambientGround,
+        camPos, fog, pointPos, pointColor, pointCount;
+};
+
+}  // namespace
+
+struct GlDevice::Impl {
+    bool gles;
+    SurfaceProgram surface;
+    GLuint sky = 0, sprite = 0;
+    GLint skyInvViewProj = -1, skyCamPos = -1, skyTop = -1, skyHorizon = -1;
+    GLint spriteViewProj = -1, spriteCamPos = -1, spriteFog = -1, spriteCore = -1, spriteSoftStart = -1;
+    GLuint emptyVao = 0;        // the sky's triangle needs no vertex data
+    GLuint instanceBuffer = 0;  // shared by every mesh's VAO, refilled per draw
+    GLuint spriteVao = 0, spriteVbo = 0, spriteIbo = 0;
+    size_t spriteIndexQuads = 0;
+    GLuint fbo = 0, colorTex = 0, depthRb = 0;
+    int fbW = 0, fbH = 0;
+    bool haveFrame = false;
+    GpuHandle white = 0;
+    std::vector<MeshSlot> meshes;
+    std::vector<TextureSlot> textures;
+
+    void makeTarget(int w, int h) {
+        if (fbo && w == fbW && h == fbH) return;
+        if (fbo) {
+            glDeleteFramebuffers(1, &fbo);
+            glDeleteTextures(1, &colorTex);
+            glDeleteRenderbuffers(1, &depthRb);
+        }
+        fbW = w;
+        fbH = h;
+        glGenTextures(1, &colorTex);
+        glBindTexture(GL_TEXTURE_2D, colorTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGenRenderbuffers(1, &depthRb);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            hr::Log::error("offscreen frame is incomplete");
+        haveFrame = false;
+    }
+
+    MeshSlot* mesh(GpuHandle h) { return h && h <= meshes.size() && meshes[h - 1].used ? &meshes[h - 1] : nullptr; }
+    TextureSlot* texture(GpuHandle h) {
+        return h && h <= textures.size() && textures[h - 1].used ? &textures[h - 1] : nullptr;
+    }
+};
+
+GlDevice::GlDevice(bool gles) : impl_(std::make_unique<Impl>()) { impl_->gles = gles; }
+
+GlDevice::~GlDevice() {
+    Impl& d = *impl_;
+    for (auto& m : d.meshes)
+        if (m.used) {
+            glDeleteVertexArrays(1, &m.vao);
+            glDeleteBuffers(1, &m.vbo);
+            glDeleteBuffers(1, &m.ibo);
+        }
+    for (auto& t : d.textures)
+        if (t.used) glDeleteTextures(1, &t.name);
+    if (d.surface.id) glDeleteProgram(d.surface.id);
+    if (d.sky) glDeleteProgram(d.sky);
+    if (d.sprite) glDeleteProgram(d.sprite);
+    if (d.emptyVao) glDeleteVertexArrays(1, &d.emptyVao);
+    if (d.instanceBuffer) glDeleteBuffers(1, &d.instanceBuffer);
+    if (d.spriteVao) {
+        glDeleteVertexArrays(1, &d.spriteVao);
+        glDeleteBuffers(1, &d.spriteVbo);
+        glDeleteBuffers(1, &d.spriteIbo);
+    }
+    if (d.fbo) {
+        glDeleteFramebuffers(1, &d.fbo);
+        glDeleteTextures(1, &d.colorTex);
+        glDeleteRenderbuffers(1, &d.depthRb);
+    }
+}
+
+void GlDevice::forgetAll() {
+    bool gles = impl_->gles;
+    // The context took the objects with it: forget the names rather than delete them (Impl's own
+    // destructor makes no GL calls).
+    impl_ = std::make_unique<Impl>();
+    impl_->gles = gles;
+}
+
+std::string GlDevice::driverName() const {
+    auto str = [](GLenum e) {
+        const GLubyte* s = glGetString(e);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+    };
+    return str(GL_RENDERER) + " | " + str(GL_VERSION);
+}
+
+bool GlDevice::init() {
+    Impl& d = *impl_;
+    const char* prefix = shaders::prefix(d.gles);
+    d.surface.id = link(prefix, shaders::kSurfaceVertex, shaders::kSurfaceFragment);
+    d.sky = link(prefix, shaders::kSkyVertex, shaders::kSkyFragment);
+    d.sprite = link(prefix, shaders::kSpriteVertex, shaders::kSpriteFragment);
+    if (!d.surface.id || !d.sky || !d.sprite) return false;
+
+    SurfaceProgram& s = d.surface;
+    auto u = [&](const char* n) { return glGetUniformLocation(s.id, n); };
+    s.viewProj = u("uViewProj");
+    s.texST = u("uTexST");
+    s.color = u("uColor");
+    s.tex = u("uTex");
+    s.tex2 = u("uTex2");
+    s.mode = u("uMode");
+    s.terrainTile = u("uTerrainTile");
+    s.layers = u("uLayers");
+    s.sunDir = u("uSunDir");
+    s.sunColor = u("uSunColor");
+    s.ambientSky = u("uAmbientSky");
+    s.ambientGround = u("uAmbientGround");
+    s.camPos = u("uCamPos");
+    s.fog = u("uFog");
+    s.pointPos = u("uPointPos");
+    s.pointColor = u("uPointColor");
+    s.pointCount = u("uPointCount");
+    glUseProgram(s.id);
+    glUniform1i(s.tex, 0);
+    glUniform1i(s.tex2, 1);
+    d.skyInvViewProj = glGetUniformLocation(d.sky, "uInvViewProj");
+    d.skyCamPos = glGetUniformLocation(d.sky, "uCamPos");
+    d.skyTop = glGetUniformLocation(d.sky, "uTop");
+    d.skyHorizon = glGetUniformLocation(d.sky, "uHorizon");
+    d.spriteViewProj = glGetUniformLocation(d.sprite, "uViewProj");
+    d.spriteCamPos = glGetUniformLocation(d.sprite, "uCamPos");
+    d.spriteFog = glGetUniformLocation(d.sprite, "uFog");
+    d.spriteCore = glGetUniformLocation(d.sprite, "uCore");
+    d.spriteSoftStart = glGetUniformLocation(d.sprite, "uSoftStart");
+
+    glGenVertexArrays(1, &d.emptyVao);
+    glGenBuffers(1, &d.instanceBuffer);
+    glGenVertexArrays(1, &d.spriteVao);
+    glGenBuffers(1, &d.spriteVbo);
+    glGenBuffers(1, &d.spriteIbo);
+    glBindVertexArray(d.spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.spriteVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.spriteIbo);
+    auto stride = GLsizei(sizeof(SpriteVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, r)));
+    glBindVertexArray(0);
+
+    hr::Texture white(2, 2, hr::Color::white());
+    d.white = createTexture(white);
+    return true;
+}
+
+// --- meshes -----------------------------------------------------------------------------------
+
+GpuHandle GlDevice::createMesh(const hr::Mesh& mesh) {
+    Impl& d = *impl_;
+    auto it = std::find_if(d.meshes.begin(), d.meshes.end(), [](const MeshSlot& s) { return !s.used; });
+    if (it == d.meshes.end()) it = d.meshes.insert(d.meshes.end(), MeshSlot{});
+    MeshSlot& m = *it;
+    m.used = true;
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    // Per-instance matrices come from the shared instance buffer, one step per instance.
+    glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
+    const GLsizei istride = kInstanceFloats * sizeof(float);
+    for (int i = 0; i < 7; ++i) {
+        GLuint loc = GLuint(3 + i);
+        int comps = i < 4 ? 4 : 3;
+        size_t offset = i < 4 ? size_t(i) * 4 : 16 + size_t(i - 4) * 3;
+        glEnableVertexAttribArray(loc);
+        glVertexAttribPointer(loc, comps, GL_FLOAT, GL_FALSE, istride, reinterpret_cast<void*>(offset * sizeof(float)));
+        glVertexAttribDivisor(loc, 1);
+    }
+    glBindVertexArray(0);
+    GpuHandle h = GpuHandle(it - d.meshes.begin()) + 1;
+    updateMesh(h, mesh);
+    return h;
+}
+
+void GlDevice::updateMesh(GpuHandle h, const hr::Mesh& mesh) {
+    MeshSlot* m = impl_->mesh(h);
+    if (!m) return;
+    size_t n = mesh.positions.size();
+    std::vector<float> v(n * 8);
+    for (size_t i = 0; i < n; ++i) {
+        hr::Vec3 p = mesh.positions[i];
+        hr::Vec3 nr = i < mesh.normals.size() ? mesh.normals[i] : hr::Vec3{0, 1, 0};
+        hr::Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : hr::Vec2{};
+        float* o = &v[i * 8];
+        o[0] = p.x, o[1] = p.y, o[2] = p.z, o[3] = nr.x, o[4] = nr.y, o[5] = nr.z, o[6] = uv.x, o[7] = uv.y;
+    }
+    // Indices that point past the vertices would read outside the buffer: drop those triangles.
+    std::vector<uint32_t> idx;
+    idx.reserve(mesh.indices.size());
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+        if (mesh.indices[t] < n && mesh.indices[t + 1] < n && mesh.indices[t + 2] < n)
+            idx.insert(idx.end(), {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]});
+    glBindVertexArray(m->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    m->indexCount = GLsizei(idx.size());
+}
+
+void GlDevice::destroyMesh(GpuHandle h) {
+    MeshSlot* m = impl_->mesh(h);
+    if (!m) return;
+    glDeleteVertexArrays(1, &m->vao);
+    glDeleteBuffers(1, &m->vbo);
+    glDeleteBuffers(1, &m->ibo);
+    *m = MeshSlot{};
+}
+
+// --- textures ---------------------------------------------------------------------------------
+
+GpuHandle GlDevice::createTexture(const hr::Texture& tex) {
+    Impl& d = *impl_;
+    auto it = std::find_if(d.textures.begin(), d.textures.end(), [](const TextureSlot& s) { return !s.used; });
+    if (it == d.textures.end()) it = d.textures.insert(d.textures.end(), TextureSlot{});
+    it->used = true;
+    glGenTextures(1, &it->name);
+    GpuHandle h = GpuHandle(it - d.textures.begin()) + 1;
+    updateTexture(h, tex);
+    return h;
+}
+
+void GlDevice::updateTexture(GpuHandle h, const hr::Texture& tex) {
+    TextureSlot* t = impl_->texture(h);
+    if (!t) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t->name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 tex.pixels().data());
+    bool linear = tex.filter == hr::TextureFilter::Linear;
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    GLint wrap = tex.wrap == hr::TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GlDevice::destroyTexture(GpuHandle h) {
+    TextureSlot* t = impl_->texture(h);
+    if (!t) return;
+    glDeleteTextures(1, &t->name);
+    *t = TextureSlot{};
+}
+
+uint32_t GlDevice::textureName(GpuHandle h) const {
+    TextureSlot* t = impl_->texture(h);
+    return t ? t->name : 0;
+}
+
+// --- frame ------------------------------------------------------------------------------------
+
+void GlDevice::beginFrame(int w, int h, hr::Color clear) {
+    Impl& d = *impl_;
+    drawCalls_ = 0;
+    d.makeTarget(std::max(w, 1), std::max(h, 1));
+    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+    glViewport(0, 0, d.fbW, d.fbH);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    d.haveFrame = true;
+}
+
+void GlDevice::drawSky(const hr::Mat4& invViewProj, hr::Vec3 camPos, hr::Color top, hr::Color horizon) {
+    Impl& d = *impl_;
+    glUseProgram(d.sky);
+    glUniformMatrix4fv(d.skyInvViewProj, 1, GL_FALSE, invViewProj.m);
+    glUniform3f(d.skyCamPos, camPos.x, camPos.y, camPos.z);
+    glUniform3f(d.skyTop, top.r, top.g, top.b);
+    glUniform3f(d.skyHorizon, horizon.r, horizon.g, horizon.b);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(d.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    ++drawCalls_;
+}
+
+void GlDevice::setSurfaceFrame(const SurfaceFrame& f) {
+    const SurfaceProgram& s = impl_->surface;
+    glUseProgram(s.id);
+    glUniformMatrix4fv(s.viewProj, 1, GL_FALSE, f.viewProj.m);
+    glUniform3f(s.sunDir, f.sunDir.x, f.sunDir.y, f.sunDir.z);
+    glUniform3f(s.sunColor, f.sunColor.r, f.sunColor.g, f.sunColor.b);
+    glUniform3f(s.ambientSky, f.ambientSky.r, f.ambientSky.g, f.ambientSky.b);
+    glUniform3f(s.ambientGround, f.ambientGround.r, f.ambientGround.g, f.ambientGround.b);
+    glUniform3f(s.camPos, f.camPos.x, f.camPos.y, f.camPos.z);
+    glUniform4f(s.fog, f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fogDensity);
+    glUniform4fv(s.pointPos, 4, f.pointPos);
+    glUniform3fv(s.pointColor, 4, f.pointColor);
+    glUniform1i(s.pointCount, std::clamp(f.pointCount, 0, 4));
+}
+
+void GlDevice::drawSurface(const SurfaceDraw& dr) {
+    Impl& d = *impl_;
+    MeshSlot* m = d.mesh(dr.mesh);
+    if (!m || m->indexCount == 0 || dr.instanceCount <= 0 || !dr.instances) return;
+    const SurfaceProgram& s = d.surface;
+    glUseProgram(s.id);
+    glUniform4f(s.color, dr.color.r, dr.color.g, dr.color.b, dr.color.a);
+    glUniform4fv(s.texST, 1, dr.texST);
+    glUniform1i(s.mode, int(dr.mode));
+    glUniform4fv(s.terrainTile, 1, dr.terrainTile);
+    glUniform1i(s.layers, dr.layers);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, textureName(dr.texture2 ? dr.texture2 : d.white));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textureName(dr.texture ? dr.texture : d.white));
+    glFrontFace(dr.mirrored ? GL_CCW : GL_CW);  // our meshes wind clockwise as seen from outside
+    if (dr.blended) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // the frame stays opaque
+        glDepthMask(GL_FALSE);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, d.instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(dr.instanceCount) * kInstanceFloats * sizeof(float)), dr.instances,
+                 GL_STREAM_DRAW);
+    glBindVertexArray(m->vao);
+    glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr, dr.instanceCount);
+    glBindVertexArray(0);
+    if (dr.blended) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    ++drawCalls_;
+}
+
+void GlDevice::drawSprites(const std::vector<SpriteVertex>& quads, const hr::Mat4& viewProj, hr::Vec3 camPos,
+                           hr::Color fogColor, float fogDensity, SpriteShape shape) {
+    Impl& d = *impl_;
+    size_t n = quads.size() / 4;
+    if (n == 0) return;
+    glBindVertexArray(d.spriteVao);
+    if (n > d.spriteIndexQuads) {
+        // Two triangles per quad, the same pattern for every quad: built once for the largest count.
+        std::vector<uint32_t> idx;
+        idx.reserve(n * 6);
+        for (uint32_t q = 0; q < n; ++q)
+            idx.insert(idx.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+        d.spriteIndexQuads = n;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, d.spriteVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * 4 * sizeof(SpriteVertex)), quads.data(), GL_STREAM_DRAW);
+    glUseProgram(d.sprite);
+    glUniformMatrix4fv(d.spriteViewProj, 1, GL_FALSE, viewProj.m);
+    glUniform3f(d.spriteCamPos, camPos.x, camPos.y, camPos.z);
+    glUniform4f(d.spriteFog, fogColor.r, fogColor.g, fogColor.b, fogDensity);
+    glUniform1f(d.spriteCore, std::clamp(shape.core, 0.0f, 0.95f));
+    glUniform1f(d.spriteSoftStart, std::clamp(shape.softStart, 0.0f, 0.99f));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // the frame stays opaque
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);  // blob shadows lie on the ground without fighting it
+    glDrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_INT, nullptr);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    ++drawCalls_;
+}
+
+void GlDevice::endScene() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlDevice::presentToWindow(int w, int h) {
+    Impl& d = *impl_;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, d.fbW, d.fbH, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+}
+
+bool GlDevice::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) const {
+    const Impl& d = *impl_;
+    if (!d.haveFrame || !d.fbo) return false;
+    w = d.fbW;
+    h = d.fbH;
+    std::vector<uint8_t> up(size_t(w) * size_t(h) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, up.data());
+    // GL reads bottom-up; pictures are written top-down.
+    rgba.resize(up.size());
+    size_t row = size_t(w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(&rgba[size_t(y) * row], &up[size_t(h - 1 - y) * row], row);
+    // The window shows no alpha; neither does its picture (the UI pass blends into it).
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+}  // namespace desktop

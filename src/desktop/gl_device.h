@@ -1,0 +1,118 @@
+#pragma once
+// GlDevice: every OpenGL call of the front end's own drawing goes through here (ImGui's backend
+// makes its own). It owns the shader programs, the GPU copies of meshes and textures, and an
+// offscreen frame that the scene and the UI are drawn into; the frame is then copied to the window,
+// and stays readable for screenshots until the next frame begins.
+//
+// Every GPU object can be rebuilt: after a lost context, forgetAll() drops the handles without
+// deleting (the objects died with the context) and init() makes the programs again; callers
+// re-upload their meshes and textures on the next frame.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace hr {
+class Mesh;
+class Texture;
+}  // namespace hr
+
+namespace desktop {
+
+using GpuHandle = uint32_t;  ///< 0 = none
+
+/// Per-frame values of the surface shader.
+struct SurfaceFrame {
+    hr::Mat4 viewProj;
+    hr::Vec3 camPos;
+    hr::Vec3 sunDir{0, -1, 0};       ///< the way sunlight travels (unit)
+    hr::Color sunColor{0, 0, 0, 1};  ///< colour x intensity
+    hr::Color ambientSky, ambientGround;
+    hr::Color fogColor;
+    float fogDensity = 0;       ///< 0 = no fog
+    int pointCount = 0;         ///< up to 4
+    float pointPos[16] = {};    ///< xyz, range
+    float pointColor[12] = {};  ///< rgb x intensity
+};
+
+/// One instanced draw of a mesh with one material.
+struct SurfaceDraw {
+    enum class Mode { Lit = 0, Unlit = 1, Terrain = 2 };
+    GpuHandle mesh = 0;
+    GpuHandle texture = 0;   ///< 0 = white
+    GpuHandle texture2 = 0;  ///< terrain's second layer
+    Mode mode = Mode::Lit;
+    hr::Color color;
+    float texST[4] = {1, 1, 0, 0};        ///< uv scale xy, offset zw
+    float terrainTile[4] = {1, 1, 1, 1};  ///< metres to uv for the two layers
+    int layers = 0;
+    bool blended = false;
+    bool mirrored = false;  ///< the instances flip handedness (negative scale): wind the other way
+    /// kInstanceFloats floats per instance: model matrix (16, column-major) then normal matrix (9).
+    const float* instances = nullptr;
+    int instanceCount = 0;
+};
+inline constexpr int kInstanceFloats = 25;
+
+struct SpriteVertex {
+    float x, y, z;
+    float u, v;
+    float r, g, b, a;
+};
+
+/// How a sprite fades towards its rim.
+struct SpriteShape {
+    float core = 0;           ///< 0 = round disc; 0.5 = rounded rectangle solid over its middle half
+    float softStart = 0.45f;  ///< fraction of the way to the rim where the fade begins
+};
+
+class GlDevice {
+public:
+    explicit GlDevice(bool gles);
+    ~GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+
+    /// Compiles the programs and makes the shared buffers; false (logged) when the driver refuses.
+    bool init();
+    /// Drops every handle without deleting: the context that owned them is gone.
+    void forgetAll();
+    /// "renderer | version" as the driver reports it.
+    std::string driverName() const;
+
+    GpuHandle createMesh(const hr::Mesh& mesh);
+    void updateMesh(GpuHandle h, const hr::Mesh& mesh);
+    void destroyMesh(GpuHandle h);
+    GpuHandle createTexture(const hr::Texture& tex);
+    void updateTexture(GpuHandle h, const hr::Texture& tex);
+    void destroyTexture(GpuHandle h);
+    /// The GL texture name behind a handle (ImGui draws with it).
+    uint32_t textureName(GpuHandle h) const;
+
+    /// Starts a frame of w x h pixels in the offscreen target, cleared to `clear`.
+    void beginFrame(int w, int h, hr::Color clear);
+    void drawSky(const hr::Mat4& invViewProj, hr::Vec3 camPos, hr::Color top, hr::Color horizon);
+    void setSurfaceFrame(const SurfaceFrame& f);
+    void drawSurface(const SurfaceDraw& d);
+    /// Quads of four vertices each, blended over the scene without writing depth.
+    void drawSprites(const std::vector<SpriteVertex>& quads, const hr::Mat4& viewProj, hr::Vec3 camPos,
+                     hr::Color fogColor, float fogDensity, SpriteShape shape = {});
+    /// Leaves the 3D state so the UI pass can draw on top.
+    void endScene();
+    /// Copies the frame to the window's framebuffer of `w` x `h` pixels.
+    void presentToWindow(int w, int h);
+    /// The last frame as RGBA rows from the top; false before the first frame.
+    bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) const;
+
+    int drawCallsThisFrame() const { return drawCalls_; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,62 @@
+#include "desktop/gpu_cache.h"
+
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+
+namespace desktop {
+
+GpuHandle GpuCache::mesh(const hr::Mesh& m) {
+    auto [it, fresh] = meshes_.try_emplace(m.id());
+    Entry& e = it->second;
+    if (fresh) {
+        e.handle = device_.createMesh(m);
+        e.version = m.version();
+    } else if (e.version != m.version()) {
+        device_.updateMesh(e.handle, m);
+        e.version = m.version();
+    }
+    e.lastUsed = frame_;
+    return e.handle;
+}
+
+GpuHandle GpuCache::texture(const hr::Texture* t) {
+    if (!t) return 0;
+    auto [it, fresh] = textures_.try_emplace(t->id());
+    Entry& e = it->second;
+    if (fresh) {
+        e.handle = device_.createTexture(*t);
+        e.version = t->version();
+    } else if (e.version != t->version()) {
+        device_.updateTexture(e.handle, *t);
+        e.version = t->version();
+    }
+    e.lastUsed = frame_;
+    return e.handle;
+}
+
+void GpuCache::endFrame(uint64_t idleFrames) {
+    ++frame_;
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (frame_ - it->second.lastUsed > idleFrames) {
+            device_.destroyMesh(it->second.handle);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > idleFrames) {
+            device_.destroyTexture(it->second.handle);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GpuCache::forgetAll() {
+    meshes_.clear();
+    textures_.clear();
+}
+
+}  // namespace desktop

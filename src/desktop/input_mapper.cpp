@@ -1,0 +1,210 @@
+#include "desktop/input_mapper.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/core/world.h"
+#include "platform/ui/event_system.h"
+
+namespace desktop {
+namespace {
+
+constexpr float kStickDeadZone = 0.15f;
+
+float stick(int16_t raw) {
+    float v = float(raw) / 32767.0f;
+    if (std::fabs(v) < kStickDeadZone) return 0;
+    // Rescale so the stick starts from 0 just outside the dead zone.
+    float s = (std::fabs(v) - kStickDeadZone) / (1 - kStickDeadZone);
+    return std::copysign(std::min(s, 1.0f), v);
+}
+
+hr::Key controllerKey(uint8_t button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return hr::Key::Space;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_START:
+            return hr::Key::Escape;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return hr::Key::LeftArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return hr::Key::RightArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return hr::Key::UpArrow;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return hr::Key::DownArrow;
+        default:
+            return hr::Key::None;
+    }
+}
+
+}  // namespace
+
+hr::Key InputMapper::keyFromScancode(int sc) {
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return hr::Key(int(hr::Key::A) + (sc - SDL_SCANCODE_A));
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return hr::Key(int(hr::Key::Alpha1) + (sc - SDL_SCANCODE_1));
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return hr::Key(int(hr::Key::F1) + (sc - SDL_SCANCODE_F1));
+    switch (sc) {
+        case SDL_SCANCODE_0:
+            return hr::Key::Alpha0;
+        case SDL_SCANCODE_SPACE:
+            return hr::Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return hr::Key::Return;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
+            return hr::Key::Escape;  // a phone's back button
+        case SDL_SCANCODE_TAB:
+            return hr::Key::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return hr::Key::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return hr::Key::Delete;
+        case SDL_SCANCODE_LEFT:
+            return hr::Key::LeftArrow;
+        case SDL_SCANCODE_RIGHT:
+            return hr::Key::RightArrow;
+        case SDL_SCANCODE_UP:
+            return hr::Key::UpArrow;
+        case SDL_SCANCODE_DOWN:
+            return hr::Key::DownArrow;
+        case SDL_SCANCODE_LSHIFT:
+            return hr::Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return hr::Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return hr::Key::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return hr::Key::RightControl;
+        case SDL_SCANCODE_LALT:
+            return hr::Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return hr::Key::RightAlt;
+        default:
+            return hr::Key::None;
+    }
+}
+
+void InputMapper::releaseHeld(hr::Input& in) {
+    for (int k = 1; k < int(hr::Key::Count); ++k) in.releaseKey(hr::Key(k));
+    for (int b = 0; b < 3; ++b) in.releaseMouse(b);
+}
+
+void InputMapper::handle(const SDL_Event& e, hr::World& world, float scale, int frameW, int frameH) {
+    hr::Input& in = world.input();
+    auto pointerAt = [&](float wx, float wy) { in.setPointer({wx * scale, float(frameH) - wy * scale}); };
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            hr::Key k = keyFromScancode(e.key.keysym.scancode);
+            if (k == hr::Key::None) break;
+            if (e.type == SDL_KEYDOWN)
+                in.pressKey(k);
+            else
+                in.releaseKey(k);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            hr::EventSystem::of(world).typeText(e.text.text);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            pointerAt(float(e.motion.x), float(e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                    : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                    : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                           : -1;
+            if (b < 0) break;
+            pointerAt(float(e.button.x), float(e.button.y));
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                in.pressMouse(b);
+            else
+                in.releaseMouse(b);
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            in.addScroll({float(e.wheel.x), float(e.wheel.y)});
+            break;
+        case SDL_FINGERDOWN:
+            if (fingerDown_) break;  // one pointer: later fingers are not a mouse
+            finger_ = int64_t(e.tfinger.fingerId);
+            fingerDown_ = true;
+            in.setPointer({e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
+            in.pressMouse(0);
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && int64_t(e.tfinger.fingerId) == finger_)
+                in.setPointer({e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
+            break;
+        case SDL_FINGERUP:
+            if (!fingerDown_ || int64_t(e.tfinger.fingerId) != finger_) break;
+            fingerDown_ = false;
+            in.setPointer({e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
+            in.releaseMouse(0);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            SDL_GameControllerOpen(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* c = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(c);
+            in.setStickAxis("Horizontal", 0);
+            in.setStickAxis("Vertical", 0);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) in.setStickAxis("Horizontal", stick(e.caxis.value));
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                in.setStickAxis("Vertical", -stick(e.caxis.value));  // SDL's y points down
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            hr::Key k = controllerKey(e.cbutton.button);
+            if (k == hr::Key::None) break;
+            if (e.type == SDL_CONTROLLERBUTTONDOWN)
+                in.pressKey(k);
+            else
+                in.releaseKey(k);
+            break;
+        }
+        case SDL_SENSORUPDATE: {
+            // A phone's accelerometer reports the push that holds it up (m/s², +y when upright); the
+            // engine wants the pull of gravity in g along the screen's axes, so it is negated and
+            // turned by how the display is rotated from the device's natural portrait.
+            SDL_Sensor* s = SDL_SensorFromInstanceID(e.sensor.which);
+            if (s && SDL_SensorGetType(s) == SDL_SENSOR_ACCEL) {
+                const float g = SDL_STANDARD_GRAVITY;
+                float dx = -e.sensor.data[0] / g, dy = -e.sensor.data[1] / g, dz = -e.sensor.data[2] / g;
+                switch (SDL_GetDisplayOrientation(0)) {
+                    case SDL_ORIENTATION_LANDSCAPE:
+                        in.setAcceleration({-dy, dx, dz});
+                        break;
+                    case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+                        in.setAcceleration({dy, -dx, dz});
+                        break;
+                    case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+                        in.setAcceleration({-dx, -dy, dz});
+                        break;
+                    default:
+                        in.setAcceleration({dx, dy, dz});
+                        break;
+                }
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseHeld(in);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,41 @@
+#pragma once
+// InputMapper: turns window events into the engine's input state, so game code and the UI see the
+// same Input whether a person, a playtest script or a test drives them.
+//
+// - Keys by their position on the keyboard (scancodes: WASD stays WASD on any layout).
+// - Mouse buttons left/right/middle are buttons 0/1/2; the pointer is in frame pixels with the
+//   origin at the bottom left; the wheel adds scroll steps.
+// - Touch: the first finger is the pointer and button 0. The mouse events the system makes up from
+//   touches are ignored, so a tap counts once.
+// - A game controller: the left stick drives "Horizontal" and "Vertical" (with a dead zone), the
+//   d-pad the arrow keys, A is Space, B and Start are Escape.
+// - Typed text goes to the UI's focused input field.
+
+#include <cstdint>
+
+#include "platform/core/input.h"
+
+union SDL_Event;
+
+namespace hr {
+class World;
+}
+
+namespace desktop {
+
+class InputMapper {
+public:
+    /// `scale` converts window coordinates to frame pixels (HiDPI); `frameH` is the frame height.
+    void handle(const SDL_Event& e, hr::World& world, float scale, int frameW, int frameH);
+    /// Lets go of every key and button (the window lost focus: nothing stays stuck down). Axes held
+    /// by a script stay as they are.
+    static void releaseHeld(hr::Input& input);
+    /// The engine key at an SDL scancode; Key::None when the game has no use for it.
+    static hr::Key keyFromScancode(int scancode);
+
+private:
+    int64_t finger_ = -1;
+    bool fingerDown_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,159 @@
+#include "desktop/shaders.h"
+
+namespace desktop::shaders {
+
+const char* prefix(bool gles) {
+    return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+}
+
+const char* const kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec3 aNormal0;
+layout(location = 8) in vec3 aNormal1;
+layout(location = 9) in vec3 aNormal2;
+uniform mat4 uViewProj;
+uniform vec4 uTexST;  // xy scale, zw offset
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+void main() {
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+    vUV = aUV * uTexST.xy + uTexST.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// Lighting: a wrapped diffuse from the sun (soft terminator, the look of a bright mobile game), a
+// sky/ground hemisphere for ambient, up to four point lamps, then exponential-squared fog.
+const char* const kSurfaceFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform sampler2D uTex2;
+uniform int uMode;            // 0 lit, 1 unlit, 2 terrain
+uniform vec4 uTerrainTile;    // terrain: xy metres->uv of layer 0, zw of layer 1
+uniform int uLayers;          // terrain: number of layers drawn (0..2)
+uniform vec3 uSunDir;         // the way sunlight travels
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCamPos;
+uniform vec4 uFog;            // rgb colour, a density (0 = none)
+uniform vec4 uPointPos[4];    // xyz position, w range
+uniform vec3 uPointColor[4];
+uniform int uPointCount;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec4 base;
+    if (uMode == 2) {
+        vec4 a = uLayers > 0 ? texture(uTex, vUV * uTerrainTile.xy) : vec4(1.0);
+        vec4 b = uLayers > 1 ? texture(uTex2, vUV * uTerrainTile.zw) : a;
+        float steep = 1.0 - smoothstep(0.55, 0.75, n.y);
+        base = mix(a, b, steep) * uColor;
+    } else {
+        base = texture(uTex, vUV) * uColor;
+    }
+    vec3 col = base.rgb;
+    if (uMode != 1) {
+        float wrap = max((dot(n, -uSunDir) + 0.25) / 1.25, 0.0);
+        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * wrap;
+        for (int i = 0; i < 4; ++i) {
+            if (i >= uPointCount) break;
+            vec3 d = uPointPos[i].xyz - vWorld;
+            float r = max(uPointPos[i].w, 0.001);
+            float k = clamp(1.0 - dot(d, d) / (r * r), 0.0, 1.0);
+            light += uPointColor[i] * k * k * max(dot(n, normalize(d)) * 0.5 + 0.5, 0.0);
+        }
+        col *= light;
+        if (uFog.a > 0.0) {
+            float fd = uFog.a * length(vWorld - uCamPos);
+            col = mix(uFog.rgb, col, exp(-fd * fd));
+        }
+    }
+    fragColor = vec4(col, base.a);
+}
+)";
+
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    // One triangle that covers the screen: (-1,-1), (3,-1), (-1,3).
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 0.9999, 1.0);
+}
+)";
+
+// The same gradient as hr::SkyGradient::at: the horizon colour at the horizon, the top colour from
+// 20 degrees up (sin 0.342), smooth between; below the horizon a darker horizon colour.
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    float t = clamp(dir.y / 0.342, 0.0, 1.0);
+    t = t * t * (3.0 - 2.0 * t);
+    vec3 col = mix(uHorizon, uTop, t);
+    if (dir.y < 0.0) col = mix(uHorizon, uHorizon * 0.8, clamp(-dir.y * 4.0, 0.0, 1.0));
+    fragColor = vec4(col, 1.0);
+}
+)";
+
+const char* const kSpriteVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUV;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vWorld = aPos;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uCamPos;
+uniform vec4 uFog;
+uniform float uCore;       // 0: a round disc; towards 1: a rounded rectangle with a solid core
+uniform float uSoftStart;  // where the fade begins, as a fraction of the way to the rim
+out vec4 fragColor;
+void main() {
+    // Full inside, fading to nothing at the rim: a disc for particles, a rounded rectangle for
+    // the shadow cues under vehicles (whose boxy bodies would hide an inscribed ellipse).
+    vec2 q = max(abs(vUV * 2.0 - 1.0) - vec2(uCore), 0.0) / (1.0 - uCore);
+    float r = length(q);
+    float a = 1.0 - smoothstep(uSoftStart, 1.0, r);
+    vec3 col = vColor.rgb;
+    if (uFog.a > 0.0) {
+        float fd = uFog.a * length(vWorld - uCamPos);
+        col = mix(uFog.rgb, col, exp(-fd * fd));
+    }
+    fragColor = vec4(col, vColor.a * a);
+}
+)";
+
+}  // namespace desktop::shaders

@@ -1,0 +1,161 @@
+// The front end in a real window (under Xvfb on build machines). Every test skips when no display
+// answers.
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "desktop/demo_scene.h"
+#include "desktop/desktop_app.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/image/image_decode.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_settings.h"
+#include "platform/script/script_runner.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_query.h"
+#include "platform/ui/ui_script.h"
+
+namespace {
+
+using hr::Color;
+
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!desktop::displayAvailable()) GTEST_SKIP() << "no display";
+    }
+    std::string tempPng(const char* name) { return testing::TempDir() + name; }
+
+    static std::shared_ptr<hr::Texture> readPng(const std::string& path) {
+        auto bytes = hr::files::readFile(path);
+        if (!bytes) return nullptr;
+        return hr::decodeImage(*bytes).texture;
+    }
+    // Colours are compared in 8-bit steps: the picture was written in 8 bits.
+    static float colourDistance(Color a, Color b) {
+        return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255.0f;
+    }
+};
+
+TEST_F(Window, DemoSceneDrawsTheSkyTheButtonAndTheTitleIntoTheScreenshot) {
+    hr::LogCapture log;
+    hr::World world;
+    desktop::demo::DemoScene demo;
+    world.build([&](hr::World& w) { demo = desktop::demo::build(w); });
+    std::string path = tempPng("demo.png");
+    int frames = 0;
+    int status = desktop::run(world, {}, [&](hr::World& w) {
+        if (++frames < 6) return true;
+        EXPECT_TRUE(w.presenter() && w.presenter()->saveScreenshot(path));
+        return false;
+    });
+    ASSERT_EQ(status, 0);
+    auto shot = readPng(path);
+    ASSERT_TRUE(shot) << path;
+    ASSERT_EQ(shot->width(), 1280);
+    ASSERT_EQ(shot->height(), 720);
+
+    // Not blank: a real picture has many colours.
+    std::set<uint32_t> colours;
+    for (int y = 0; y < 720; y += 7)
+        for (int x = 0; x < 1280; x += 7) {
+            Color c = shot->getPixel(x, y);
+            colours.insert(uint32_t(c.r * 255) << 16 | uint32_t(c.g * 255) << 8 | uint32_t(c.b * 255));
+        }
+    EXPECT_GT(colours.size(), 200u);
+
+    // The button's face where the button is (left of its label), in the picture's bottom-up rows.
+    hr::Rect button = hr::ui::screenRectOf(demo.play->gameObject());
+    Color face = shot->getPixel(int(button.x + button.width * 0.1f), int(button.center().y));
+    EXPECT_LT(colourDistance(face, demo.playColor), 3) << face.r << " " << face.g << " " << face.b;
+
+    // The sky at the top of the screen, as the sky gradient gives it for that direction.
+    Color top = shot->getPixel(640, 719);
+    hr::Ray ray = demo.camera->screenPointToRay({640.5f, 719.5f});
+    Color expected = hr::RenderSettings::sky().at(ray.direction.y);
+    EXPECT_LT(colourDistance(top, expected), 3) << top.r << " " << top.g << " " << top.b;
+
+    // The title is written in its colour somewhere inside its box.
+    hr::Rect title = hr::ui::screenRectOf(demo.title->gameObject());
+    bool yellow = false;
+    for (int y = int(title.y); y < int(title.y + title.height) && !yellow; ++y)
+        for (int x = int(title.x); x < int(title.x + title.width) && !yellow; ++x)
+            yellow = colourDistance(shot->getPixel(x, y), demo.title->color) < 6;
+    EXPECT_TRUE(yellow);
+
+    // These machines have no sound card: the game ran silent and said so once.
+    if (log.contains("no audio device")) {
+        EXPECT_EQ(log.count("no audio device: the game runs silent"), 1);
+    }
+}
+
+TEST_F(Window, MouseClickThroughTheWindowEventsRunsTheButtonAction) {
+    hr::World world;
+    desktop::demo::DemoScene demo;
+    world.build([&](hr::World& w) { demo = desktop::demo::build(w); });
+    hr::Vec2 at = hr::ui::screenCenter(demo.play->gameObject());
+    int frames = 0;
+    // What a person's click makes: motion, press and, a frame later, release, in window coordinates.
+    auto push = [&](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = int(at.x);
+            e.motion.y = int(720 - at.y);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = int(at.x);
+            e.button.y = int(720 - at.y);
+        }
+        SDL_PushEvent(&e);
+    };
+    desktop::run(world, {}, [&](hr::World&) {
+        ++frames;
+        if (frames == 3) {
+            push(SDL_MOUSEMOTION);
+            push(SDL_MOUSEBUTTONDOWN);
+        }
+        if (frames == 4) push(SDL_MOUSEBUTTONUP);
+        return frames < 8;
+    });
+    EXPECT_EQ(*demo.clicks, 1);
+}
+
+TEST_F(Window, ScreenshotScriptCommandWritesThePictureOfTheWindow) {
+    hr::World world;
+    world.build([&](hr::World& w) { desktop::demo::build(w); });
+    std::string path = tempPng("scripted.png");
+    hr::files::removeFile(path);
+    hr::ScriptRunner runner;
+    hr::registerUiScript(runner);
+    std::ostringstream out;
+    runner.setOutput(out);
+    runner.load("frames 2\nscreenshot " + path + "\nclick PlayButton\n");
+    int status = desktop::run(world, {}, [&](hr::World& w) { return runner.beforeFrame(w); });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(runner.exitStatus(), 0) << out.str();
+    auto shot = readPng(path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 1280);
+}
+
+TEST(DesktopDisplay, IsUnavailableWithoutADisplayServer) {
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_FALSE(desktop::displayAvailable());
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+}
+
+}  // namespace
