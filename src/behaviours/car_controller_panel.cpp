@@ -7,6 +7,7 @@
 
 #include "behaviours/car_controller.h"
 #include "platform/core/world.h"
+#include "platform/vehicles/player_vehicle.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void CarController::GUIDrawRect(hr::Gui& gui, hr::Rect rect, hr::Color color) {
 }
 
 void CarController::onGui(hr::Gui& gui) {
+    // A vehicle of the vehicle package shows the panel only while its debug switch is on.
+    if (gameObject().getComponent<hr::PlayerVehicle>() && !hr::PlayerVehicle::devPanelShown()) return;
     for (size_t k = 0; k < axleInfos.size(); ++k) {
         AxleInfo& axle = axleInfos[k];
         const float b = 230.0f + 220.0f * float(k);

@@ -1,0 +1,54 @@
+#pragma once
+// ChaseCamera: puts its object (which carries the Camera) behind the active player vehicle, or
+// behind `target` when one is set, and eases it along after the vehicle's moves. Four views, walked
+// through in order by nextMode(): near, far, high and bonnet (rigidly on the vehicle, looking ahead).
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+namespace hr {
+
+class Camera;
+class GameObject;
+
+enum class ChaseMode { Near, Far, High, Bonnet };
+
+/// Where one view sits, in the followed vehicle's frame (metres; +Z ahead).
+struct ChaseView {
+    Vec3 offset;   ///< camera position
+    Vec3 lookAt;   ///< point it looks at
+    float follow;  ///< 1/s: how fast it catches up (0 = rigid)
+};
+
+class ChaseCamera : public Component {
+public:
+    /// The vehicle to follow; when empty, the active player vehicle.
+    Ref<GameObject> target;
+    ChaseMode mode = ChaseMode::Near;
+
+    /// The view of a mode (usual values for a pickup).
+    static ChaseView view(ChaseMode m);
+    /// Near → far → high → bonnet → near.
+    void nextMode();
+    /// Jumps to the view at once (after a teleport).
+    void snap();
+
+    /// The enabled chase camera on an active object that follows the active player vehicle (the
+    /// most recently enabled when several do), else the most recently enabled one; null when none.
+    static ChaseCamera* active();
+    /// The Camera on the active chase camera's object (the active player camera), or null.
+    static Camera* activePlayerCamera();
+    /// nextMode() on the active chase camera; false when there is none.
+    static bool nextModeOfActive();
+
+    void onEnable() override;
+    void onDisable() override;
+    void onLateUpdate() override;
+
+private:
+    GameObject* followed() const;
+    bool snapNext_ = true;
+};
+
+}  // namespace hr

@@ -1,0 +1,55 @@
+#pragma once
+// MobileControls: the on-screen driving controls of the active player vehicle and the mobile control
+// type setting that picks them:
+//   SteeringWheel  drag the wheel at the bottom left sideways to steer; gas and brake pedals right
+//   Tilt           tilt the device (accelerometer x, ±0.5 g = full lock) to steer; the same pedals
+//   TouchButtons   left and right buttons at the bottom left; the same pedals
+// The brake pedal is the reverse throttle (the drive model brakes while rolling forward).
+//
+// What they give is fed into the "Horizontal" and "Vertical" axes as a controller stick would be,
+// so the keyboard and a game controller keep working beside them (the larger value wins). A value is
+// written only when it changes, and released (0) when the control lets go.
+//
+// Layout in screen pixels, top-left origin, scaled by the screen height (landscape first).
+
+#include "platform/core/component.h"
+#include "platform/core/gui.h"
+#include "platform/core/math.h"
+
+namespace hr {
+
+enum class MobileControlType { SteeringWheel = 0, Tilt = 1, TouchButtons = 2 };
+
+class MobileControls : public Component {
+public:
+    /// The setting for every vehicle (the menu's "Control" choice). Values outside 0..2 are ignored.
+    static MobileControlType type() { return type_; }
+    static void setType(int type);
+    /// Whether the on-screen controls are drawn and read (on by default).
+    static bool shown() { return shown_; }
+    static void setShown(bool on) { shown_ = on; }
+
+    /// The steering and throttle the controls give this frame, in [-1, 1].
+    float steering() const { return steering_; }
+    float throttle() const { return throttle_; }
+
+    /// Rectangles of the controls for a screen of `w` × `h` pixels.
+    struct Layout {
+        Rect wheel, left, right, gas, brake;
+    };
+    static Layout layout(float w, float h);
+
+    void onUpdate() override;
+    void onGui(Gui& gui) override;
+    void onDisable() override;
+
+private:
+    void feed(float steer, float throttle);
+    static inline MobileControlType type_ = MobileControlType::SteeringWheel;
+    static inline bool shown_ = true;
+    float steering_ = 0, throttle_ = 0;
+    float fedSteer_ = 0, fedThrottle_ = 0;
+    bool dragging_ = false;
+};
+
+}  // namespace hr
