@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/camera.h"
+#include "platform/vehicles/chase_camera.h"
+#include "platform/vehicles/mobile_controls.h"
+#include "platform/vehicles/player_vehicle.h"
+#include "platform/vehicles/truck_fixture.h"
+
+using namespace hr;
+
+namespace {
+struct WithCamera : test::TruckDrive {
+    ChaseCamera* chase = nullptr;
+    WithCamera() {
+        s.world.build([&](World& w) {
+            GameObject& g = w.create("Main Camera");
+            g.addComponent<Camera>();
+            chase = &g.addComponent<ChaseCamera>();
+        });
+    }
+    Vec3 cameraInTruckFrame() { return body().inverseTransformPoint(chase->transform().position()); }
+};
+}  // namespace
+
+TEST(ChaseCamera, FollowsTheActiveTruckFromBehindAndWalksThroughItsViews) {
+    WithCamera t;
+    EXPECT_EQ(PlayerVehicle::active(), t.truck.rig.player);
+    EXPECT_EQ(ChaseCamera::active(), t.chase);
+    EXPECT_EQ(ChaseCamera::activePlayerCamera(), t.chase->gameObject().getComponent<Camera>());
+    t.run(1);
+    Vec3 local = t.cameraInTruckFrame();
+    EXPECT_LT(local.z, -5.0f) << "behind";
+    EXPECT_GT(local.y, 1.5f) << "above";
+    // It looks at the truck.
+    Vec3 toTruck = (t.body().position() - t.chase->transform().position()).normalized();
+    EXPECT_GT(dot(toTruck, t.chase->transform().forward()), 0.9f);
+
+    const ChaseMode order[] = {ChaseMode::Far, ChaseMode::High, ChaseMode::Bonnet, ChaseMode::Near};
+    for (ChaseMode m : order) {
+        ASSERT_TRUE(ChaseCamera::nextModeOfActive());
+        EXPECT_EQ(t.chase->mode, m);
+    }
+    t.chase->mode = ChaseMode::Bonnet;
+    t.chase->snap();
+    t.run(0.25);
+    local = t.cameraInTruckFrame();
+    EXPECT_NEAR(local.z, ChaseCamera::view(ChaseMode::Bonnet).offset.z, 0.05f);
+}
+
+TEST(ChaseCamera, EasesAfterTheTruckAndKeepsUpWithIt) {
+    WithCamera t;
+    t.run(0.5);
+    t.throttle(1);
+    t.run(6);
+    Vec3 local = t.cameraInTruckFrame();
+    EXPECT_LT(local.z, -4.0f);
+    EXPECT_GT(local.z, -20.0f);
+}
+
+TEST(ChaseCamera, WithoutAVehicleOrCameraThereIsNothingToSwitch) {
+    World world;
+    EXPECT_EQ(ChaseCamera::active(), nullptr);
+    EXPECT_EQ(ChaseCamera::activePlayerCamera(), nullptr);
+    EXPECT_FALSE(ChaseCamera::nextModeOfActive());
+}
+
+namespace {
+/// Presses the pointer at top-left pixel coordinates and runs a frame.
+void touch(test::TruckDrive& t, Vec2 topLeft) {
+    t.s.world.input().setPointer({topLeft.x, float(t.s.world.screenHeight()) - topLeft.y});
+    t.s.world.input().pressMouse(0);
+    t.s.world.frame(1.0 / 64);
+}
+void lift(test::TruckDrive& t) {
+    t.s.world.input().releaseMouse(0);
+    t.s.world.frame(1.0 / 64);
+}
+}  // namespace
+
+TEST(MobileControls, TheControlTypeDecidesWhatSteers) {
+    test::TruckDrive t;
+    t.run(0.25);
+    const auto l = MobileControls::layout(1280, 720);
+    Input& in = t.s.world.input();
+
+    MobileControls::setType(2);  // touch buttons
+    touch(t, l.left.center());
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), -1);
+    lift(t);
+    t.s.world.frame(1.0 / 64);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 0);
+
+    MobileControls::setType(0);  // steering wheel: drag to the right edge of the wheel
+    touch(t, l.wheel.center());
+    in.setPointer({l.wheel.x + l.wheel.width, 720 - l.wheel.center().y});
+    t.s.world.frame(1.0 / 64);
+    EXPECT_FLOAT_EQ(t.truck.rig.controls->steering(), 1);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 1);
+    lift(t);
+
+    MobileControls::setType(1);  // tilt
+    in.setAcceleration({-0.25f, -0.9f, 0});
+    t.s.world.frame(1.0 / 64);
+    EXPECT_NEAR(Input::getAxis("Horizontal"), -0.5f, 1e-5f);
+    in.setAcceleration({0, -1, 0});
+    t.s.world.frame(1.0 / 64);
+
+    MobileControls::setType(7);  // not a type: ignored
+    EXPECT_EQ(MobileControls::type(), MobileControlType::Tilt);
+    MobileControls::setType(0);
+}
+
+TEST(MobileControls, GasPedalDrivesAndTheKeyboardStillWorks) {
+    test::TruckDrive t;
+    t.run(0.25);
+    const auto l = MobileControls::layout(1280, 720);
+    touch(t, l.gas.center());
+    t.run(3);
+    EXPECT_GT(t.kmh(), 20.0f);
+    lift(t);
+    // The keyboard's right arrow steers while the pedal is not touched.
+    t.s.world.input().pressKey(Key::RightArrow);
+    t.run(1);
+    EXPECT_GT(Input::getAxis("Horizontal"), 0.9f);
+    t.s.world.input().releaseKey(Key::RightArrow);
+}
+
+TEST(DevPanel, HiddenOnPackageTrucksUntilTheDebugSwitchShowsIt) {
+    test::TruckDrive t;
+    PlayerVehicle::setDevPanelShown(false);
+    t.run(0.25);
+    EXPECT_EQ(t.s.world.gui().findText("SPEED:"), nullptr);
+    t.s.world.input().pressKey(PlayerVehicle::kDevPanelKey);
+    t.s.world.frame(1.0 / 64);
+    t.s.world.input().releaseKey(PlayerVehicle::kDevPanelKey);
+    t.s.world.frame(1.0 / 64);
+    EXPECT_TRUE(PlayerVehicle::devPanelShown());
+    EXPECT_NE(t.s.world.gui().findText("SPEED:"), nullptr);
+    PlayerVehicle::setDevPanelShown(false);
+    t.s.world.frame(1.0 / 64);
+    EXPECT_EQ(t.s.world.gui().findText("SPEED:"), nullptr);
+}
