@@ -116,8 +116,9 @@ struct BatchKey {
 };
 
 struct Batch {
-    const hr::MeshRenderer* first;
+    const hr::MeshRenderer* first = nullptr;
     std::vector<float> instances;
+    float largest = 0;  // radius of its biggest instance (m)
 };
 
 struct Blended {
@@ -146,7 +147,6 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
     hr::SkyGradient sky = hr::RenderSettings::sky();
     bool drawSky = cam->clearFlags == hr::CameraClearFlags::Skybox;
     device_.beginFrame(w, h, drawSky ? sky.horizon : cam->backgroundColor);
-    if (drawSky) device_.drawSky(viewProj.inverse(), camPos, sky.top, sky.horizon);
 
     // Lights: the brightest directional light is the sun; the point lamps nearest the camera.
     SurfaceFrame f;
@@ -205,6 +205,7 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
         }
         Batch& batch = batches[{r->mesh.get(), mat, isMirrored(model)}];
         if (!batch.first) batch.first = r;
+        batch.largest = std::max(batch.largest, radius);
         appendInstance(batch.instances, model);
     }
 
@@ -219,7 +220,15 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
         return d;
     };
 
-    for (auto& [key, batch] : batches) {
+    // Small things first, the ground and other big surfaces last: what is already drawn hides
+    // their covered pixels from the (costly, on a software rasteriser) surface shader.
+    std::vector<std::pair<const BatchKey*, Batch*>> order;
+    order.reserve(batches.size());
+    for (auto& [key, batch] : batches) order.push_back({&key, &batch});
+    std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.second->largest < b.second->largest; });
+    for (auto& [keyPtr, batchPtr] : order) {
+        const BatchKey& key = *keyPtr;
+        Batch& batch = *batchPtr;
         SurfaceDraw d = surfaceOf(*batch.first, *key.material);
         d.mirrored = key.mirrored;
         d.instances = batch.instances.data();
@@ -254,6 +263,9 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
         device_.drawSurface(d);
         ++stats_.batches;
     }
+
+    // The sky behind everything opaque: only the pixels nothing covered are shaded.
+    if (drawSky) device_.drawSky(viewProj.inverse(), camPos, sky.top, sky.horizon);
 
     // Shadow cues: a soft dark oval on the ground under each flagged object, fading as it rises.
     sprites_.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // SceneRenderer: draws the 3D part of a frame from the world's RenderScene with the camera that
-// draws: the sky, opaque surfaces batched by mesh and material (one instanced draw per batch),
-// terrains, shadow cues under flagged objects, blended surfaces from back to front, then particles.
+// draws: opaque surfaces batched by mesh and material (one instanced draw per batch, small things
+// first), terrains, the sky where nothing covers it, shadow cues under flagged objects, blended
+// surfaces from back to front, then particles.
 // Objects outside the camera's view are skipped.
 
 #include <cstdint>

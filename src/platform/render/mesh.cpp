@@ -53,13 +53,18 @@ Vec3 orient(Vec3 p, Axis axis) {
 Mesh::Mesh() : id_(g_nextMeshId++) {}
 
 Bounds Mesh::bounds() const {
-    if (positions.empty()) return {};
-    Bounds b{positions[0], positions[0]};
-    for (const Vec3& p : positions)
-        for (int i = 0; i < 3; ++i) {
-            b.min[i] = std::min(b.min[i], p[i]);
-            b.max[i] = std::max(b.max[i], p[i]);
-        }
+    if (boundsVersion_ == version_) return bounds_;
+    Bounds b;
+    if (!positions.empty()) {
+        b = {positions[0], positions[0]};
+        for (const Vec3& p : positions)
+            for (int i = 0; i < 3; ++i) {
+                b.min[i] = std::min(b.min[i], p[i]);
+                b.max[i] = std::max(b.max[i], p[i]);
+            }
+    }
+    bounds_ = b;
+    boundsVersion_ = version_;
     return b;
 }
 

@@ -43,7 +43,7 @@ public:
     void markChanged() { ++version_; }
 
     size_t triangleCount() const { return indices.size() / 3; }
-    /// Local-space bounds of the positions (zero box when empty).
+    /// Local-space bounds of the positions (zero box when empty); remembered until markChanged().
     Bounds bounds() const;
     /// Smooth normals from the triangles (area-weighted), replacing `normals`.
     void recalculateNormals();
@@ -71,6 +71,8 @@ public:
 private:
     uint64_t id_;
     uint64_t version_ = 1;
+    mutable Bounds bounds_;
+    mutable uint64_t boundsVersion_ = 0;
 };
 
 }  // namespace hr
