@@ -47,9 +47,7 @@ void AdsScript::RequestTopCenterBanner() { requestBanner(TopCenterBanner, AdSize
 void AdsScript::ShowTopCentertBanner() { setBannerVisible(TopCenterBanner, true); }
 void AdsScript::HideTopCenterBanner() { setBannerVisible(TopCenterBanner, false); }
 
-void AdsScript::RequestBottomLeftBanner() {
-    requestBanner(BottomLeftBanner, AdSize::banner(), AdPosition::BottomLeft);
-}
+void AdsScript::RequestBottomLeftBanner() { requestBanner(BottomLeftBanner, AdSize::banner(), AdPosition::BottomLeft); }
 void AdsScript::ShowBottomLeftBanner() { setBannerVisible(BottomLeftBanner, true); }
 void AdsScript::HideBottomLeftBanner() { setBannerVisible(BottomLeftBanner, false); }
 
@@ -59,9 +57,7 @@ void AdsScript::RequestBottomRightBanner() {
 void AdsScript::ShowBottomRighttBanner() { setBannerVisible(BottomRightBanner, true); }
 void AdsScript::HideBottomRightBanner() { setBannerVisible(BottomRightBanner, false); }
 
-void AdsScript::RequestBottomCenterBanner() {
-    requestBanner(BottomCenterBanner, AdSize::banner(), AdPosition::Bottom);
-}
+void AdsScript::RequestBottomCenterBanner() { requestBanner(BottomCenterBanner, AdSize::banner(), AdPosition::Bottom); }
 void AdsScript::ShowBottomCentertBanner() { setBannerVisible(BottomCenterBanner, true); }
 void AdsScript::HideBottomCenterBanner() { setBannerVisible(BottomCenterBanner, false); }
 
@@ -149,23 +145,34 @@ void AdsScript::HideBannerAd() {
 
 namespace {
 constexpr std::array<const char*, 11> kSlotNames = {
-    "top-adaptive", "top-left",       "top-right",       "top-center",        "bottom-left",       "bottom-right",
+    "top-adaptive",  "top-left",       "top-right",       "top-center",        "bottom-left",       "bottom-right",
     "bottom-center", "top-left-large", "top-right-large", "bottom-left-large", "bottom-right-large"};
 }
 
 std::shared_ptr<hr::adnet::BannerView> AdsScript::bannerInSlot(BannerSlot slot) const {
     switch (slot) {
-        case BannerSlot::TopAdaptive: return TopAdaptiveBanner;
-        case BannerSlot::TopLeft: return TopLeftBanner;
-        case BannerSlot::TopRight: return TopRightBanner;
-        case BannerSlot::TopCenter: return TopCenterBanner;
-        case BannerSlot::BottomLeft: return BottomLeftBanner;
-        case BannerSlot::BottomRight: return BottomRightBanner;
-        case BannerSlot::BottomCenter: return BottomCenterBanner;
-        case BannerSlot::TopLeftLarge: return TopLeftLargeBanner;
-        case BannerSlot::TopRightLarge: return TopRightLargeBanner;
-        case BannerSlot::BottomLeftLarge: return BottomLeftLargeBanner;
-        case BannerSlot::BottomRightLarge: return BottomRightLargeBanner;
+        case BannerSlot::TopAdaptive:
+            return TopAdaptiveBanner;
+        case BannerSlot::TopLeft:
+            return TopLeftBanner;
+        case BannerSlot::TopRight:
+            return TopRightBanner;
+        case BannerSlot::TopCenter:
+            return TopCenterBanner;
+        case BannerSlot::BottomLeft:
+            return BottomLeftBanner;
+        case BannerSlot::BottomRight:
+            return BottomRightBanner;
+        case BannerSlot::BottomCenter:
+            return BottomCenterBanner;
+        case BannerSlot::TopLeftLarge:
+            return TopLeftLargeBanner;
+        case BannerSlot::TopRightLarge:
+            return TopRightLargeBanner;
+        case BannerSlot::BottomLeftLarge:
+            return BottomLeftLargeBanner;
+        case BannerSlot::BottomRightLarge:
+            return BottomRightLargeBanner;
     }
     return nullptr;
 }

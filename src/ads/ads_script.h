@@ -34,8 +34,17 @@
 
 /// The eleven primary banner slots (for tools and playtest scripts).
 enum class BannerSlot {
-    TopAdaptive, TopLeft, TopRight, TopCenter, BottomLeft, BottomRight, BottomCenter,
-    TopLeftLarge, TopRightLarge, BottomLeftLarge, BottomRightLarge
+    TopAdaptive,
+    TopLeft,
+    TopRight,
+    TopCenter,
+    BottomLeft,
+    BottomRight,
+    BottomCenter,
+    TopLeftLarge,
+    TopRightLarge,
+    BottomLeftLarge,
+    BottomRightLarge
 };
 
 class AdsScript : public hr::Component, public hr::adnet::SecondaryListener {
@@ -62,9 +71,9 @@ public:
     bool Req_TopLeftLargeBanner = false;
     bool Req_RewardedVideo = false;
     bool Req_RewardedInterstitial = false;
-    bool Req_Vantix_Inter = true;     ///< load the secondary interstitial once that network is up
-    bool Req_Vantix_Banner = false;   ///< load the secondary banner once that network is up
-    bool Req_Vantix_Reward = false;   ///< load the secondary rewarded video once that network is up
+    bool Req_Vantix_Inter = true;    ///< load the secondary interstitial once that network is up
+    bool Req_Vantix_Banner = false;  ///< load the secondary banner once that network is up
+    bool Req_Vantix_Reward = false;  ///< load the secondary rewarded video once that network is up
 
 private:
     // The identifiers in use (test or live), set at start-up.
@@ -108,11 +117,11 @@ private:
     AdPtr _rewardedInterstitialAd;
 
 public:
-    bool VantixFirst = false;          ///< try the secondary interstitial first in the level-end hooks
-    bool MainBigBanner = true;         ///< enables the bottom-right large slot as a whole
-    bool Vantix_Inter_Loaded = false;  ///< the secondary interstitial was reported loaded; never cleared
-    bool Vantix_Reward_Loaded = false; ///< the secondary rewarded video was reported loaded; never read
-    int32_t RewardNumer = 0;           ///< what the next granted rewarded video pays (0: 300 coins)
+    bool VantixFirst = false;           ///< try the secondary interstitial first in the level-end hooks
+    bool MainBigBanner = true;          ///< enables the bottom-right large slot as a whole
+    bool Vantix_Inter_Loaded = false;   ///< the secondary interstitial was reported loaded; never cleared
+    bool Vantix_Reward_Loaded = false;  ///< the secondary rewarded video was reported loaded; never read
+    int32_t RewardNumer = 0;            ///< what the next granted rewarded video pays (0: 300 coins)
 
 private:
     std::string _androidAdUnitId = "Interstitial_Android";

@@ -27,8 +27,9 @@ void registerAdsScript(hr::ScriptRunner& runner) {
         std::string kindName = space == std::string::npos ? std::string() : arg.substr(space + 1);
         auto kind = hr::adnet::simAdKindFromName(kindName);
         if ((what != "shown" && what != "loads") || !kind) {
-            error = "ads needs shown|loads KIND (interstitial, rewarded, rewarded-interstitial, app-open, banner, "
-                    "vantix-interstitial, vantix-rewarded, vantix-banner)";
+            error =
+                "ads needs shown|loads KIND (interstitial, rewarded, rewarded-interstitial, app-open, banner, "
+                "vantix-interstitial, vantix-rewarded, vantix-banner)";
             return std::nullopt;
         }
         SimulatedAdDisplay* d = display(w);
@@ -39,25 +40,26 @@ void registerAdsScript(hr::ScriptRunner& runner) {
         return std::to_string(what == "shown" ? d->ads().shows(*kind) : d->ads().loads(*kind));
     });
 
-    runner.addQuery("banner", [](hr::World& w, const std::string& slot, std::string& error) -> std::optional<std::string> {
-        SimulatedAdDisplay* d = display(w);
-        if (!d) {
-            error = kNoNetworks;
-            return std::nullopt;
-        }
-        if (slot == "vantix") return d->ads().secondaryBannerOnScreen() ? "true" : "false";
-        auto s = AdsScript::bannerSlotFromName(slot);
-        if (!s) {
-            error = "unknown banner slot " + slot;
-            return std::nullopt;
-        }
-        if (!AdsScript::instance) {
-            error = "no ad manager";
-            return std::nullopt;
-        }
-        auto view = AdsScript::instance->bannerInSlot(*s);
-        return d->ads().bannerOnScreen(view.get()) ? "true" : "false";
-    });
+    runner.addQuery("banner",
+                    [](hr::World& w, const std::string& slot, std::string& error) -> std::optional<std::string> {
+                        SimulatedAdDisplay* d = display(w);
+                        if (!d) {
+                            error = kNoNetworks;
+                            return std::nullopt;
+                        }
+                        if (slot == "vantix") return d->ads().secondaryBannerOnScreen() ? "true" : "false";
+                        auto s = AdsScript::bannerSlotFromName(slot);
+                        if (!s) {
+                            error = "unknown banner slot " + slot;
+                            return std::nullopt;
+                        }
+                        if (!AdsScript::instance) {
+                            error = "no ad manager";
+                            return std::nullopt;
+                        }
+                        auto view = AdsScript::instance->bannerInSlot(*s);
+                        return d->ads().bannerOnScreen(view.get()) ? "true" : "false";
+                    });
 
     runner.addCommand("ad", [](hr::ScriptCommand& cmd) {
         if (cmd.args.size() != 1 || (cmd.args[0] != "close" && cmd.args[0] != "watch"))

@@ -126,7 +126,9 @@ TEST(AdsBannerSlots, RemoveAllAdsHidesEverySwitchedSlotInOrderAndLeavesTheSecond
         Calls expected;
         for (const Slot& s : kSlots) {
             if (s.kind == Kind::MediumRectangle && s.position == AdPosition::BottomRight && !bigBanner) continue;
-            const char* size = s.kind == Kind::Banner ? "banner" : s.kind == Kind::MediumRectangle ? "medium-rectangle" : "adaptive";
+            const char* size = s.kind == Kind::Banner            ? "banner"
+                               : s.kind == Kind::MediumRectangle ? "medium-rectangle"
+                                                                 : "adaptive";
             expected.push_back(std::string("banner.hide ") + hr::adnet::adPositionName(s.position) + " " + size);
         }
         EXPECT_EQ(fake.calls(), expected) << "MainBigBanner " << bigBanner;
@@ -146,7 +148,8 @@ TEST(AdsBannerSlots, SecondaryBannerLoadsShowsAndHidesAlsoWithAdsOff) {
     EXPECT_TRUE(fake.secondaryBannerVisible());
     ads.HideBannerAd();
     EXPECT_FALSE(fake.secondaryBannerVisible());
-    EXPECT_EQ(fake.calls(), (Calls{"vantix.banner-load Banner", "vantix.banner-show Banner", "vantix.banner-hide keep"}));
+    EXPECT_EQ(fake.calls(),
+              (Calls{"vantix.banner-load Banner", "vantix.banner-show Banner", "vantix.banner-hide keep"}));
 
     // Its callbacks are all there and none of them acts.
     const auto& load = fake.bannerLoadOptions();

@@ -1,10 +1,11 @@
 // The shipped configuration, the loader's handling of bad members, the command-line overrides and
 // the factory that puts them together.
 
+#include "ads/ads_config.h"
+
 #include <gtest/gtest.h>
 
 #include "ads/ad_manager_factory.h"
-#include "ads/ads_config.h"
 #include "ads/ads_script.h"
 #include "platform/adnet/simulated_ad_display.h"
 #include "platform/core/log.h"
@@ -37,9 +38,9 @@ TEST(AdsConfig, TheShippedFileTurnsAdsOnInTestModeWithTheBannersTheScreensShow) 
     EXPECT_TRUE(ads.Req_TopRightBanner);
     EXPECT_TRUE(ads.Req_RewardedVideo);
     EXPECT_TRUE(ads.Req_Vantix_Inter);
-    for (const std::string* id : {&ads.MainAppId, &ads.MainBannerId, &ads.MainInterstitialID,
-                                  &ads.MainHighEcpmInterstitialID, &ads.MainVantixId, &ads.MainRewardedId,
-                                  &ads.MainRewardedInterstitialID, &ads.MainAdOpen})
+    for (const std::string* id :
+         {&ads.MainAppId, &ads.MainBannerId, &ads.MainInterstitialID, &ads.MainHighEcpmInterstitialID,
+          &ads.MainVantixId, &ads.MainRewardedId, &ads.MainRewardedInterstitialID, &ads.MainAdOpen})
         EXPECT_FALSE(id->empty());
     EXPECT_EQ(sim.fill, 1.0f);
     EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;  // no unknown or mistyped member
@@ -96,11 +97,16 @@ TEST(AdsCommandLine, ParsesTheSwitchAndTheFillRate) {
         std::optional<float> fill;
     };
     const std::vector<Case> cases = {
-        {"--ads", "on", true, true, std::nullopt},     {"--ads", "off", true, false, std::nullopt},
-        {"--ads", "yes", false, std::nullopt, std::nullopt}, {"--ads-fill", "0", true, std::nullopt, 0.0f},
-        {"--ads-fill", "0.25", true, std::nullopt, 0.25f},   {"--ads-fill", "1", true, std::nullopt, 1.0f},
-        {"--ads-fill", "1.01", false, std::nullopt, std::nullopt}, {"--ads-fill", "-0.1", false, std::nullopt, std::nullopt},
-        {"--ads-fill", "0.5x", false, std::nullopt, std::nullopt}, {"--ads-fill", "nan", false, std::nullopt, std::nullopt},
+        {"--ads", "on", true, true, std::nullopt},
+        {"--ads", "off", true, false, std::nullopt},
+        {"--ads", "yes", false, std::nullopt, std::nullopt},
+        {"--ads-fill", "0", true, std::nullopt, 0.0f},
+        {"--ads-fill", "0.25", true, std::nullopt, 0.25f},
+        {"--ads-fill", "1", true, std::nullopt, 1.0f},
+        {"--ads-fill", "1.01", false, std::nullopt, std::nullopt},
+        {"--ads-fill", "-0.1", false, std::nullopt, std::nullopt},
+        {"--ads-fill", "0.5x", false, std::nullopt, std::nullopt},
+        {"--ads-fill", "nan", false, std::nullopt, std::nullopt},
         {"--seed", "1", false, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -119,7 +125,8 @@ TEST(AdsFactory, BuildsTheManagerOverTheSimulationWithTheOptionsOverTheShippedFi
         bool enabled;
         float fill;
     };
-    const std::vector<Case> cases = {{{}, true, 1.0f}, {{false, 0.3f}, false, 0.3f}, {{true, std::nullopt}, true, 1.0f}};
+    const std::vector<Case> cases = {
+        {{}, true, 1.0f}, {{false, 0.3f}, false, 0.3f}, {{true, std::nullopt}, true, 1.0f}};
     for (const Case& c : cases) {
         AdsOptions::set(c.options);
         hr::World world;

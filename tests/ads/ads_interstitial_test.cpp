@@ -13,10 +13,14 @@ using namespace adstest;
 enum class Op { ShowInterstitial, LevelComplete, LevelFail, LevelPlay };
 const char* opName(Op op) {
     switch (op) {
-        case Op::ShowInterstitial: return "ShowInterstitial";
-        case Op::LevelComplete: return "LevelComplete";
-        case Op::LevelFail: return "LevelFail";
-        case Op::LevelPlay: return "LevelPlay";
+        case Op::ShowInterstitial:
+            return "ShowInterstitial";
+        case Op::LevelComplete:
+            return "LevelComplete";
+        case Op::LevelFail:
+            return "LevelFail";
+        case Op::LevelPlay:
+            return "LevelPlay";
     }
     return "?";
 }
@@ -71,7 +75,8 @@ TEST(AdsInterstitialOrders, EachCallShowsAtMostOneAdInItsOrderAndReloadsWhatItNe
         for (Op op : c.ops) {
             hr::World world;
             hr::adnet::FakeAdNetworks fake;
-            AdsScript& ads = buildAds(world, fake, [&](AdsScript& a) { a.VantixFirst = c.vantixFirst; }, c.enabled);
+            AdsScript& ads = buildAds(
+                world, fake, [&](AdsScript& a) { a.VantixFirst = c.vantixFirst; }, c.enabled);
             if (c.highReady) {
                 ASSERT_TRUE(fake.deliver(kHigh));
             }
@@ -81,10 +86,18 @@ TEST(AdsInterstitialOrders, EachCallShowsAtMostOneAdInItsOrderAndReloadsWhatItNe
             ads.Vantix_Inter_Loaded = c.vantixLoaded;
             fake.clearCalls();
             switch (op) {
-                case Op::ShowInterstitial: ads.ShowInterstitial(); break;
-                case Op::LevelComplete: ads.LevelComplete(); break;
-                case Op::LevelFail: ads.LevelFail(); break;
-                case Op::LevelPlay: ads.LevelPlay(); break;
+                case Op::ShowInterstitial:
+                    ads.ShowInterstitial();
+                    break;
+                case Op::LevelComplete:
+                    ads.LevelComplete();
+                    break;
+                case Op::LevelFail:
+                    ads.LevelFail();
+                    break;
+                case Op::LevelPlay:
+                    ads.LevelPlay();
+                    break;
             }
             EXPECT_EQ(fake.calls(), c.expected) << "row " << row << ": " << opName(op);
         }
@@ -173,13 +186,22 @@ TEST_F(AdsInterstitials, LoadResultsWriteTheirLinesAndAFailureKeepsTheHeldAd) {
     EXPECT_EQ(log.count("Loading the highecpm interstitial ad."), 1);
     EXPECT_EQ(log.count("Loading the interstitial ad."), 1);
     for (const Result& r : results) {
-        if (fake.pendingLoads(r.unit) == 0) r.unit == kHigh ? ads->RequestHighEcpmInterstitial() : ads->RequestInterstitial();
+        if (fake.pendingLoads(r.unit) == 0)
+            r.unit == kHigh ? ads->RequestHighEcpmInterstitial() : ads->RequestInterstitial();
         hr::Log::clear();
         switch (r.kind) {
-            case 0: fake.deliver(r.unit); break;
-            case 1: fake.deliver(r.unit, std::nullopt); break;
-            case 2: fake.failLoad(r.unit, "No fill"); break;
-            case 3: fake.answerNothing(r.unit); break;
+            case 0:
+                fake.deliver(r.unit);
+                break;
+            case 1:
+                fake.deliver(r.unit, std::nullopt);
+                break;
+            case 2:
+                fake.failLoad(r.unit, "No fill");
+                break;
+            case 3:
+                fake.answerNothing(r.unit);
+                break;
         }
         ASSERT_EQ(log.lines().size(), 1u) << r.line;
         EXPECT_EQ(log.lines()[0].text, r.line);

@@ -8,8 +8,8 @@
 namespace {
 
 using namespace adstest;
-using hr::adnet::CompletionState;
 using hr::LogLevel;
+using hr::adnet::CompletionState;
 
 const std::string kLoadRewarded = "primary.load rewarded " + kRewarded;
 
@@ -89,7 +89,8 @@ TEST_F(AdsRewarded, TheRewardedInterstitialPaysNothingAndItsRewardOnlyReloadsIt)
     EXPECT_EQ(hr::Settings::getInt("TotalCoins"), 10);
     EXPECT_EQ(log.count("Rewarded Granted"), 0);
     // Nothing ready: it asks for one; ads off: nothing at all.
-    EXPECT_EQ(callsOf([&] { ads->ShowRewardedInterstitial(); }), Calls{"primary.load rewarded-interstitial " + kRewInter});
+    EXPECT_EQ(callsOf([&] { ads->ShowRewardedInterstitial(); }),
+              Calls{"primary.load rewarded-interstitial " + kRewInter});
     ads->EnableADs = false;
     EXPECT_EQ(callsOf([&] { ads->ShowRewardedInterstitial(); }), Calls{});
 }
@@ -156,10 +157,18 @@ TEST(AdsLoadResults, EveryResultWritesItsLineAtItsLevel) {
         c.request(ads);
         hr::LogCapture log;
         switch (c.kind) {
-            case 0: fake.deliver(c.unit); break;
-            case 1: fake.deliver(c.unit, std::nullopt); break;
-            case 2: fake.failLoad(c.unit, "E1"); break;
-            case 3: fake.answerNothing(c.unit); break;
+            case 0:
+                fake.deliver(c.unit);
+                break;
+            case 1:
+                fake.deliver(c.unit, std::nullopt);
+                break;
+            case 2:
+                fake.failLoad(c.unit, "E1");
+                break;
+            case 3:
+                fake.answerNothing(c.unit);
+                break;
         }
         ASSERT_EQ(log.lines().size(), 1u) << c.what << " " << c.kind;
         EXPECT_EQ(log.lines()[0].text, c.line);
@@ -204,7 +213,10 @@ TEST(AdsEventHandlers, TheRewardedInterstitialAndTheAppOpenAdLogEveryEvent) {
                     e.onFullScreenContentClosed && e.onFullScreenContentFailed);
         const std::string p = c.prefix;
         const std::vector<std::tuple<std::function<void()>, LogLevel, std::string>> events = {
-            {[&] { e.onPaid({1234567890123LL, "EUR"}); }, LogLevel::Info, p + " paid 1234567890123 EUR."},
+            {[&] {
+                 e.onPaid({1234567890123LL, "EUR"});
+             },
+             LogLevel::Info, p + " paid 1234567890123 EUR."},
             {[&] { e.onImpressionRecorded(); }, LogLevel::Info, p + " recorded an impression."},
             {[&] { e.onClicked(); }, LogLevel::Info, p + " was clicked."},
             {[&] { e.onFullScreenContentOpened(); }, LogLevel::Info, p + " full screen content opened."},

@@ -2,6 +2,8 @@
 // configuration: what the networks were asked, which banners are up, and closing or watching the
 // full-screen ad on screen.
 
+#include "ads/ads_script_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,7 +11,6 @@
 #include "ads/ad_manager_factory.h"
 #include "ads/ads_config.h"
 #include "ads/ads_script.h"
-#include "ads/ads_script_commands.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
@@ -56,7 +57,7 @@ TEST_F(AdsPlaytest, QueriesCountWhatTheNetworksWereAskedAndSeeTheBanners) {
     EXPECT_EQ(query("ads shown interstitial"), "0");
     EXPECT_EQ(play("wait 1.5\n"), 0);
     EXPECT_EQ(query("ads loads vantix-interstitial"), "1");  // once the secondary network is up
-    EXPECT_EQ(query("banner top-adaptive"), "false");  // loaded, hidden until a screen shows it
+    EXPECT_EQ(query("banner top-adaptive"), "false");        // loaded, hidden until a screen shows it
 
     ads->ShowTopAdaptiveBanner();
     ads->ShowBottomRightLargeBanner();

@@ -13,11 +13,11 @@ using namespace adstest;
 using hr::adnet::AdSize;
 
 void allSwitchesOn(AdsScript& a) {
-    for (bool* b : {&a.Req_AppOpen, &a.Req_TopAdaptiveBanner, &a.Req_TopLeftBanner, &a.Req_TopRightBanner,
-                    &a.Req_TopRightLargeBanner, &a.Req_TopCenterBanner, &a.Req_BottomLeftBanner,
-                    &a.Req_BottomLeftLargeBanner, &a.Req_BottomRightBanner, &a.Req_BottomRightLargeBanner,
-                    &a.Req_BottomCenterBanner, &a.Req_TopLeftLargeBanner, &a.Req_RewardedVideo,
-                    &a.Req_RewardedInterstitial})
+    for (bool* b :
+         {&a.Req_AppOpen, &a.Req_TopAdaptiveBanner, &a.Req_TopLeftBanner, &a.Req_TopRightBanner,
+          &a.Req_TopRightLargeBanner, &a.Req_TopCenterBanner, &a.Req_BottomLeftBanner, &a.Req_BottomLeftLargeBanner,
+          &a.Req_BottomRightBanner, &a.Req_BottomRightLargeBanner, &a.Req_BottomCenterBanner, &a.Req_TopLeftLargeBanner,
+          &a.Req_RewardedVideo, &a.Req_RewardedInterstitial})
         *b = true;
 }
 
@@ -44,8 +44,8 @@ TEST_F(AdsStartup, RunsConsentThenPrimaryThenEveryLoadInOrderThenSecondary) {
     add(bannerCalls("medium-rectangle", "top-right"));
     add(bannerCalls("medium-rectangle", "bottom-left"));
     add(bannerCalls("medium-rectangle", "bottom-right"));
-    add({"primary.load rewarded " + kRewarded, "primary.load rewarded-interstitial " + kRewInter, kLoadHigh,
-         kLoadInter, "vantix.initialize " + kGame + " live"});
+    add({"primary.load rewarded " + kRewarded, "primary.load rewarded-interstitial " + kRewInter, kLoadHigh, kLoadInter,
+         "vantix.initialize " + kGame + " live"});
     EXPECT_EQ(fake.calls(), expected);
     EXPECT_EQ(AdsScript::instance.get(), ads);
 }

@@ -45,7 +45,8 @@ public:
     virtual ~ConsentInformation() = default;
     /// Refreshes the consent information; `done` runs once, with an error or with none when the
     /// information is current.
-    virtual void update(const ConsentRequestParameters& parameters, std::function<void(std::optional<AdError>)> done) = 0;
+    virtual void update(const ConsentRequestParameters& parameters,
+                        std::function<void(std::optional<AdError>)> done) = 0;
     virtual bool isConsentFormAvailable() const = 0;
     virtual ConsentStatus consentStatus() const = 0;
     /// Loads a form; `done` runs once with a form, or with an error.

@@ -43,7 +43,7 @@ public:
     /// Runs the reward callback of the latest show, as when the player earns the reward.
     void earnReward(const Reward& reward = {"coins", 10});
 
-    bool ready = true;        ///< what canShowAd answers (cleared by a show, as a real ad is used up)
+    bool ready = true;  ///< what canShowAd answers (cleared by a show, as a real ad is used up)
     bool destroyed = false;
     int shows = 0;
     FullScreenEvents events;  ///< the handlers the game attached (fire them directly)

@@ -60,8 +60,7 @@ public:
 
     virtual void loadInterstitial(const std::string& unitId, const AdRequest& request, LoadCallback done) = 0;
     virtual void loadRewarded(const std::string& unitId, const AdRequest& request, LoadCallback done) = 0;
-    virtual void loadRewardedInterstitial(const std::string& unitId, const AdRequest& request,
-                                          LoadCallback done) = 0;
+    virtual void loadRewardedInterstitial(const std::string& unitId, const AdRequest& request, LoadCallback done) = 0;
     virtual void loadAppOpen(const std::string& unitId, ScreenOrientation orientation, const AdRequest& request,
                              LoadCallback done) = 0;
 

@@ -15,8 +15,8 @@ namespace hr::adnet {
 
 namespace {
 constexpr std::array<const char*, kSimAdKindCount> kKindNames = {
-    "interstitial", "rewarded",           "rewarded-interstitial", "app-open",
-    "banner",       "vantix-interstitial", "vantix-rewarded",       "vantix-banner"};
+    "interstitial",        "rewarded",        "rewarded-interstitial", "app-open", "banner",
+    "vantix-interstitial", "vantix-rewarded", "vantix-banner"};
 }
 
 const char* simAdKindName(SimAdKind kind) { return kKindNames[size_t(kind)]; }
@@ -35,12 +35,18 @@ Rect simBannerRect(const AdSize& size, AdPosition position, int screenWidthPx, i
     const float h = std::round(float(size.heightDp) * d);
     const float W = float(screenWidthPx), H = float(screenHeightPx);
     switch (position) {
-        case AdPosition::Top: return {(W - w) * 0.5f, 0, w, h};
-        case AdPosition::Bottom: return {(W - w) * 0.5f, H - h, w, h};
-        case AdPosition::TopLeft: return {0, 0, w, h};
-        case AdPosition::TopRight: return {W - w, 0, w, h};
-        case AdPosition::BottomLeft: return {0, H - h, w, h};
-        case AdPosition::BottomRight: return {W - w, H - h, w, h};
+        case AdPosition::Top:
+            return {(W - w) * 0.5f, 0, w, h};
+        case AdPosition::Bottom:
+            return {(W - w) * 0.5f, H - h, w, h};
+        case AdPosition::TopLeft:
+            return {0, 0, w, h};
+        case AdPosition::TopRight:
+            return {W - w, 0, w, h};
+        case AdPosition::BottomLeft:
+            return {0, H - h, w, h};
+        case AdPosition::BottomRight:
+            return {W - w, H - h, w, h};
     }
     return {0, 0, w, h};
 }
@@ -106,12 +112,13 @@ void SimulatedAds::pump() {
 
     // Take the due reports first: reports scheduled while delivering wait for the next pump.
     std::vector<State::Event> due;
-    auto split = std::stable_partition(s.events.begin(), s.events.end(),
-                                       [now](const State::Event& e) { return e.due > now; });
+    auto split =
+        std::stable_partition(s.events.begin(), s.events.end(), [now](const State::Event& e) { return e.due > now; });
     due.assign(std::make_move_iterator(split), std::make_move_iterator(s.events.end()));
     s.events.erase(split, s.events.end());
-    std::sort(due.begin(), due.end(),
-              [](const State::Event& a, const State::Event& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+    std::sort(due.begin(), due.end(), [](const State::Event& a, const State::Event& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
     for (auto& e : due)
         if (e.fn) e.fn();
 }
@@ -127,9 +134,7 @@ bool SimulatedAds::bannerOnScreen(const BannerView* view) const {
     return false;
 }
 
-bool SimulatedAds::secondaryBannerOnScreen() const {
-    return state_->vantixBannerVisible && state_->vantixBannerLoaded;
-}
+bool SimulatedAds::secondaryBannerOnScreen() const { return state_->vantixBannerVisible && state_->vantixBannerLoaded; }
 
 std::optional<SimulatedAds::FullScreenInfo> SimulatedAds::fullScreen() const {
     const State& s = *state_;

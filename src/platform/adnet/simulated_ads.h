@@ -40,8 +40,14 @@ namespace hr::adnet {
 
 /// What the simulated networks serve and count, by kind.
 enum class SimAdKind {
-    Interstitial, Rewarded, RewardedInterstitial, AppOpen, Banner,
-    VantixInterstitial, VantixRewarded, VantixBanner
+    Interstitial,
+    Rewarded,
+    RewardedInterstitial,
+    AppOpen,
+    Banner,
+    VantixInterstitial,
+    VantixRewarded,
+    VantixBanner
 };
 inline constexpr size_t kSimAdKindCount = 8;
 /// "interstitial", "rewarded", "rewarded-interstitial", "app-open", "banner",
@@ -99,9 +105,9 @@ public:
 
     struct FullScreenInfo {
         SimAdKind kind;
-        std::string unit;     ///< unit or placement identifier
-        double secondsLeft;   ///< of the countdown
-        bool finished;        ///< countdown over (a rewarded ad has granted its reward)
+        std::string unit;    ///< unit or placement identifier
+        double secondsLeft;  ///< of the countdown
+        bool finished;       ///< countdown over (a rewarded ad has granted its reward)
     };
     /// The full-screen ad on screen, if any.
     std::optional<FullScreenInfo> fullScreen() const;

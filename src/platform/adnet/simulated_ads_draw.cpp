@@ -21,13 +21,20 @@ constexpr Color kPanelText = Color::hex(0x202020);
 
 const char* screenTitle(SimAdKind kind) {
     switch (kind) {
-        case SimAdKind::Interstitial: return "Interstitial";
-        case SimAdKind::Rewarded: return "Rewarded video";
-        case SimAdKind::RewardedInterstitial: return "Rewarded interstitial";
-        case SimAdKind::AppOpen: return "App-open ad";
-        case SimAdKind::VantixInterstitial: return "Interstitial (secondary network)";
-        case SimAdKind::VantixRewarded: return "Rewarded video (secondary network)";
-        default: return "Ad";
+        case SimAdKind::Interstitial:
+            return "Interstitial";
+        case SimAdKind::Rewarded:
+            return "Rewarded video";
+        case SimAdKind::RewardedInterstitial:
+            return "Rewarded interstitial";
+        case SimAdKind::AppOpen:
+            return "App-open ad";
+        case SimAdKind::VantixInterstitial:
+            return "Interstitial (secondary network)";
+        case SimAdKind::VantixRewarded:
+            return "Rewarded video (secondary network)";
+        default:
+            return "Ad";
     }
 }
 
@@ -55,24 +62,28 @@ void SimulatedAds::draw(Gui& gui) {
     for (auto& weak : s.banners) {
         auto b = weak.lock();
         if (!b || !b->onScreen()) continue;
-        std::string size = b->size.kind == AdSize::Kind::AnchoredAdaptive
-                               ? "adaptive " + std::to_string(int(std::lround(W / d))) + "x" + std::to_string(b->size.heightDp)
-                               : std::to_string(b->size.widthDp) + "x" + std::to_string(b->size.heightDp);
+        std::string size =
+            b->size.kind == AdSize::Kind::AnchoredAdaptive
+                ? "adaptive " + std::to_string(int(std::lround(W / d))) + "x" + std::to_string(b->size.heightDp)
+                : std::to_string(b->size.widthDp) + "x" + std::to_string(b->size.heightDp);
         drawBanner(gui, simBannerRect(b->size, b->position, W, H), "Test Ad - banner " + size, d);
     }
     if (secondaryBannerOnScreen())
-        drawBanner(gui, simBannerRect(AdSize::banner(), AdPosition::Bottom, W, H), "Test Ad - secondary banner 320x50", d);
+        drawBanner(gui, simBannerRect(AdSize::banner(), AdPosition::Bottom, W, H), "Test Ad - secondary banner 320x50",
+                   d);
 
     if (s.screen) {
         const State::Screen& sc = *s.screen;
         auto info = fullScreen();
         gui.box({0, 0, float(W), float(H)}, kScreenFill);
-        gui.label({0, H * 0.18f, float(W), 40 * d}, "TEST AD", style(int(32 * d), kAccent, TextAnchor::MiddleCenter, true));
+        gui.label({0, H * 0.18f, float(W), 40 * d}, "TEST AD",
+                  style(int(32 * d), kAccent, TextAnchor::MiddleCenter, true));
         gui.label({0, H * 0.18f + 44 * d, float(W), 20 * d}, screenTitle(sc.kind), style(int(14 * d), Color::white()));
         gui.label({0, H * 0.18f + 66 * d, float(W), 16 * d}, sc.unit, style(int(9 * d), Color::gray()));
         const int left = int(std::ceil(info->secondsLeft));
-        std::string countdown = sc.rewarded ? (sc.finished ? "Reward earned" : "Reward in " + std::to_string(left) + " s")
-                                            : (sc.finished ? "Ad finished" : "Ad ends in " + std::to_string(left) + " s");
+        std::string countdown = sc.rewarded
+                                    ? (sc.finished ? "Reward earned" : "Reward in " + std::to_string(left) + " s")
+                                    : (sc.finished ? "Ad finished" : "Ad ends in " + std::to_string(left) + " s");
         gui.label({0, H * 0.62f, float(W), 20 * d}, countdown, style(int(12 * d), Color::white()));
         const std::string closeText = sc.rewarded && !sc.finished ? "Close (no reward)" : "Close";
         Rect close{W - 130 * d - 8 * d, 8 * d, 130 * d, 28 * d};
@@ -89,8 +100,8 @@ void SimulatedAds::draw(Gui& gui) {
                   "This game and its ad partners may use data from this device to show personalised ads.",
                   style(int(10 * d), kPanelText, TextAnchor::UpperLeft));
         const float bw = 100 * d, bh = 28 * d, by = panel.y + panel.height - bh - 12 * d;
-        const bool accept =
-            gui.button({panel.x + panel.width * 0.5f - bw - 8 * d, by, bw, bh}, "Accept", style(int(11 * d), kPanelText));
+        const bool accept = gui.button({panel.x + panel.width * 0.5f - bw - 8 * d, by, bw, bh}, "Accept",
+                                       style(int(11 * d), kPanelText));
         const bool dismiss =
             gui.button({panel.x + panel.width * 0.5f + 8 * d, by, bw, bh}, "Dismiss", style(int(11 * d), kPanelText));
         if (accept)

@@ -37,8 +37,8 @@ struct SimulatedAds::State {
         bool rewarded = false;
         double started = 0;
         bool finished = false;
-        std::function<void()> onFinished;              ///< the countdown ran out (reward earned)
-        std::function<void(bool finished)> onClosed;   ///< the player closed it
+        std::function<void()> onFinished;             ///< the countdown ran out (reward earned)
+        std::function<void(bool finished)> onClosed;  ///< the player closed it
     };
     std::optional<Screen> screen;
 

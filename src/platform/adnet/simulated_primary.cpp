@@ -14,10 +14,14 @@ using StatePtr = std::shared_ptr<SimulatedAds::State>;
 
 SimAdKind kindOf(AdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return SimAdKind::Interstitial;
-        case AdFormat::Rewarded: return SimAdKind::Rewarded;
-        case AdFormat::RewardedInterstitial: return SimAdKind::RewardedInterstitial;
-        case AdFormat::AppOpen: return SimAdKind::AppOpen;
+        case AdFormat::Interstitial:
+            return SimAdKind::Interstitial;
+        case AdFormat::Rewarded:
+            return SimAdKind::Rewarded;
+        case AdFormat::RewardedInterstitial:
+            return SimAdKind::RewardedInterstitial;
+        case AdFormat::AppOpen:
+            return SimAdKind::AppOpen;
     }
     return SimAdKind::Interstitial;
 }
@@ -31,9 +35,7 @@ public:
 
     AdFormat format() const override { return format_; }
     bool canShowAd() const override { return !used_ && !destroyed_; }
-    std::optional<ResponseInfo> responseInfo() const override {
-        return ResponseInfo{"simulated test ad for " + unit_};
-    }
+    std::optional<ResponseInfo> responseInfo() const override { return ResponseInfo{"simulated test ad for " + unit_}; }
     void setEvents(FullScreenEvents events) override { events_ = std::move(events); }
     void destroy() override { destroyed_ = true; }
 
@@ -51,8 +53,7 @@ public:
         screen.kind = kindOf(format_);
         screen.unit = unit_;
         screen.rewarded = rewarded;
-        if (rewarded && onReward)
-            screen.onFinished = [onReward] { onReward(Reward{"coins", 10}); };
+        if (rewarded && onReward) screen.onFinished = [onReward] { onReward(Reward{"coins", 10}); };
         screen.onClosed = [me](bool) {
             if (me->events_.onFullScreenContentClosed) me->events_.onFullScreenContentClosed();
         };

@@ -89,7 +89,8 @@ public:
         s_->after(delay, [weak, placement, options] {
             auto s = weak.lock();
             if (!s) return;
-            const bool ok = s->vantixInitialized && s->placementKind(placement) == SimAdKind::VantixBanner && s->filled();
+            const bool ok =
+                s->vantixInitialized && s->placementKind(placement) == SimAdKind::VantixBanner && s->filled();
             if (ok) {
                 s->vantixBannerLoaded = true;
                 if (options.loadCallback) options.loadCallback();

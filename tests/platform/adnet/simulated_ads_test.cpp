@@ -182,7 +182,9 @@ TEST_F(SimulatedAdsTest, TheCloseButtonOnScreenClosesTheAd) {
 TEST_F(SimulatedAdsTest, TheGamesButtonsUnderAFullScreenAdDoNotReactUntilItCloses) {
     hr::GameObject& canvas = hr::ui::canvas(world, "Canvas");
     int clicks = 0;
-    hr::ui::button(canvas, "Play", "PLAY", hr::ui::kCenter, {0, 0}, {1900, 1060}).onClick.addListener([&] { ++clicks; });
+    hr::ui::button(canvas, "Play", "PLAY", hr::ui::kCenter, {0, 0}, {1900, 1060}).onClick.addListener([&] {
+        ++clicks;
+    });
     auto tap = [&] {
         world.input().setPointer({400, 300});
         world.input().pressMouse(0);
@@ -282,7 +284,8 @@ TEST(SimulatedBannerGeometry, SizesInDpLandAtTheirAnchorsInA1280By720Window) {
         {adaptive, AdPosition::Top, {0, 0, 1280, 108}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(simBannerRect(c.size, c.position, 1280, 720), c.rect) << adSizeName(c.size) << " " << adPositionName(c.position);
+        EXPECT_EQ(simBannerRect(c.size, c.position, 1280, 720), c.rect)
+            << adSizeName(c.size) << " " << adPositionName(c.position);
 }
 
 TEST_F(SimulatedAdsTest, BannerViewsDrawOnlyWhenVisibleAndFilledAndRetryWhenUnfilled) {
