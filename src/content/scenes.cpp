@@ -1,8 +1,9 @@
 #include "content/scenes.h"
 
 #include "ads/ads_script_commands.h"
+#include "content/cargo/cargo_scene.h"
 #include "content/loading_scene.h"
-#include "content/menu_placeholder_scene.h"
+#include "content/menu/menu_scene.h"
 #include "level/autopilot.h"
 #include "platform/core/world.h"
 #include "platform/net/net_script.h"
@@ -13,7 +14,8 @@ namespace content {
 
 void registerScenes(hr::World& world) {
     world.registerScene(0, "Loading", buildLoadingScene);
-    world.registerScene(1, "Menu", buildMenuPlaceholderScene);
+    world.registerScene(1, "Menu", buildMenuScene);
+    world.registerScene(2, "Cargo", buildCargoScene);
 }
 
 void registerScriptCommands(hr::ScriptRunner& runner) {

@@ -312,7 +312,7 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Ca
 
         hr::GameObject& start = world.create("PlayerStartingPoint_" + k);
         Vec2 s = l.route.front();
-        start.transform().setPosition({s.x, ground.heightAt(s.x, s.y) + 0.8f, s.y});
+        start.transform().setPosition({s.x, ground.heightAt(s.x, s.y) + kCargoStartLift, s.y});
         start.transform().setRotation(hr::Quat::euler(0, l.startYaw(), 0));
         out.PlayerStartingPoint.push_back(&start);
         out.SetLevelTime.push_back(l.time);

@@ -14,6 +14,9 @@ class World;
 
 namespace content {
 
+/// Start points sit this far above the ground (metres): just above the biggest truck's wheels.
+inline constexpr float kCargoStartLift = 0.55f;
+
 struct CargoWorld {
     std::vector<hr::GameObject*> Level;                ///< "Level_k", inactive
     std::vector<hr::GameObject*> CargoLevel;           ///< cargo waiting in pick-up zones (null for delivery)

@@ -1,0 +1,127 @@
+#include "content/cargo/cargo_trucks.h"
+
+#include <cmath>
+
+#include "behaviours/player_truck.h"
+#include "level/arena_game_play.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/sounds.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace content {
+namespace {
+
+using hr::Vec3;
+
+constexpr float kCargoMass = 120;    // kg of a load on the bed
+
+/// The package truck's numbers from the garage data: heavier, stronger trucks with more grip.
+hr::TruckSettings settingsFor(const TruckSpec& spec) {
+    hr::TruckSettings s;
+    s.name = spec.name;
+    s.mass = spec.mass;
+    s.wheelbase = spec.wheelbase;
+    s.track = spec.track;
+    s.wheelRadius = spec.wheelRadius;
+    s.bodyColor = spec.body;
+    s.frontWheelDrive = spec.allWheelDrive;
+    // The package's usual curve is a 1.6 t pickup's; scale it with the engine's torque.
+    float scale = spec.maxTorque / 460.0f;
+    for (float& kw : s.powerCurve) kw *= scale;
+    s.tyreGrip = 1.0f + 0.15f * float(spec.slot) / 4.0f;
+    return s;
+}
+
+// A bright 3D arrow floating over the cab; +Z is where it points.
+void buildArrow(hr::GameObject& arrow) {
+    auto mat = hr::Material::create(hr::Color::hex(0x3cff5a));
+    mat->unlit = true;
+    auto add = [&](const char* name, std::shared_ptr<hr::Mesh> mesh, Vec3 pos, hr::Quat rot) {
+        hr::GameObject& o = arrow.world().create(name, arrow);
+        o.transform().setLocalPosition(pos);
+        o.transform().setLocalRotation(rot);
+        o.addComponent<hr::MeshRenderer>(std::move(mesh), mat);
+    };
+    add("Shaft", hr::Mesh::box({0.35f, 0.2f, 1.4f}), {0, 0, -0.4f}, {});
+    // Two wedges side by side make the head: each slopes down towards the tip.
+    add("HeadL", hr::Mesh::ramp({0.55f, 0.2f, 0.9f}), {-0.27f, 0, 0.7f}, hr::Quat::euler(0, 180, 90));
+    add("HeadR", hr::Mesh::ramp({0.55f, 0.2f, 0.9f}), {0.27f, 0, 0.7f}, hr::Quat::euler(0, 180, -90));
+}
+
+}  // namespace
+
+hr::GameObject& buildCargoTruck(hr::World& world, const TruckSpec& spec, const CargoLevels& levels,
+                                const CargoWorld& cw, const CargoHud& hud, int layout) {
+    std::string name = "Car_" + std::to_string(spec.slot);
+    // Built where the level will start, so nothing happens to it before the set-up places it.
+    hr::Transform& spawn = cw.PlayerStartingPoint[size_t(layout)]->transform();
+    PlayerTruck truck = spawnPlayerTruck(world, settingsFor(spec), spawn.position(), spawn.rotation(), name);
+    hr::GameObject& root = *truck.rig.root;
+
+    hr::GameObject& arrow = world.create("Arrow", root);
+    arrow.transform().setLocalPosition({0, 2.9f, 0.2f});
+    buildArrow(arrow);
+
+    auto& source = root.addComponent<hr::AudioSource>();
+    source.volume = 0.8f;
+
+    auto& game = root.addComponent<ArenaGamePlay>();
+    game.LevelCompletePanel = hud.LevelCompletePanel;
+    game.LevelFailPanel = hud.LevelFailPanel;
+    game.NextBtn = hud.NextBtn;
+    game.InstructionPanel = hud.InstructionPanel;
+    game.AdLoad = hud.AdLoad;
+    game.TimerText = hud.TimerText;
+    game.CheckText = hud.CheckText;
+    game.InsText = hud.InsText;
+    game.SliderGame = hud.SliderGame;
+    game.Arrow = &arrow;
+    game.CpSound = hr::sounds::checkpoint();
+    game.Source = &source;
+    for (hr::GameObject* o : cw.Level) game.Level.push_back(o);
+    for (hr::GameObject* o : cw.CargoLevel) game.CargoLevel.push_back(o);
+    for (hr::GameObject* o : cw.PlayerStartingPoint) game.PlayerStartingPoint.push_back(o);
+    game.SetLevelTime = cw.SetLevelTime;
+
+    // The loads. In a pick-up level the load appears on the bed once the truck stands in the zone,
+    // so it is just a look on the truck. In a delivery level it rides loose on the bed from the
+    // start and may fall off, so it is a body of its own, placed on the bed at the layout's start.
+    const Vec3 bed = truck.rig.bedFloorCenter;
+    const hr::Vec2 footprint{truck.rig.bedSize.x - 0.2f, truck.rig.bedSize.z - 0.3f};
+    hr::GameObject& loose = world.create(name + " Loads");
+    for (const CargoLayout& l : levels.layouts) {
+        std::string cargoName = "Cargo_" + std::to_string(l.index);
+        if (l.pickup) {
+            hr::GameObject& c = world.create(cargoName, root);
+            c.transform().setLocalPosition(bed);
+            buildCargoLook(c, l.cargo, footprint);
+            c.setActive(false);
+            game.Cargo.push_back(&c);
+            continue;
+        }
+        hr::GameObject& c = world.create(cargoName, loose);
+        c.setTag("droping");
+        Vec3 look = buildCargoLook(c, l.cargo, footprint);
+        hr::Transform& start = cw.PlayerStartingPoint[size_t(l.index)]->transform();
+        // The truck settles from kCargoStartLift to its wheel radius; the load comes down with it.
+        Vec3 onBed = bed + Vec3{0, 0.04f - (kCargoStartLift - spec.wheelRadius), 0};
+        c.transform().setPosition(start.transformPoint(onBed));
+        c.transform().setRotation(start.rotation());
+        auto& body = c.addComponent<hr::Rigidbody>();
+        body.setMass(kCargoMass);
+        body.setAngularDrag(0.5f);
+        auto& box = c.addComponent<hr::BoxCollider>(look, Vec3{0, look.y / 2, 0});
+        box.setMaterial(hr::PhysicMaterial::make("Cargo", 0.9f));
+        c.setActive(false);
+        game.Cargo.push_back(&c);
+    }
+    root.setActive(false);
+    return root;
+}
+
+}  // namespace content
