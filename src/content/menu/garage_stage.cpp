@@ -1,0 +1,92 @@
+#include "content/menu/garage_stage.h"
+
+#include <string>
+
+#include "content/menu/garage_models.h"
+#include "content/menu/truck_catalog.h"
+#include "content/textures.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/texture.h"
+
+namespace content::menu {
+namespace {
+
+hr::GameObject& solid(hr::World& world, const char* name, hr::Transform* parent, std::shared_ptr<hr::Mesh> mesh,
+                      std::shared_ptr<hr::Material> mat, hr::Vec3 at) {
+    hr::GameObject& o = world.create(name, parent);
+    o.transform().setLocalPosition(at);
+    o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
+    return o;
+}
+
+}  // namespace
+
+void Turntable::onUpdate() { transform().rotate({0, degreesPerSecond * hr::Time::deltaTime(), 0}, hr::Space::World); }
+
+GarageStage buildGarageStage(hr::World& world, const std::vector<TruckInfo>& trucks) {
+    // Camera: a low three-quarter view; the platform lands right of the screen's centre.
+    hr::GameObject& cam = world.create("Main Camera");
+    cam.setTag("MainCamera");
+    auto& camera = cam.addComponent<hr::Camera>();
+    camera.fieldOfView = 38;
+    cam.transform().setPosition({-2.6f, 2.9f, -11.5f});
+    cam.transform().lookAt({-2.4f, 0.9f, 0});
+
+    hr::RenderSettings::setSkybox(hr::RenderSettings::makeSkyMaterial(hr::Color::hex(0x0b1630), hr::Color::hex(0x1d3a66)));
+    hr::RenderSettings::setAmbientLight(hr::Color{0.42f, 0.45f, 0.55f, 1});
+    hr::GameObject& sun = world.create("Key Light");
+    sun.addComponent<hr::Light>(hr::LightType::Directional, hr::Color{1, 0.96f, 0.9f, 1}, 1.05f);
+    sun.transform().setEulerAngles({48, 35, 0});
+    for (float x : {-6.0f, 6.0f}) {
+        hr::GameObject& lamp = world.create("Spot", &world.create("Lamps").transform());
+        lamp.transform().setPosition({x, 5.5f, -3.0f});
+        auto& l = lamp.addComponent<hr::Light>(hr::LightType::Point, hr::Color{1.0f, 0.85f, 0.6f, 1}, 3.0f);
+        l.range = 14;
+    }
+
+    // Showroom: a dark tiled floor, a back wall with lit panels, and the platform.
+    hr::GameObject& room = world.create("Showroom");
+    auto floorMat = hr::Material::create(hr::Color::white(),
+                                         hr::Texture::checker(hr::Color::hex(0x2a3140), hr::Color::hex(0x232936), 64, 8));
+    floorMat->setTextureScale("_MainTex", {6, 6});
+    solid(world, "Floor", &room.transform(), hr::Mesh::plane({60, 60}), floorMat, {0, 0, 0});
+    auto wall = hr::Material::create(hr::Color::hex(0x1a2236));
+    solid(world, "BackWall", &room.transform(), hr::Mesh::box({60, 14, 0.4f}), wall, {0, 7, 12});
+    auto glow = hr::Material::create(hr::Color::hex(0xffa53a));
+    glow->unlit = true;
+    for (int k = -3; k <= 3; ++k)
+        solid(world, "Stripe", &room.transform(), hr::Mesh::box({3.2f, 0.16f, 0.1f}), glow, {float(k) * 4.5f, 4.6f, 11.75f});
+    auto hazard = hr::Material::create(hr::Color::white(), textures::stripes());
+    solid(world, "Kerb", &room.transform(), hr::Mesh::box({60, 0.3f, 0.8f}), hazard, {0, 0.15f, 11.4f});
+
+    auto metal = hr::Material::create(hr::Color::hex(0x59606e));
+    auto rim = hr::Material::create(hr::Color::hex(0xff8a1e));
+    rim->unlit = true;
+    solid(world, "PlatformRim", &room.transform(), hr::Mesh::cylinder(4.15f, 0.16f, hr::Axis::Y, 64), rim, {0, 0.08f, 0});
+    hr::GameObject& platform = solid(world, "Platform", &room.transform(), hr::Mesh::cylinder(4.0f, 0.3f, hr::Axis::Y, 64),
+                                     metal, {0, 0.15f, 0});
+    hr::GameObject& turn = world.create("Turntable", &platform.transform());
+    turn.transform().setLocalPosition({0, 0.15f, 0});
+    turn.transform().setLocalEulerAngles({0, 140, 0});
+    turn.addComponent<Turntable>();
+
+    GarageStage stage;
+    for (int k = 0; k < 5; ++k) {
+        TruckInfo look;
+        for (const TruckInfo& t : trucks)
+            if (t.slot == k) look = t;
+        hr::GameObject& v = buildTruckModel(world, look, "Vehicle" + std::to_string(k + 1), &turn.transform());
+        v.setActive(k == 0);
+        stage.vehicles[size_t(k)] = &v;
+    }
+    return stage;
+}
+
+}  // namespace content::menu

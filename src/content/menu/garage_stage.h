@@ -1,0 +1,36 @@
+#pragma once
+// The 3D backdrop of the menu: a showroom with a turning platform that carries one show truck per
+// garage slot, lit and framed by the menu camera so the truck sits right of centre, beside the
+// menu's buttons and the garage's stat card.
+
+#include <array>
+#include <vector>
+
+#include "platform/core/component.h"
+
+namespace hr {
+class GameObject;
+class World;
+}  // namespace hr
+
+namespace content::menu {
+
+struct TruckInfo;
+
+/// Turns its object about the vertical axis.
+class Turntable : public hr::Component {
+public:
+    float degreesPerSecond = 14;  ///< a slow showroom turn (usual 10-20)
+    void onUpdate() override;
+};
+
+struct GarageStage {
+    /// The show trucks by slot, named "Vehicle1" ... "Vehicle5"; only the first is active.
+    std::array<hr::GameObject*, 5> vehicles{};
+};
+
+/// Builds the camera, lights, showroom and the five trucks (slots missing from `trucks` get a
+/// plain truck so every page has a model).
+GarageStage buildGarageStage(hr::World& world, const std::vector<TruckInfo>& trucks);
+
+}  // namespace content::menu

@@ -1,0 +1,45 @@
+#include "content/menu/menu_scene.h"
+
+#include "content/menu/covered_panel.h"
+#include "content/menu/garage_stage.h"
+#include "content/menu/menu_panels.h"
+#include "content/menu/truck_catalog.h"
+#include "menu/arena_main_menu.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/sounds.h"
+#include "platform/core/world.h"
+#include "platform/ui/ui_factory.h"
+
+namespace content {
+
+void buildMenuScene(hr::World& world) {
+    using namespace content::menu;
+    const GarageStage stage = buildGarageStage(world, trucks());
+
+    ArenaMainMenu& m = world.create("ArenaMainMenu").addComponent<ArenaMainMenu>();
+    hr::GameObject& voice = world.create("Sound_Source");
+    m.Sound_Source = &voice.addComponent<hr::AudioSource>();
+    m.Click_Sound = hr::sounds::click();
+
+    for (const TruckInfo& t : trucks()) {
+        if (t.slot == 1) m.Vehicle2_Price = t.price;
+        if (t.slot == 2) m.Vehicle3_Price = t.price;
+        if (t.slot == 3) m.Vehicle4_Price = t.price;
+        if (t.slot == 4) m.Vehicle5_Price = t.price;
+    }
+
+    // Layered bottom to top: the profile opens over the main panel, the loading overlay over all.
+    hr::GameObject& canvas = hr::ui::canvas(world, "Canvas");
+    buildMainPanel(canvas, m);
+    buildModePanel(canvas, m);
+    buildLevelPanel(canvas, m);
+    buildGaragePanel(canvas, m, stage);
+    buildSettingPanel(canvas, m);
+    buildShopPanel(canvas, m);
+    buildExitPanel(canvas, m);
+    buildProfilePanel(canvas, m);
+    buildLoadingPanel(canvas, m);
+    m.ModeSelection_Pannel->getComponent<CoveredPanel>()->covers = {m.Garage_Pannel};
+}
+
+}  // namespace content
