@@ -82,4 +82,15 @@ void registerAdsScript(hr::ScriptRunner& runner) {
             closeAndSettle(next, ref->ads());
         });
     });
+
+    // The consent form, answered as the player would.
+    runner.addCommand("consent", [](hr::ScriptCommand& cmd) {
+        if (cmd.args.size() != 1 || (cmd.args[0] != "accept" && cmd.args[0] != "dismiss"))
+            return cmd.error("consent needs accept|dismiss");
+        SimulatedAdDisplay* d = display(cmd.world);
+        if (!d) return cmd.error(kNoNetworks);
+        bool answered = cmd.args[0] == "accept" ? d->ads().acceptConsent() : d->ads().dismissConsent();
+        if (!answered) return cmd.error("no consent form on screen");
+        cmd.runFrames(2);
+    });
 }

@@ -116,6 +116,14 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
         if (!parseNumber(cmd.args[1], v)) return cmd.error("axis value must be a number or off");
         cmd.world.input().setAxisOverride(cmd.args[0], float(v));
     };
+    c["load"] = [](ScriptCommand& cmd) {
+        // Straight to a scene, as QA does to skip the screens before it; it loads at the end of
+        // the next frame.
+        double index = 0;
+        bool ok = parseNumber(cmd.rest, index) ? cmd.world.loadScene(int(index)) : cmd.world.loadScene(cmd.rest);
+        if (!ok) return cmd.error("no scene " + cmd.rest);
+        cmd.runFrames(1);
+    };
     c["set"] = [](ScriptCommand& cmd) {
         auto [type, afterType] = firstWord(cmd.rest);
         auto [key, value] = firstWord(afterType);

@@ -6,6 +6,7 @@
 // (the UI adds click/type/slide and text/interactable/slider, the ads add theirs, ...).
 //
 //   wait S | frames N | key NAME down|up | axis NAME V|off | set int|float|string KEY VALUE
+//   load INDEX|NAME
 //   print Q | expect Q = VALUE | quit | (commands added by subsystems)
 //
 // Exit status: 0 when every expect held, 1 when one failed, 2 on a script error (unknown command or
