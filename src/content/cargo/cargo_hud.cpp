@@ -1,6 +1,9 @@
 #include "content/cargo/cargo_hud.h"
 
+#include "level/arena_game_play.h"
 #include "level/arena_pause_game.h"
+#include "platform/core/settings.h"
+#include "shell/keys.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -14,6 +17,15 @@ namespace ui = hr::ui;
 namespace palette = hr::ui::palette;
 
 namespace {
+
+// The unloading bar only means something where there is a load to unload: delivery levels.
+class UnloadBarVisibility : public hr::Component {
+public:
+    void onStart() override {
+        int layout = ArenaGamePlay::layoutForLevel(hr::Settings::getInt(keys::Level));
+        gameObject().setActive(layout % 2 == 1);
+    }
+};
 
 // A centred card of `size` on a dimmed full-screen backdrop that blocks the level behind it.
 hr::GameObject& modal(hr::GameObject& canvas, const char* name, hr::Vec2 size, hr::Color card = palette::kPanel) {
@@ -63,6 +75,7 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
 
     auto& unload = ui::slider(canvas, "SliderGame", ui::kTop, {0, -190}, {560, 56}, 0, 10, 0);
     unload.interactable = false;  // a progress bar, not a control
+    unload.gameObject().addComponent<UnloadBarVisibility>();
     hud.SliderGame = &unload;
     ui::text(unload.gameObject(), "Label", "UNLOADING", ui::kTop, {0, 40}, {400, 44}, 34, palette::kYellow);
 

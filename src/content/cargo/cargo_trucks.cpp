@@ -37,20 +37,53 @@ hr::TruckSettings settingsFor(const TruckSpec& spec) {
     return s;
 }
 
-// A bright 3D arrow floating over the cab; +Z is where it points.
+// A bright 3D arrow floating over the cab, pointing along +Z: a flat arrow outline extruded into a
+// slab, so it reads from the chase camera's height.
+std::shared_ptr<hr::Mesh> arrowMesh() {
+    const hr::Vec2 outline[] = {{0, 1.1f}, {0.7f, 0.2f}, {0.25f, 0.2f}, {0.25f, -0.9f},
+                                {-0.25f, -0.9f}, {-0.25f, 0.2f}, {-0.7f, 0.2f}};
+    const int n = 7;
+    const float half = 0.12f;
+    auto m = std::make_shared<hr::Mesh>();
+    auto vert = [&](hr::Vec2 p, float y, Vec3 normal) {
+        m->positions.push_back({p.x, y, p.y});
+        m->normals.push_back(normal);
+        m->uvs.push_back({p.x, p.y});
+        return uint32_t(m->positions.size() - 1);
+    };
+    // Top and bottom faces as fans around the tip-side centre (the outline is star-shaped from it).
+    const hr::Vec2 centre{0, 0.1f};
+    for (int face = 0; face < 2; ++face) {
+        float y = face == 0 ? half : -half;
+        Vec3 normal = face == 0 ? Vec3::up() : Vec3::down();
+        uint32_t c = vert(centre, y, normal);
+        uint32_t first = uint32_t(m->positions.size());
+        for (int k = 0; k < n; ++k) vert(outline[k], y, normal);
+        for (int k = 0; k < n; ++k) {
+            uint32_t a = first + uint32_t(k), b = first + uint32_t((k + 1) % n);
+            // The outline runs clockwise seen from above: that order faces up.
+            if (face == 0) m->indices.insert(m->indices.end(), {c, a, b});
+            else m->indices.insert(m->indices.end(), {c, b, a});
+        }
+    }
+    // The rim.
+    for (int k = 0; k < n; ++k) {
+        hr::Vec2 p = outline[k], q = outline[(k + 1) % n], e = q - p;
+        Vec3 normal = Vec3{-e.y, 0, e.x}.normalized();  // outwards for a clockwise outline
+        uint32_t a = vert(p, half, normal), b = vert(q, half, normal), c = vert(q, -half, normal), d = vert(p, -half, normal);
+        m->indices.insert(m->indices.end(), {a, c, b, a, d, c});
+    }
+    return m;
+}
+
 void buildArrow(hr::GameObject& arrow) {
     auto mat = hr::Material::create(hr::Color::hex(0x3cff5a));
     mat->unlit = true;
-    auto add = [&](const char* name, std::shared_ptr<hr::Mesh> mesh, Vec3 pos, hr::Quat rot) {
-        hr::GameObject& o = arrow.world().create(name, arrow);
-        o.transform().setLocalPosition(pos);
-        o.transform().setLocalRotation(rot);
-        o.addComponent<hr::MeshRenderer>(std::move(mesh), mat);
-    };
-    add("Shaft", hr::Mesh::box({0.35f, 0.2f, 1.4f}), {0, 0, -0.4f}, {});
-    // Two wedges side by side make the head: each slopes down towards the tip.
-    add("HeadL", hr::Mesh::ramp({0.55f, 0.2f, 0.9f}), {-0.27f, 0, 0.7f}, hr::Quat::euler(0, 180, 90));
-    add("HeadR", hr::Mesh::ramp({0.55f, 0.2f, 0.9f}), {0.27f, 0, 0.7f}, hr::Quat::euler(0, 180, -90));
+    hr::GameObject& o = arrow.world().create("Shape", arrow);
+    // Nose up towards the chase camera behind, so it never shows edge-on.
+    o.transform().setLocalRotation(hr::Quat::euler(-35, 0, 0));
+    o.transform().setLocalScale({1.3f, 1.3f, 1.3f});
+    o.addComponent<hr::MeshRenderer>(arrowMesh(), mat);
 }
 
 }  // namespace
