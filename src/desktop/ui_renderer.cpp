@@ -20,11 +20,14 @@ namespace desktop {
 namespace {
 
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
-// Pixel sizes the faces are baked at: the common UI sizes at 720p to 1080p.
+// Pixel sizes the faces are baked at: the common UI sizes at 720p to 1080p, and one for titles
+// (ASCII only, to keep the atlas small).
 constexpr float kStandardSizes[] = {18, 28, 42, 64};
+constexpr float kTitleSize = 104;
 constexpr float kExtraSizes[] = {28, 56};
 // Latin with its common accents, the bullet and the euro sign.
 const ImWchar kGlyphs[] = {0x0020, 0x017F, 0x2022, 0x2022, 0x20AC, 0x20AC, 0};
+const ImWchar kAsciiGlyphs[] = {0x0020, 0x007E, 0};
 
 ImU32 toIm(hr::Color c, float alphaScale = 1) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(hr::mathf::clamp01(c.r), hr::mathf::clamp01(c.g),
@@ -75,13 +78,15 @@ bool UiRenderer::addFace(const std::string& face) {
     cfg.OversampleH = 2;
     cfg.OversampleV = 1;
     auto& list = fonts_[face];
-    auto add = [&](float px) {
-        if (ImFont* f = io.Fonts->AddFontFromFileTTF(path.c_str(), px, &cfg, kGlyphs)) list.push_back({px, f});
+    auto add = [&](float px, const ImWchar* glyphs) {
+        if (ImFont* f = io.Fonts->AddFontFromFileTTF(path.c_str(), px, &cfg, glyphs)) list.push_back({px, f});
     };
-    if (isStandard(face))
-        for (float px : kStandardSizes) add(px);
-    else
-        for (float px : kExtraSizes) add(px);
+    if (isStandard(face)) {
+        for (float px : kStandardSizes) add(px, kGlyphs);
+        add(kTitleSize, kAsciiGlyphs);
+    } else {
+        for (float px : kExtraSizes) add(px, kGlyphs);
+    }
     return !list.empty();
 }
 
@@ -111,7 +116,7 @@ bool UiRenderer::bakePendingFaces() {
     return changed;
 }
 
-ImFont* UiRenderer::fontFor(const std::string& face, float pixels) {
+ImFont* UiRenderer::fontFor(const std::string& face, float pixels, bool asciiOnly) {
     auto it = fonts_.find(face);
     if (it == fonts_.end() || it->second.empty()) {
         if (!failed_.count(face)) missing_.insert(face);
@@ -119,15 +124,22 @@ ImFont* UiRenderer::fontFor(const std::string& face, float pixels) {
         it = fonts_.find(bold ? "DejaVuSans-Bold" : "DejaVuSans");
         if (it == fonts_.end() || it->second.empty()) return ImGui::GetFont();
     }
-    for (auto& [px, f] : it->second)
-        if (px >= pixels * 0.95f) return f;
-    return it->second.back().second;
+    // The title size has ASCII glyphs only: other text stops at the largest full size.
+    ImFont* best = nullptr;
+    for (auto& [px, f] : it->second) {
+        if (px == kTitleSize && !asciiOnly) continue;
+        best = f;
+        if (px >= pixels * 0.95f) break;
+    }
+    return best ? best : it->second.front().second;
 }
 
 void UiRenderer::drawText(ImDrawList& dl, const hr::Text& t, float x0, float y0, float x1, float y1, float scale,
                           bool caret) {
     float size = std::max(1.0f, float(t.fontSize) * scale) * pxToIm_;
-    ImFont* font = fontFor(t.face(), size / pxToIm_);
+    bool ascii =
+        std::all_of(t.text.begin(), t.text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    ImFont* font = fontFor(t.face(), size / pxToIm_, ascii);
     float boxW = x1 - x0;
     std::vector<Line> lines = layoutLines(font, size, t.text, t.wrap ? boxW : 0.0f);
     float lineH = size * 1.15f;
@@ -145,11 +157,14 @@ void UiRenderer::drawText(ImDrawList& dl, const hr::Text& t, float x0, float y0,
             dl.AddText(font, size, ImVec2(p.x + shadow.x, p.y + shadow.y), toIm({0, 0, 0, 0.45f}, c.a), ln.begin,
                        ln.end);
         if (outline > 0) {
-            // Eight offset copies under the text make a readable rim over any background.
-            const float d = outline, e = outline * 0.7f;
-            const ImVec2 offs[8] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}, {e, e}, {-e, e}, {e, -e}, {-e, -e}};
-            for (ImVec2 o : offs)
+            // Offset copies under the text on a circle make a readable rim over any background;
+            // thick rims need more of them to stay round.
+            int copies = std::clamp(int(outline * 2.5f), 8, 16);
+            for (int k = 0; k < copies; ++k) {
+                float ang = 6.2831853f * float(k) / float(copies);
+                ImVec2 o(std::cos(ang) * outline, std::sin(ang) * outline);
                 dl.AddText(font, size, ImVec2(p.x + o.x, p.y + o.y), toIm(t.outlineColor, c.a), ln.begin, ln.end);
+            }
         }
         dl.AddText(font, size, p, toIm(c), ln.begin, ln.end);
         lastX = x + ln.width;
@@ -249,12 +264,18 @@ void UiRenderer::draw(hr::World& world, int w, int h, double timeSeconds) {
                     dl.AddRectFilled(ImVec2(p0.x + 3, p0.y + 3), ImVec2(p1.x - 3, p1.y - 3), toIm({1, 1, 1, 0.9f}), 1);
                 if (!c.text.empty()) drawText(dl, label, p1.x + 4, p0.y, p1.x + 400, p1.y, 1.0f, false);
                 break;
-            case hr::GuiCommand::Kind::Button:
-                dl.AddRectFilled(p0, p1, toIm({0.15f, 0.17f, 0.22f, 0.85f}), 4);
-                dl.AddRect(p0, p1, toIm({1, 1, 1, 0.5f}), 4);
+            case hr::GuiCommand::Kind::Button: {
+                // A face that stands out from the label: light under dark text, dark under light.
+                const hr::Color& tc = c.style.color;
+                bool darkText = 0.299f * tc.r + 0.587f * tc.g + 0.114f * tc.b < 0.5f;
+                hr::Color face =
+                    darkText ? hr::Color{0.90f, 0.91f, 0.93f, 0.95f} : hr::Color{0.15f, 0.17f, 0.22f, 0.85f};
+                dl.AddRectFilled(p0, p1, toIm(face), 4);
+                dl.AddRect(p0, p1, toIm(darkText ? hr::Color{0, 0, 0, 0.35f} : hr::Color{1, 1, 1, 0.5f}), 4);
                 label.alignment = hr::TextAnchor::MiddleCenter;
                 drawText(dl, label, p0.x, p0.y, p1.x, p1.y, 1.0f, false);
                 break;
+            }
         }
     }
 }

@@ -40,7 +40,8 @@ public:
     void draw(hr::World& world, int w, int h, double timeSeconds);
 
 private:
-    ImFont* fontFor(const std::string& face, float pixels);
+    /// The baked font of `face` nearest at or above `pixels`; `asciiOnly` allows the title size.
+    ImFont* fontFor(const std::string& face, float pixels, bool asciiOnly);
     bool addFace(const std::string& face);
     void drawText(ImDrawList& dl, const hr::Text& t, float x0, float y0, float x1, float y1, float scale, bool caret);
 

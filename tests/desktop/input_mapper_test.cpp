@@ -1,0 +1,156 @@
+// Window events into the engine's Input, fed as the window system would deliver them. No window
+// is needed: the events are plain values.
+
+#include "desktop/input_mapper.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/core/world.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/ui_factory.h"
+#include "support/probe.h"
+
+namespace {
+
+// Calls `look` in every update, where game code reads the frame's input.
+struct Watcher : hr::Component {
+    std::function<void()> look;
+    void onUpdate() override {
+        if (look) look();
+    }
+};
+
+struct Events : testing::Test {
+    hr::World world;  // 1280 x 720 frame
+    desktop::InputMapper mapper;
+    hr::Input& in = world.input();
+    Watcher* watcher = nullptr;
+
+    void SetUp() override {
+        world.build([&](hr::World& w) { watcher = &w.create("watcher").addComponent<Watcher>(); });
+    }
+
+    void feed(const SDL_Event& e, float scale = 1) { mapper.handle(e, world, scale, 1280, 720); }
+    static SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id = 7) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+    static SDL_Event key(Uint32 type, SDL_Scancode sc, bool repeat = false) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = sc;
+        e.key.repeat = repeat ? 1 : 0;
+        return e;
+    }
+};
+
+TEST_F(Events, TapCountsOnceThoughTheSystemAlsoSendsMouseEventsForIt) {
+    int downs = 0, ups = 0;
+    watcher->look = [&] {
+        downs += hr::Input::getMouseButtonDown(0);
+        ups += hr::Input::getMouseButtonUp(0);
+    };
+    feed(finger(SDL_FINGERDOWN, 0.25f, 0.75f));
+    feed(finger(SDL_FINGERDOWN, 0.9f, 0.1f, 8));  // a second finger is not a pointer
+    world.frame(test::kStep);
+    EXPECT_EQ(in.pointer(), (hr::Vec2{320, 180}));  // origin at the bottom left
+    feed(finger(SDL_FINGERUP, 0.25f, 0.75f));
+    world.frame(test::kStep);
+    // The mouse events made up from the same touch arrive late: they must not click again.
+    feed(mouse(SDL_MOUSEBUTTONDOWN, 320, 540, SDL_TOUCH_MOUSEID));
+    world.frame(test::kStep);
+    feed(mouse(SDL_MOUSEBUTTONUP, 320, 540, SDL_TOUCH_MOUSEID));
+    world.frame(test::kStep);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+}
+
+TEST_F(Events, MouseMapsButtonsAndWindowCoordinatesToFramePixels) {
+    // A HiDPI window: 640 x 360 window units over the 1280 x 720 frame.
+    feed(mouse(SDL_MOUSEBUTTONDOWN, 100, 60), 2.0f);
+    SDL_Event right = mouse(SDL_MOUSEBUTTONDOWN, 100, 60);
+    right.button.button = SDL_BUTTON_RIGHT;
+    feed(right, 2.0f);
+    bool rightDown = false;
+    watcher->look = [&] { rightDown = hr::Input::getMouseButtonDown(1); };
+    world.frame(test::kStep);
+    EXPECT_EQ(in.pointer(), (hr::Vec2{200, 600}));
+    EXPECT_TRUE(in.mouseHeld(0));
+    EXPECT_TRUE(rightDown);
+}
+
+TEST_F(Events, KeysGoByPositionRepeatsAreIgnoredAndFocusLossLetsGo) {
+    feed(key(SDL_KEYDOWN, SDL_SCANCODE_W));
+    feed(key(SDL_KEYDOWN, SDL_SCANCODE_LEFT));
+    world.frame(test::kStep);
+    EXPECT_TRUE(hr::Input::getKey(hr::Key::W));
+    EXPECT_EQ(hr::Input::getAxisRaw("Horizontal"), -1);
+    bool wDown = false, leftUp = false;
+    watcher->look = [&] {
+        wDown |= hr::Input::getKeyDown(hr::Key::W);
+        leftUp |= hr::Input::getKeyUp(hr::Key::LeftArrow);
+    };
+    feed(key(SDL_KEYDOWN, SDL_SCANCODE_W, true));  // auto-repeat: still the same press
+    world.frame(test::kStep);
+    EXPECT_FALSE(wDown);
+
+    in.setAxisOverride("Vertical", 0.5f);  // a playtest script holds an axis
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    feed(lost);
+    world.frame(test::kStep);
+    EXPECT_FALSE(hr::Input::getKey(hr::Key::W));
+    EXPECT_TRUE(leftUp);
+    EXPECT_EQ(hr::Input::getAxisRaw("Vertical"), 0.5f);
+}
+
+TEST_F(Events, ControllerStickDrivesTheAxesWithADeadZone) {
+    auto axis = [&](Uint8 which, Sint16 v) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = which;
+        e.caxis.value = v;
+        feed(e);
+        world.frame(test::kStep);
+    };
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 3000);  // resting drift inside the dead zone
+    EXPECT_EQ(hr::Input::getAxisRaw("Horizontal"), 0);
+    axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    EXPECT_EQ(hr::Input::getAxisRaw("Horizontal"), -1);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -32767);  // pushed away from the player: forwards
+    EXPECT_EQ(hr::Input::getAxisRaw("Vertical"), 1);
+}
+
+TEST_F(Events, TypedTextReachesTheFocusedField) {
+    hr::InputField* field = nullptr;
+    world.build([&](hr::World& w) {
+        field = &hr::ui::inputField(hr::ui::canvas(w, "Canvas"), "Name", hr::ui::kCenter, {0, 0}, {600, 100}, "");
+    });
+    field->activate();
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "Zoë");
+    feed(text);
+    world.frame(test::kStep);
+    EXPECT_EQ(field->text(), "Zoë");
+}
+
+}  // namespace
