@@ -1,0 +1,44 @@
+// From a cold start the loading screen hands over to the menu after two seconds of game time, with
+// the top banner asked for just before; the ad manager and DontDes objects live on.
+
+#include <gtest/gtest.h>
+
+#include "ads/ads_script.h"
+#include "content/scenes.h"
+#include "platform/core/world.h"
+#include "platform/script/script_runner.h"
+#include "shell/dont_des.h"
+
+namespace {
+
+TEST(SceneFlow, TheMenuFollowsTwoSecondsAfterStartWithTheTopBannerAskedFirst) {
+    hr::World world;
+    content::registerScenes(world);
+    hr::ScriptRunner script;
+    content::registerScriptCommands(script);
+    world.loadSceneNow(0);
+    ASSERT_TRUE(AdsScript::instance);
+    hr::Ref<AdsScript> ads = AdsScript::instance;
+    const double frame = 1.0 / 64;
+    // The loading screen starts in the first frame; two seconds after that the menu is there.
+    world.runFor(2.0, frame);
+    EXPECT_EQ(world.activeSceneIndex(), 0);
+    std::string err;
+    EXPECT_EQ(script.query(world, "ads shown banner", err).value_or(err), "0");
+    world.frame(frame);
+    EXPECT_EQ(world.activeSceneIndex(), 1);
+    EXPECT_NE(script.query(world, "ads shown banner", err).value_or(err), "0");
+    EXPECT_TRUE(ads) << "the ad manager survives the scene load";
+    EXPECT_EQ(AdsScript::instance.get(), ads.get());
+}
+
+TEST(SceneFlow, DontDesKeepsItsObjectAcrossLoads) {
+    hr::World world;
+    world.registerScene(0, "A", [](hr::World& w) { w.create("Keeper").addComponent<DontDes>(); });
+    world.registerScene(1, "B", [](hr::World&) {});
+    world.loadSceneNow(0);
+    world.loadSceneNow(1);
+    EXPECT_NE(world.find("Keeper"), nullptr);
+}
+
+}  // namespace
