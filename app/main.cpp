@@ -18,6 +18,7 @@
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "platform/script/script_runner.h"
+#include "platform/vehicles/player_vehicle.h"
 
 #ifdef HR_HAVE_DESKTOP
 #include "desktop/desktop_app.h"
@@ -57,6 +58,7 @@ void usage(std::FILE* to) {
                  "  --all-levels          --autoplay plays every level, 0 to 13\n"
                  "  --ads on|off          turn the ads on or off\n"
                  "  --ads-fill F          share of ad requests the simulated networks fill (0-1)\n"
+                 "  --dev-panel           show the drive model's developer panel (F3 toggles it)\n"
                  "  --help                this text\n");
 }
 
@@ -113,6 +115,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "haulrush: %s\n", error.c_str());
                 return false;
             }
+        } else if (a == "--dev-panel") {
+            hr::PlayerVehicle::setDevPanelShown(true);
         } else if (a == "--help" || a == "-h") {
             usage(stdout);
             std::exit(0);
