@@ -154,8 +154,9 @@ int runHeadless(hr::World& world, Driver& driver, const Options& o) {
     }
     if (driver.autoplay) {
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::fprintf(stderr, "autoplay: %.0f game seconds in %.2f wall seconds (%.0fx real time)\n",
-                     driver.autoplay->gameSeconds(), wall, wall > 0 ? driver.autoplay->gameSeconds() / wall : 0.0);
+        std::fprintf(stderr, "autoplay: %.0f game seconds in %.2f wall seconds (%.0fx real time), state hash %016llx\n",
+                     driver.autoplay->gameSeconds(), wall, wall > 0 ? driver.autoplay->gameSeconds() / wall : 0.0,
+                     static_cast<unsigned long long>(driver.autoplay->stateHash()));
     }
     return driver.status();
 }

@@ -1,5 +1,7 @@
 #include "level/autoplay.h"
 
+#include <cstring>
+
 #include "level/arena_game_play.h"
 #include "level/autopilot.h"
 #include "platform/core/settings.h"
@@ -67,6 +69,16 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             if (level && hr::Time::timeScale() > 0.001f) return true;
             int n = levels_[next_];
             const std::string reason = level ? level->endReason() : "time";
+            if (level) {
+                hr::Vec3 p = level->transform().position();
+                hr::Quat q = level->transform().rotation();
+                const float values[] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w, float(level->LevelTime)};
+                for (float v : values) {
+                    uint32_t bits;
+                    std::memcpy(&bits, &v, sizeof bits);
+                    for (int b = 0; b < 4; ++b) hash_ = (hash_ ^ ((bits >> (8 * b)) & 0xff)) * 1099511628211ull;
+                }
+            }
             if (reason == "completed") {
                 out_ << "level " << n << ": completed, " << (level ? level->LevelTime : 0) << " s left, +"
                      << hr::Settings::getInt(keys::TotalCoins) - coinsBefore_ << " coins" << std::endl;

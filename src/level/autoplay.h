@@ -4,6 +4,7 @@
 //   level N: completed, T s left, +C coins
 //   level N: failed (water|time|cargo)
 
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     int exitStatus() const { return allCompleted_ ? 0 : 1; }
     /// Game seconds and frames played, for the speed report.
     double gameSeconds() const { return gameSeconds_; }
+    /// A hash of where every truck stood when its level ended: the same seed and build give the
+    /// same hash (the determinism check).
+    uint64_t stateHash() const { return hash_; }
 
 private:
     enum class Phase { WaitMenu, WaitLevel, Driving, Ending, Done };
@@ -37,4 +41,5 @@ private:
     double lastProgress_ = 0;
     double gameSeconds_ = 0;
     bool allCompleted_ = true;
+    uint64_t hash_ = 1469598103934665603ull;  // FNV-1a offset basis
 };
