@@ -1,6 +1,8 @@
 #include "cargo_level_fixture.h"
 
+#include "platform/core/open_url.h"
 #include "platform/ui/selectable.h"
+#include "platform/vehicles/chase_camera.h"
 
 namespace {
 
@@ -76,6 +78,22 @@ TEST_F(PauseMenu, InstructionButtonStartsTheCountdownOfTheRunningLevel) {
     EXPECT_FALSE(hud.InstructionPanel->activeSelf());
     run(1);
     EXPECT_EQ(text(hud.TimerText), "30");
+}
+
+TEST_F(PauseMenu, ChangeCameraStepsTheActiveChaseCameraAndIsHarmlessWithoutOne) {
+    build(0);
+    pause->ChangeCamera();  // no chase camera in this scene: nothing happens
+    auto& chase = world.create("Main Camera").addComponent<hr::ChaseCamera>();
+    pause->ChangeCamera();
+    EXPECT_EQ(chase.mode, hr::ChaseMode::Far);
+}
+
+TEST_F(PauseMenu, OpenUrlGoesThroughThePlatformOpener) {
+    build(0);
+    size_t before = hr::openedUrls().size();
+    pause->OpenUrl("https://example.org/more-games");
+    ASSERT_EQ(hr::openedUrls().size(), before + 1);
+    EXPECT_EQ(hr::openedUrls().back(), "https://example.org/more-games");
 }
 
 }  // namespace
