@@ -2,7 +2,8 @@
 // Terrain: a heightfield ground with texture layers. The shape and the layers live in TerrainData
 // (shared, as a scene may swap the layers of the data its terrain draws); the Terrain component
 // places it: the data's corner sample (0, 0) sits at the object's position and the field spans
-// size.x along +X and size.z along +Z.
+// size.x along +X and size.z along +Z. The object's rotation and scale are not applied: a terrain
+// lies level, as big as its data says.
 //
 // The front end paints the first layer over the whole field and blends the second (if any) in on
 // steep slopes, each repeated every tileSize metres.
