@@ -191,10 +191,11 @@ bool runFramesUntil(hr::World& world, const std::function<bool()>& done, double 
 bool runUntilNetIdle(hr::World& world, double wallSeconds) {
     hr::Http& http = world.system<hr::Http>();
     // Each settled fetch may start the next one a frame later (a sequence resumes, then fetches
-    // again): idle means no transfer for a few frames in a row.
+    // again), and a chain of sequences may take several frames to reach its next fetch: idle means no
+    // transfer for ten frames in a row, as the playtest command wait-net counts it.
     int quiet = 0;
     bool ok = runFramesUntil(
-        world, [&] { return (quiet = http.inFlight() == 0 ? quiet + 1 : 0) >= 4; }, wallSeconds);
+        world, [&] { return (quiet = http.inFlight() == 0 ? quiet + 1 : 0) >= 10; }, wallSeconds);
     return ok;
 }
 
