@@ -66,26 +66,41 @@ bool walk(GameObject& o, bool includeInactive, F&& visit) {
 }
 }  // namespace
 
-GameObject* World::findIn(std::string_view path, bool includeInactive) const {
-    if (path.empty()) return nullptr;
-    size_t slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+namespace {
+// The first descendant of `from` (hierarchy order) named `name`.
+GameObject* findDescendant(GameObject& from, std::string_view name, bool includeInactive) {
     GameObject* found = nullptr;
-    for (GameObject* r : roots_) {
-        if (r->destroying_ && r->dead_) continue;
-        bool stop = walk(*r, includeInactive, [&](GameObject& o) {
-            if (o.dead_ || o.name() != first) return false;
-            if (rest.empty()) {
+    for (Transform* c : from.transform().children())
+        if (walk(c->gameObject(), includeInactive, [&](GameObject& o) {
+                if (o.name() != name) return false;
                 found = &o;
                 return true;
-            }
-            Transform* t = o.transform().find(rest);
-            if (t && (includeInactive || t->gameObject().activeInHierarchy())) {
-                found = &t->gameObject();
-                return true;
-            }
-            return false;
+            }))
+            break;
+    return found;
+}
+}  // namespace
+
+GameObject* World::findIn(std::string_view path, bool includeInactive) const {
+    if (path.empty()) return nullptr;
+    std::vector<std::string_view> parts;
+    for (size_t at = 0;;) {
+        size_t slash = path.find('/', at);
+        parts.push_back(path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at));
+        if (slash == std::string_view::npos) break;
+        at = slash + 1;
+    }
+    // The first name anywhere in hierarchy order; each later one below the one before, as a child
+    // or deeper (so a path need not spell out the layout objects between a panel and its button).
+    GameObject* found = nullptr;
+    for (GameObject* r : roots_) {
+        bool stop = walk(*r, includeInactive, [&](GameObject& o) {
+            if (o.dead_ || o.name() != parts[0]) return false;
+            GameObject* at = &o;
+            for (size_t k = 1; at && k < parts.size(); ++k) at = findDescendant(*at, parts[k], includeInactive);
+            if (!at) return false;
+            found = at;
+            return true;
         });
         if (stop) break;
     }

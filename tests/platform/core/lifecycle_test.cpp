@@ -172,7 +172,7 @@ TEST(Find, SeesOnlyActiveObjectsAndMatchesTagsExactly) {
         hidden = &w.create("Hidden");
         hidden->setTag("Vehicle");
         hidden->setActive(false);
-        w.create("Wheel", *a);
+        w.create("Hub", w.create("Wheel", *a));
     });
     EXPECT_EQ(world.find("Truck"), a);
     EXPECT_EQ(world.find("Hidden"), nullptr);
@@ -180,6 +180,10 @@ TEST(Find, SeesOnlyActiveObjectsAndMatchesTagsExactly) {
     EXPECT_EQ(world.findWithTag("vehicle"), nullptr);
     EXPECT_EQ(world.findAllWithTag("Vehicle"), (std::vector<hr::GameObject*>{a, b}));
     EXPECT_NE(world.find("Truck/Wheel"), nullptr);
+    // Later names of a path may sit deeper than a direct child.
+    EXPECT_EQ(world.find("Truck/Hub"), world.find("Truck/Wheel/Hub"));
+    EXPECT_NE(world.find("Truck/Hub"), nullptr);
+    EXPECT_EQ(world.find("Trailer/Hub"), nullptr);
     EXPECT_EQ(a->transform().find("Wheel"), world.find("Wheel")->transform().parent()->find("Wheel"));
     a->setActive(false);
     EXPECT_EQ(world.find("Wheel"), nullptr);
