@@ -36,8 +36,8 @@ GarageStage buildGarageStage(hr::World& world, const std::vector<TruckInfo>& tru
     cam.setTag("MainCamera");
     auto& camera = cam.addComponent<hr::Camera>();
     camera.fieldOfView = 38;
-    cam.transform().setPosition({-2.6f, 2.9f, -11.5f});
-    cam.transform().lookAt({-2.4f, 0.9f, 0});
+    cam.transform().setPosition({-2.3f, 2.6f, -10.2f});
+    cam.transform().lookAt({-2.1f, 0.95f, 0});
 
     hr::RenderSettings::setSkybox(hr::RenderSettings::makeSkyMaterial(hr::Color::hex(0x0b1630), hr::Color::hex(0x1d3a66)));
     hr::RenderSettings::setAmbientLight(hr::Color{0.42f, 0.45f, 0.55f, 1});

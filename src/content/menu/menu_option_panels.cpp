@@ -43,7 +43,7 @@ void buildSettingPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     bind(choiceButton(card, "SoundOff", "OFF", ui::kTopLeft, {600, -150}, {180, 110}), m, &ArenaMainMenu::SoundOffSet);
     m.SoundOn = &card.transform().find("SoundOn")->gameObject();
     m.SoundOff = &card.transform().find("SoundOff")->gameObject();
-    auto& volume = ui::slider(card, "SoundSlider", ui::kTopLeft, {840, -172}, {580, 66}, 0, 1, 1);
+    auto& volume = ui::slider(card, "SoundSlider", ui::kTopLeft, {850, -172}, {520, 66}, 0, 1, 1);
     hr::Ref<ArenaMainMenu> ref = &m;
     volume.onValueChanged.addListener([ref](float v) {
         if (ref) ref->SoundSet(v);
@@ -80,9 +80,9 @@ void buildShopPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     icon(offer.gameObject(), "Coin", coinIcon(), ui::kLeft, {50, 0}, {220, 220});
     auto& what = ui::text(offer.gameObject(), "Offer", "FREE COINS", ui::kTopLeft, {320, -40}, {700, 90}, 72, colors::kGold);
     what.alignment = hr::TextAnchor::MiddleLeft;
-    auto& how = ui::text(offer.gameObject(), "How", "Watch a short video: +300 coins", ui::kTopLeft, {320, -130}, {720, 70}, 44);
+    auto& how = ui::text(offer.gameObject(), "How", "Watch a short video: +300 coins", ui::kTopLeft, {320, -125}, {720, 64}, 42);
     how.alignment = hr::TextAnchor::MiddleLeft;
-    bind(ui::button(offer.gameObject(), "Watch_RewardedAD", "WATCH", ui::kBottomRight, {-40, 36}, {380, 140}, palette::kGreen), m,
+    bind(ui::button(offer.gameObject(), "Watch_RewardedAD", "WATCH", ui::kBottomRight, {-40, 30}, {360, 130}, palette::kGreen), m,
          &ArenaMainMenu::Watch_RewardedAD);
     m.ShopPannel->setActive(false);
 }

@@ -29,10 +29,10 @@ void buildMainPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     m.Main_Pannel = &main;
 
     // The logo, top left under the banner; the truck turns on the right.
-    auto& logo = ui::text(main, "Logo", "HAUL RUSH", ui::kTopLeft, {70, -kBannerSpace - 20}, {900, 170}, 150, palette::kOrange);
+    auto& logo = ui::text(main, "Logo", "HAUL RUSH", ui::kTopLeft, {70, -kBannerSpace - 20}, {860, 170}, 130, palette::kOrange);
     logo.alignment = hr::TextAnchor::MiddleLeft;
     logo.shadowOffset = {0, -10};
-    auto& sub = ui::text(main, "Subtitle", "CARGO TRUCK DRIVER", ui::kTopLeft, {78, -kBannerSpace - 185}, {900, 70}, 54);
+    auto& sub = ui::text(main, "Subtitle", "CARGO TRUCK DRIVER", ui::kTopLeft, {76, -kBannerSpace - 180}, {860, 70}, 52);
     sub.alignment = hr::TextAnchor::MiddleLeft;
     sub.color = colors::kMuted;
 
