@@ -207,6 +207,17 @@ hr::Sequence<> ArenaGamePlay::Fadded() {
     OnGameComplete();
 }
 
+hr::Sequence<> ArenaGamePlay::AdBreak() {
+    // The loading-ad overlay, the big banner and an interstitial between a result and its panel;
+    // the interstitial request does not block, the waits are fixed.
+    setActive(AdLoad, true);
+    if (AdsScript::instance) AdsScript::instance->ShowBottomRightLargeBanner();
+    co_await hr::wait(0.5);
+    if (AdsScript::instance) AdsScript::instance->ShowInterstitial();
+    co_await hr::wait(1.0);
+    setActive(AdLoad, false);
+}
+
 hr::Sequence<> ArenaGamePlay::Complete() {
     hr::AudioListener::setVolume(0);
     freezeVehicle();
@@ -219,12 +230,7 @@ hr::Sequence<> ArenaGamePlay::Complete() {
         if (auto* b = NextBtn->getComponent<hr::Button>()) b->interactable = false;
     hr::Settings::setInt(keys::TotalCoins, hr::Settings::getInt(keys::TotalCoins) + 200 * (level + 1));
     keys::applyUnlockRule(level);
-    setActive(AdLoad, true);
-    if (AdsScript::instance) AdsScript::instance->ShowBottomRightLargeBanner();
-    co_await hr::wait(0.5);
-    if (AdsScript::instance) AdsScript::instance->ShowInterstitial();
-    co_await hr::wait(1.0);
-    setActive(AdLoad, false);
+    co_await AdBreak();
     setActive(LevelCompletePanel, true);
     hr::Time::setTimeScale(0.0001f);
 }
@@ -235,12 +241,7 @@ hr::Sequence<> ArenaGamePlay::Failed() {
     co_await hr::wait(0.5);
     freezeVehicle();
     co_await hr::wait(1.5);
-    setActive(AdLoad, true);
-    if (AdsScript::instance) AdsScript::instance->ShowBottomRightLargeBanner();
-    co_await hr::wait(0.5);
-    if (AdsScript::instance) AdsScript::instance->ShowInterstitial();
-    co_await hr::wait(1.0);
-    setActive(AdLoad, false);
+    co_await AdBreak();
     setActive(LevelFailPanel, true);
     hr::AudioListener::setVolume(0);
     hr::Time::setTimeScale(0.0001f);

@@ -90,6 +90,7 @@ private:
     hr::Sequence<> Fadded();
     hr::Sequence<> Complete();
     hr::Sequence<> Failed();
+    hr::Sequence<> AdBreak();
     void updateCounterText();
     void freezeVehicle();
     void failWith(const char* reason);

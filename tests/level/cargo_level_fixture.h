@@ -52,15 +52,7 @@ struct CargoLevelFixture : ::testing::Test {
             truck.addComponent<hr::BoxCollider>(hr::Vec3{2, 1.5f, 5});
             hr::GameObject& arrow = w.create("Arrow", truck);
             game = &truck.addComponent<ArenaGamePlay>();
-            game->LevelCompletePanel = hud.LevelCompletePanel;
-            game->LevelFailPanel = hud.LevelFailPanel;
-            game->NextBtn = hud.NextBtn;
-            game->InstructionPanel = hud.InstructionPanel;
-            game->AdLoad = hud.AdLoad;
-            game->TimerText = hud.TimerText;
-            game->CheckText = hud.CheckText;
-            game->InsText = hud.InsText;
-            game->SliderGame = hud.SliderGame;
+            content::wireToHud(*game, hud);
             game->Arrow = &arrow;
             for (int k = 0; k < 14; ++k) {
                 std::string n = std::to_string(k);

@@ -153,4 +153,16 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
     return hud;
 }
 
+void wireToHud(ArenaGamePlay& game, const CargoHud& hud) {
+    game.LevelCompletePanel = hud.LevelCompletePanel;
+    game.LevelFailPanel = hud.LevelFailPanel;
+    game.NextBtn = hud.NextBtn;
+    game.InstructionPanel = hud.InstructionPanel;
+    game.AdLoad = hud.AdLoad;
+    game.TimerText = hud.TimerText;
+    game.CheckText = hud.CheckText;
+    game.InsText = hud.InsText;
+    game.SliderGame = hud.SliderGame;
+}
+
 }  // namespace content

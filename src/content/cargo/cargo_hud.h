@@ -10,6 +10,7 @@ class Text;
 class World;
 }  // namespace hr
 
+class ArenaGamePlay;
 class ArenaPauseGame;
 
 namespace content {
@@ -28,5 +29,8 @@ struct CargoHud {
 
 /// Builds the level's canvas; fills `pause`'s fields and binds every button to its operations.
 CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause);
+
+/// Sets a level controller's references to the HUD, as the editor would.
+void wireToHud(ArenaGamePlay& game, const CargoHud& hud);
 
 }  // namespace content

@@ -104,15 +104,7 @@ hr::GameObject& buildCargoTruck(hr::World& world, const TruckSpec& spec, const C
     source.volume = 0.8f;
 
     auto& game = root.addComponent<ArenaGamePlay>();
-    game.LevelCompletePanel = hud.LevelCompletePanel;
-    game.LevelFailPanel = hud.LevelFailPanel;
-    game.NextBtn = hud.NextBtn;
-    game.InstructionPanel = hud.InstructionPanel;
-    game.AdLoad = hud.AdLoad;
-    game.TimerText = hud.TimerText;
-    game.CheckText = hud.CheckText;
-    game.InsText = hud.InsText;
-    game.SliderGame = hud.SliderGame;
+    wireToHud(game, hud);
     game.Arrow = &arrow;
     game.CpSound = hr::sounds::checkpoint();
     game.Source = &source;

@@ -51,7 +51,9 @@ double wallSeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string escapeNewlines(const std::string& s) {
+}  // namespace
+
+std::string ScriptRunner::escapeNewlines(const std::string& s) {
     std::string out;
     for (char c : s) {
         if (c == '\n')
@@ -61,8 +63,6 @@ std::string escapeNewlines(const std::string& s) {
     }
     return out;
 }
-
-}  // namespace
 
 void ScriptCommand::print(const std::string& text) {
     std::ostream& o = out ? *out : std::cout;

@@ -98,6 +98,8 @@ public:
 
     /// Formats a float the way scripts print them: the shortest form that reads back the same.
     static std::string formatFloat(float v);
+    /// Text as scripts print it: newlines as the two characters "\\n".
+    static std::string escapeNewlines(const std::string& s);
     /// Compares as numbers when both sides are numbers, else as strings.
     static bool valuesEqual(const std::string& got, const std::string& expected);
 

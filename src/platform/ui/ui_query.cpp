@@ -75,15 +75,5 @@ void typeInto(InputField& field, const std::string& text) {
 
 void slideTo(Slider& slider, float value) { slider.setValue(value); }
 
-std::string escapeNewlines(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
-    }
-    return out;
-}
 
 }  // namespace hr::ui

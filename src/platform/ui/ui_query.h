@@ -44,7 +44,5 @@ void typeInto(InputField& field, const std::string& text);
 /// onValueChanged runs when the value changes.
 void slideTo(Slider& slider, float value);
 
-/// `s` with each newline written as the two characters \n (how scripts print texts).
-std::string escapeNewlines(const std::string& s);
 
 }  // namespace hr::ui

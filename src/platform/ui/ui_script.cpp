@@ -116,7 +116,7 @@ void registerUiScript(ScriptRunner& runner) {
         if (!o) return std::nullopt;
         auto t = ui::textOf(*o);
         if (!t) err = path + " has no text";
-        return t ? std::optional(ui::escapeNewlines(*t)) : std::nullopt;
+        return t ? std::optional(ScriptRunner::escapeNewlines(*t)) : std::nullopt;
     });
     runner.addQuery("interactable",
                     [](World& w, const std::string& path, std::string& err) -> std::optional<std::string> {
