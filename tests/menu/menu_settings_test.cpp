@@ -98,6 +98,7 @@ TEST_F(MenuSettings, ANameIsTakenAsTypedUpToTheFieldsLimitAndAnEmptyNameToo) {
     m.OpenProfile_4m_Main();
     for (const Case& c : cases) {
         hr::ui::typeInto(*obj("PlayerName").getComponent<hr::InputField>(), c.typed);
+        tap("Change_Name");
         EXPECT_EQ(hr::Settings::getString(keys::PlayerName), c.kept) << c.typed;
         EXPECT_EQ(text("DriverName_0"), c.kept) << c.typed;
         EXPECT_EQ(text("DriverName_1"), c.kept) << c.typed;
@@ -105,6 +106,20 @@ TEST_F(MenuSettings, ANameIsTakenAsTypedUpToTheFieldsLimitAndAnEmptyNameToo) {
     hr::Settings::setString(keys::PlayerName, "Zed");
     m.Set_Player_Name();
     EXPECT_EQ(text("DriverName_0"), "Zed");
+}
+
+TEST_F(MenuSettings, TypingWithoutSavingKeepsTheNameThePlayerHas) {
+    hr::Settings::setString(keys::PlayerName, "Test");
+    later();
+    tap("OpenProfile_4m_Main");
+    auto* field = obj("PlayerName").getComponent<hr::InputField>();
+    field->activate();  // into the field and out again: the edit ends with nothing typed
+    tap("FaceMask_Button_1");
+    ASSERT_FALSE(field->isFocused());
+    hr::ui::typeInto(*field, "Half");
+    tap("BackMain_4m_Profile");
+    EXPECT_EQ(hr::Settings::getString(keys::PlayerName), "Test");
+    EXPECT_EQ(text("DriverName_0"), "Test");
 }
 
 TEST_F(MenuSettings, ExitQuitsAfterItsClickAndTheOtherExitHidesTheMainPanelFirst) {

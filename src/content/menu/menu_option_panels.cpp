@@ -111,14 +111,12 @@ void buildProfilePanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     name.alignment = hr::TextAnchor::MiddleLeft;
     name.wrap = false;
     m.DriverName.push_back(&name);
+    // The name is taken with its own button, so a tap into the field and out again never wipes
+    // the name the player has.
     auto& field = ui::inputField(card, "PlayerName", ui::kTopLeft, {350, -260}, {720, 110}, "Type your name", kNameLimit);
-    hr::Ref<ArenaMainMenu> ref = &m;
-    field.onEndEdit.addListener([ref](const std::string&) {
-        if (ref) ref->Change_Name();
-    });
     m.PlayerName = &field;
-    auto& hint = ui::text(card, "Hint", "TAP TO TYPE", ui::kTopLeft, {1090, -260}, {340, 110}, 36, colors::kMuted);
-    hint.alignment = hr::TextAnchor::MiddleLeft;
+    bind(ui::button(card, "Change_Name", "SAVE", ui::kTopLeft, {1100, -260}, {300, 110}, palette::kGreen), m,
+         &ArenaMainMenu::Change_Name);
 
     // The faces: child 0 of each button is the marker of the chosen one, drawn behind the face.
     m.Face_Mask_Sprite = faceSprites();
