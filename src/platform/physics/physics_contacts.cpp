@@ -207,12 +207,11 @@ void PhysicsWorld::Impl::deliverEvent(const PhysicsEvent& e) {
 namespace {
 void deliverTo(GameObject& g, EventKind kind, Collider& other, const Collision* collision) {
     if (g.destroying() || !g.activeInHierarchy()) return;
-    std::vector<Ref<Component>> list;
-    list.reserve(g.components().size());
-    for (auto& c : g.components()) list.emplace_back(c.get());
-    for (auto& r : list) {
-        Component* c = r.get();
-        if (!c || !c->isActiveAndEnabled()) continue;
+    // By index: callbacks may add components (appended), and removals wait for the end of the frame.
+    const auto& list = g.components();
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i].get();
+        if (!c->isActiveAndEnabled()) continue;
         switch (kind) {
             case EventKind::TriggerEnter: c->onTriggerEnter(other); break;
             case EventKind::TriggerStay: c->onTriggerStay(other); break;

@@ -75,6 +75,7 @@ struct ColliderState {
     uint64_t stamp = ~0ull;        // transform stamp the pose was taken at
     uint64_t dataVersion = 0;      // mesh or terrain version the shape was built from
     int builtKind = -1;            // trigger / solid the object was built as
+    bool fromData = false;         // a mesh or terrain: its data's version is watched
     BodyState* builtBody = nullptr;
 
     Ref<Collider> ref() const { return Ref<Collider>(owner); }

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/physics/physics_internal.h"
+#include "platform/physics/physics_ray.h"
 #include "platform/physics/wheel_set.h"
 #include "platform/render/camera.h"
 
@@ -41,7 +42,7 @@ void preTickCallback(btDynamicsWorld* world, btScalar dt) {
 
 btTransform BodyState::objectPose() const {
     const btTransform& t = body->getWorldTransform();
-    return btTransform(t.getRotation(), t.getOrigin() - quatRotate(t.getRotation(), toBt(com)));
+    return btTransform(t.getBasis(), t.getOrigin() - t.getBasis() * toBt(com));
 }
 
 // --- Impl ----------------------------------------------------------------------------------------
@@ -73,6 +74,7 @@ PhysicsWorld::Impl::~Impl() {
 void PhysicsWorld::Impl::addCollider(Collider& c) {
     auto s = std::make_unique<ColliderState>();
     s->owner = &c;
+    s->fromData = c.kind() == Collider::Kind::Mesh || c.kind() == Collider::Kind::Terrain;
     PhysicsAccess::state(c) = s.get();
     colliders.push_back(std::move(s));
     structureDirty = true;
@@ -289,7 +291,7 @@ void PhysicsWorld::Impl::syncPoses() {
     for (auto& sp : colliders) {
         ColliderState& s = *sp;
         Collider& c = *s.owner;
-        if (c.kind() == Collider::Kind::Mesh || c.kind() == Collider::Kind::Terrain) {
+        if (s.fromData) {
             uint64_t version = 0;
             if (auto* m = dynamic_cast<MeshCollider*>(&c); m && m->sharedMesh()) version = m->sharedMesh()->version();
             if (auto* tc = dynamic_cast<TerrainCollider*>(&c); tc && tc->terrainData())
@@ -363,30 +365,6 @@ void PhysicsWorld::afterSceneLoad(World&) { impl_->unloading = false; }
 
 // --- ray casts -----------------------------------------------------------------------------------
 
-namespace {
-struct RayCallback : btCollisionWorld::RayResultCallback {
-    const PhysicsWorld::Impl* impl = nullptr;
-    uint32_t layerMask = kAllLayers;
-    bool triggers = false;
-    Collider* collider = nullptr;
-    btVector3 normal;
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = impl->colliderOf(r.m_collisionObject, child);
-        if (!c) return m_closestHitFraction;
-        if (!(layerMask & (1u << c->gameObject().layer()))) return m_closestHitFraction;
-        if (c->isTrigger() && !triggers) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        collider = c;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        return r.m_hitFraction;
-    }
-};
-}  // namespace
-
 bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, uint32_t layerMask,
                            QueryTriggers triggers) {
     Vec3 dir = direction.normalized();
@@ -394,22 +372,23 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     maxDistance = std::min(maxDistance, 1e6f);
     impl_->sync();
     btVector3 from = toBt(origin), to = toBt(origin + dir * maxDistance);
-    RayCallback cb;
-    cb.impl = impl_.get();
-    cb.layerMask = layerMask;
-    cb.triggers = triggers == QueryTriggers::Collide;
-    cb.m_collisionFilterGroup = kGroupQuery;
-    cb.m_collisionFilterMask = kGroupStatic | kGroupBody | (cb.triggers ? kGroupSensor | kGroupBodySensor : 0);
-    impl_->dynamics.rayTest(from, to, cb);
-    if (!cb.collider) return false;
+    const bool withTriggers = triggers == QueryTriggers::Collide;
+    const int mask = kGroupStatic | kGroupBody | (withTriggers ? kGroupSensor | kGroupBodySensor : 0);
+    Impl& impl = *impl_;
+    auto accept = [&](const btCollisionObject* o, int child) {
+        Collider* c = impl.colliderOf(o, child);
+        return c && (layerMask & (1u << c->gameObject().layer())) && (withTriggers || !c->isTrigger());
+    };
+    RayHit h;
+    if (!castRay(impl.dynamics, from, to, kGroupQuery, mask, nullptr, accept, h)) return false;
+    Collider* collider = impl.colliderOf(h.object, h.child);
     if (hit) {
-        float t = float(cb.m_closestHitFraction);
-        hit->distance = t * maxDistance;
+        hit->distance = float(h.fraction) * maxDistance;
         hit->point = origin + dir * hit->distance;
-        hit->normal = toVec(cb.normal.normalized());
-        hit->collider = cb.collider;
-        hit->rigidbody = cb.collider->attachedRigidbody();
-        hit->transform = hit->rigidbody ? &hit->rigidbody->transform() : &cb.collider->transform();
+        hit->normal = toVec(h.normal);
+        hit->collider = collider;
+        hit->rigidbody = collider->attachedRigidbody();
+        hit->transform = hit->rigidbody ? &hit->rigidbody->transform() : &collider->transform();
     }
     return true;
 }

@@ -1,10 +1,14 @@
-// The wheel: a ball swept down the suspension, a spring-damper, and a slip-based tyre with its own
-// spin, stepped as one Bullet action per body (WheelSet).
+// The wheel: a ray down the suspension, a spring-damper, and a slip-based tyre with its own spin,
+// stepped as one Bullet action per body (WheelSet). A ray rather than a swept ball: on a heightfield
+// the ball sweep costs a conservative-advancement cast per triangle it passes (about 10 µs per
+// wheel and step here), four times what the whole truck costs otherwise. The ray is exact on boxes
+// (physics_ray.h), which Bullet's own convex ray cast is not.
 //
 // Tyre model: slip ratio / slip angle with an integrated wheel spin, on two-segment friction curves
 // (WheelFrictionCurve). Per grounded wheel and sub-step of h seconds:
 //   slip ratio   κ = (ω·r − vx) / max(|vx|, v0)                 v0 = kMinSlipSpeed = 1 m/s
-//   slip angle   α = atan2(vy, max(|vx|, v0))                    radians
+//   slip angle   α = vy / max(|vx|, v0)    its tangent (the curves' extremum sits near 11°, where
+//                                          tangent and radians differ by 1 %)
 //   forces       Fx = N·μ·f(κ)·sign(κ),  Fy = −N·μ·g(α)·sign(α)  N the suspension force, μ the ground's
 //                friction / 0.6, f and g the forward and sideways curves; then (Fx, Fy) is scaled back
 //                into the ellipse (Fx/Fx,max)² + (Fy/Fy,max)² ≤ 1 of the curves' extremum values.
@@ -26,6 +30,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/physics/physics_ray.h"
 #include "platform/physics/wheel_set.h"
 
 namespace hr {
@@ -38,53 +43,35 @@ constexpr float kCancelSpeed = 1.0f;   // m/s
 
 float signOf(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
-/// Slope of a curve at zero slip, stiffness included.
-float initialSlope(const WheelFrictionCurve& c) {
-    return 2.0f * c.extremumValue / std::max(c.extremumSlip, 1e-4f) * c.stiffness;
-}
-
-struct WheelCast : btCollisionWorld::ConvexResultCallback {
-    const btCollisionObject* self;
-    const btCollisionObject* hitObject = nullptr;
-    btVector3 normal{0, 1, 0}, point{0, 0, 0};
-    int child = -1;
-
-    explicit WheelCast(const btCollisionObject* s) : self(s) {
-        m_collisionFilterGroup = kGroupQuery;
-        m_collisionFilterMask = kGroupStatic | kGroupBody;  // never triggers
+/// A friction curve with its divisions done once per step (the same numbers as evaluate()).
+struct Curve {
+    float exS = 1, invExS = 1, asS = 2, invSpan = 1, exV = 0, dV = 0, asV = 0, slope0 = 0;
+    Curve() = default;
+    explicit Curve(const WheelFrictionCurve& c) {
+        exS = std::max(c.extremumSlip, 1e-4f);
+        asS = std::max(c.asymptoteSlip, exS + 1e-4f);
+        invExS = 1.0f / exS;
+        invSpan = 1.0f / (asS - exS);
+        exV = c.extremumValue * c.stiffness;
+        asV = c.asymptoteValue * c.stiffness;
+        dV = asV - exV;
+        slope0 = 2.0f * exV * invExS;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (proxy->m_clientObject == self) return false;
-        return ConvexResultCallback::needsCollision(proxy);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        if (r.m_hitCollisionObject == self) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        hitObject = r.m_hitCollisionObject;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal : hitObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        point = r.m_hitPointLocal;  // world space for sweeps
-        child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return r.m_hitFraction;
+    float operator()(float slip) const {
+        const float s = std::fabs(slip);
+        if (s <= exS) {
+            const float t = s * invExS;
+            return exV * t * (2.0f - t);
+        }
+        if (s < asS) {
+            const float t = (s - exS) * invSpan;
+            return exV + dV * t * t * (3.0f - 2.0f * t);
+        }
+        return asV;
     }
 };
-}  // namespace
 
-float WheelFrictionCurve::evaluate(float slip) const {
-    float s = std::fabs(slip);
-    float exS = std::max(extremumSlip, 1e-4f);
-    float asS = std::max(asymptoteSlip, exS + 1e-4f);
-    float v;
-    if (s <= exS) {
-        float t = s / exS;
-        v = extremumValue * t * (2.0f - t);  // rises with zero slope at the extremum
-    } else if (s < asS) {
-        float t = (s - exS) / (asS - exS);
-        v = extremumValue + (asymptoteValue - extremumValue) * t * t * (3.0f - 2.0f * t);
-    } else {
-        v = asymptoteValue;
-    }
-    return v * stiffness;
-}
+}  // namespace
 
 // --- WheelCollider -------------------------------------------------------------------------------
 
@@ -168,9 +155,18 @@ void WheelSet::computeSprungMasses() {
 struct WheelSet::Contact {
     bool grounded = false;
     btVector3 up, point, app, normal, heading;
+    btVector3 forward, side, lever, groundVelocity, impulse;
     btRigidBody* ground = nullptr;  // a body that takes the reaction
     float load = 0;                 // N
     float grip = 1;
+    float radius = 0, inertia = 0;
+    float meffX = 0, meffY = 0;        // effective masses along the tyre axes (kg)
+    Curve forwardCurve, sideCurve;
+    float mu = 0;                      // N of grip at a curve value of 1
+    float invFxMax = 0, invFyMax = 0;  // inverse of the friction ellipse's half axes (1/N)
+    float hOverI = 0;                  // sub-step over spin inertia
+    float motor = 0, damping = 0, brakeStep = 0;
+    float gravityX = 0, gravityY = 0;  // the velocity gravity adds along them in one step
     float slipRatio = 0, slipAngle = 0;
 };
 
@@ -181,7 +177,6 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
     if (slots.empty() || dt <= 0) return;
     const bool pushes = !rb.isKinematicObject() && rb.getInvMass() > 0;
     const btTransform obj = body_.objectPose();
-    const btQuaternion objRot = obj.getRotation();
     const btVector3 gravity = world_.dynamics.getGravity();
     const float g = float(gravity.length());
 
@@ -192,36 +187,37 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
     for (size_t i = 0; i < n; ++i) {
         WheelCollider& w = *slots[i].wheel;
         Contact& c = contacts[i];
-        const btQuaternion wr = objRot * toBt(slots[i].relRot);
-        c.up = quatRotate(wr, btVector3(0, 1, 0));
+        const btMatrix3x3 wheelBasis = obj.getBasis() * btMatrix3x3(toBt(slots[i].relRot));
+        c.up = wheelBasis.getColumn(1);
         const btVector3 mount = obj * toBt(slots[i].mountLocal);
         const float r = std::max(w.radius, 0.01f);
         const float d = std::max(w.suspensionDistance, 0.0f);
-        // The ball starts one radius above the mount so ground at full compression is still found.
-        btSphereShape ball(r);
-        btTransform from(btQuaternion::getIdentity(), mount + c.up * r);
-        btTransform to(btQuaternion::getIdentity(), mount - c.up * d);
-        WheelCast cast(&rb);
-        cw->convexSweepTest(&ball, from, to, cast);
-        c.heading = quatRotate(wr * btQuaternion(btVector3(0, 1, 0), w.steerAngle * kDeg2Rad), btVector3(0, 0, 1));
-        if (!cast.hitObject) {
+        // A ray down the suspension from one radius above the mount, so ground that has risen past
+        // full compression is still found (the wheel then sits fully compressed): the contact is
+        // where it hits, the wheel centre a radius above it.
+        const btVector3 from = mount + c.up * r, to = mount - c.up * (d + r);
+        RayHit ray;
+        const bool hit = castRay(*cw, from, to, kGroupQuery, kGroupStatic | kGroupBody, &rb, nullptr, ray);
+        const float steer = w.steerAngle * kDeg2Rad;
+        c.heading = wheelBasis * btVector3(std::sin(steer), 0, std::cos(steer));  // about the wheel's up axis
+        if (!hit) {
             w.grounded_ = false;
             w.travel_ = d;
             w.compression_ = 0;
             w.ground_ = nullptr;
             continue;
         }
-        float travel = std::clamp(float(cast.m_closestHitFraction) * (d + r) - r, 0.0f, d);
-        btVector3 normal = cast.normal.fuzzyZero() ? c.up : cast.normal.normalized();
+        float travel = std::clamp(float(ray.fraction) * (d + 2 * r) - 2 * r, 0.0f, d);
+        btVector3 normal = ray.normal.fuzzyZero() ? c.up : ray.normal.normalized();
         if (normal.dot(c.up) < 0) normal = -normal;
         c.grounded = true;
         c.normal = normal;
-        c.point = cast.point;
+        c.point = from.lerp(to, ray.fraction);
         c.app = c.point + c.up * w.forceAppPointDistance;
-        Collider* groundCollider = world_.colliderOf(cast.hitObject, cast.child);
+        Collider* groundCollider = world_.colliderOf(ray.object, ray.child);
         const PhysicMaterial* mat = groundCollider ? groundCollider->material() : nullptr;
         c.grip = mat ? std::max(0.0f, mat->dynamicFriction) / kDefaultSurfaceFriction : 1.0f;
-        btRigidBody* other = const_cast<btRigidBody*>(btRigidBody::upcast(cast.hitObject));
+        btRigidBody* other = const_cast<btRigidBody*>(btRigidBody::upcast(ray.object));
         c.ground = (other && other->getInvMass() > 0) ? other : nullptr;
 
         // Spring and damper.
@@ -260,90 +256,129 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
     const float h = dt / float(subs);
     const float share = 1.0f / float(std::max(1, groundedCount));
 
+    // What stays fixed through the sub-steps: the tyre frames, the lever arms, the effective masses
+    // and the ground's velocity. The body's velocity is stepped here and handed back at the end.
+    const btVector3 com = rb.getCenterOfMassPosition();
+    for (size_t i = 0; i < n; ++i) {
+        WheelCollider& w = *slots[i].wheel;
+        Contact& c = contacts[i];
+        c.radius = std::max(w.radius, 0.01f);
+        c.inertia = std::max(0.5f * std::max(w.mass, 0.1f) * c.radius * c.radius, 1e-3f);
+        c.hOverI = h / c.inertia;
+        c.motor = w.motorTorque;
+        c.damping = w.wheelDampingRate;
+        c.brakeStep = std::max(0.0f, w.brakeTorque) * c.hOverI;  // rad/s the brake can take per sub-step
+        if (!c.grounded) continue;
+        c.forwardCurve = Curve(w.forwardFriction);
+        c.sideCurve = Curve(w.sidewaysFriction);
+        c.mu = c.load * c.grip;
+        const float fxMax = c.mu * c.forwardCurve.exV, fyMax = c.mu * c.sideCurve.exV;
+        c.invFxMax = fxMax > 0 ? 1.0f / fxMax : 0.0f;
+        c.invFyMax = fyMax > 0 ? 1.0f / fyMax : 0.0f;
+        btVector3 f = c.heading - c.normal * c.heading.dot(c.normal);
+        if (f.fuzzyZero()) {
+            c.grounded = false;  // standing on a wall: no tyre force this step
+            continue;
+        }
+        c.forward = f.normalized();
+        c.side = c.normal.cross(c.forward);
+        c.lever = c.app - com;
+        c.groundVelocity = c.ground ? c.ground->getVelocityInLocalPoint(c.app - c.ground->getCenterOfMassPosition())
+                                    : btVector3(0, 0, 0);
+        c.meffX = pushes ? 1.0f / float(rb.computeImpulseDenominator(c.app, c.forward)) : 0.0f;
+        c.meffY = pushes ? 1.0f / float(rb.computeImpulseDenominator(c.app, c.side)) : 0.0f;
+        c.gravityX = float(gravity.dot(c.forward)) * dt;
+        c.gravityY = float(gravity.dot(c.side)) * dt;
+        c.impulse = btVector3(0, 0, 0);
+    }
+    btVector3 lin = rb.getLinearVelocity(), ang = rb.getAngularVelocity();
+    const btVector3 linFactor = rb.getLinearFactor() * rb.getInvMass(), angFactor = rb.getAngularFactor();
+    const btMatrix3x3& invInertia = rb.getInvInertiaTensorWorld();
+
+    const float cancelGain = share / h;
     for (int step = 0; step < subs; ++step) {
         for (size_t i = 0; i < n; ++i) {
             WheelCollider& w = *slots[i].wheel;
             Contact& c = contacts[i];
-            const float r = std::max(w.radius, 0.01f);
-            const float inertia = std::max(0.5f * std::max(w.mass, 0.1f) * r * r, 1e-3f);
-            const float motor = w.motorTorque;
-            const float brake = std::max(0.0f, w.brakeTorque);
             float omega = w.omega_;
             if (!c.grounded) {
-                omega += (motor - w.wheelDampingRate * omega) * h / inertia;
-                if (brake * h / inertia >= std::fabs(omega)) omega = 0;
-                else omega -= signOf(omega) * brake * h / inertia;
+                omega += (c.motor - c.damping * omega) * c.hOverI;
+                if (c.brakeStep >= std::fabs(omega)) omega = 0;
+                else omega -= signOf(omega) * c.brakeStep;
                 w.omega_ = omega;
                 continue;
             }
-            btVector3 f = c.heading - c.normal * c.heading.dot(c.normal);
-            if (f.fuzzyZero()) continue;
-            f.normalize();
-            const btVector3 s = c.normal.cross(f);
-            const btVector3 relPos = c.app - rb.getCenterOfMassPosition();
-            btVector3 v = rb.getVelocityInLocalPoint(relPos);
-            if (c.ground) v -= c.ground->getVelocityInLocalPoint(c.app - c.ground->getCenterOfMassPosition());
-            const float vx = float(v.dot(f)), vy = float(v.dot(s));
-            const float vd = std::max(std::fabs(vx), kMinSlipSpeed);
-            const float mu = c.load * c.grip;
+            const float r = c.radius;
+            const btVector3 v = lin + ang.cross(c.lever) - c.groundVelocity;
+            const float vx = float(v.dot(c.forward)), vy = float(v.dot(c.side));
+            const float invVd = 1.0f / std::max(std::fabs(vx), kMinSlipSpeed);
 
             // Spin, with the tyre's reaction taken implicitly, then the brake.
-            float kappa0 = (omega * r - vx) / vd;
-            float fx0 = mu * w.forwardFriction.evaluate(kappa0) * signOf(kappa0);
-            float k = std::fabs(kappa0) > 1e-4f ? fx0 / kappa0 : mu * initialSlope(w.forwardFriction);
-            float torque = motor - w.wheelDampingRate * omega - r * fx0;
-            omega += torque * h / inertia / (1.0f + h * r * r * std::max(k, 0.0f) / (inertia * vd));
-            const bool locked = brake > 0 && brake * h / inertia >= std::fabs(omega);
+            const float kappa0 = (omega * r - vx) * invVd;
+            const float fx0 = c.mu * c.forwardCurve(kappa0) * signOf(kappa0);
+            const float torque = c.motor - c.damping * omega - r * fx0;
+            // Δω = τ·h/I / (1 + h/I·r²·k/vd) with the secant k = fx0/κ0, one division: fx0 and κ0
+            // share their sign, so the denominator never crosses zero.
+            const float stiff = c.hOverI * r * r * invVd;
+            if (std::fabs(kappa0) > 1e-4f)
+                omega += torque * c.hOverI * kappa0 / (kappa0 + stiff * fx0);
+            else
+                omega += torque * c.hOverI / (1.0f + stiff * c.mu * c.forwardCurve.slope0);
+            const bool locked = c.brakeStep > 0 && c.brakeStep >= std::fabs(omega);
             if (locked) omega = 0;
-            else omega -= signOf(omega) * brake * h / inertia;
+            else omega -= signOf(omega) * c.brakeStep;
             w.omega_ = omega;
 
-            const float kappa = (omega * r - vx) / vd;
-            const float alpha = std::atan2(vy, vd);
-            float fx = mu * w.forwardFriction.evaluate(kappa) * signOf(kappa);
-            float fy = -mu * w.sidewaysFriction.evaluate(alpha) * signOf(alpha);
+            const float kappa = (omega * r - vx) * invVd;
+            const float alpha = vy * invVd;  // the tangent of the slip angle
+            float fx = c.mu * c.forwardCurve(kappa) * signOf(kappa);
+            float fy = -c.mu * c.sideCurve(alpha) * signOf(alpha);
 
-            const float planeSpeed = std::sqrt(vx * vx + vy * vy);
-            if (planeSpeed < kCancelSpeed) {
+            const float planeSpeed2 = vx * vx + vy * vy;
+            if (planeSpeed2 < kCancelSpeed * kCancelSpeed) {
                 // Aim at the velocity that gravity, solved after the wheels, will bring to rest.
-                const float meffY = 1.0f / float(rb.computeImpulseDenominator(c.app, s));
-                float cancelY = -(vy + float(gravity.dot(s)) * dt) * meffY * share / h;
+                const float planeSpeed = std::sqrt(planeSpeed2);
+                const float cancelY = -(vy + c.gravityY) * c.meffY * cancelGain;
                 fy = mathf::lerp(cancelY, fy, planeSpeed / kCancelSpeed);
                 if (locked) {
-                    const float meffX = 1.0f / float(rb.computeImpulseDenominator(c.app, f));
-                    float cancelX = -(vx + float(gravity.dot(f)) * dt) * meffX * share / h;
+                    const float cancelX = -(vx + c.gravityX) * c.meffX * cancelGain;
                     fx = mathf::lerp(cancelX, fx, std::fabs(vx) / kCancelSpeed);
                 }
             }
             // The friction ellipse.
-            const float fxMax = mu * w.forwardFriction.extremumValue * w.forwardFriction.stiffness;
-            const float fyMax = mu * w.sidewaysFriction.extremumValue * w.sidewaysFriction.stiffness;
-            if (fxMax > 0 && fyMax > 0) {
-                float e = (fx / fxMax) * (fx / fxMax) + (fy / fyMax) * (fy / fyMax);
-                if (e > 1) {
-                    float scale = 1.0f / std::sqrt(e);
-                    fx *= scale;
-                    fy *= scale;
-                }
-            } else {
-                fx = fy = 0;
+            const float ex = fx * c.invFxMax, ey = fy * c.invFyMax;
+            const float e = ex * ex + ey * ey;
+            if (e > 1) {
+                const float scale = 1.0f / std::sqrt(e);
+                fx *= scale;
+                fy *= scale;
             }
+            if (c.invFxMax == 0 || c.invFyMax == 0) fx = fy = 0;
             if (pushes) {
-                btVector3 j = (f * fx + s * fy) * h;
-                rb.applyImpulse(j, relPos);
-                if (c.ground) c.ground->applyImpulse(-j, c.app - c.ground->getCenterOfMassPosition());
+                const btVector3 j = (c.forward * fx + c.side * fy) * h;
+                lin += j * linFactor;
+                ang += invInertia * c.lever.cross(j) * angFactor;
+                c.impulse += j;
             }
             c.slipRatio = kappa;
             c.slipAngle = alpha;
-            w.hit_.forwardDir = toVec(f);
-            w.hit_.sidewaysDir = toVec(s);
         }
+    }
+    if (pushes) {
+        rb.setLinearVelocity(lin);
+        rb.setAngularVelocity(ang);
     }
     for (size_t i = 0; i < n; ++i) {
         WheelCollider& w = *slots[i].wheel;
+        Contact& c = contacts[i];
+        if (c.grounded && c.ground && pushes) c.ground->applyImpulse(-c.impulse, c.app - c.ground->getCenterOfMassPosition());
         w.spinAngle_ = mathf::repeat(w.spinAngle_ + w.omega_ * dt * kRad2Deg, 360.0f);
-        w.hit_.forwardSlip = contacts[i].slipRatio;
-        w.hit_.sidewaysSlip = contacts[i].slipAngle;
+        if (c.grounded) {
+            w.hit_.forwardDir = toVec(c.forward);
+            w.hit_.sidewaysDir = toVec(c.side);
+        }
+        w.hit_.forwardSlip = c.slipRatio;
+        w.hit_.sidewaysSlip = c.slipAngle;
     }
 }
 

@@ -5,9 +5,8 @@
 // ground `radius` below the centre. The wheel turns about the object's local X axis, steered about
 // the body's up axis by `steerAngle`.
 //
-// Each physics step the wheel sweeps a ball of its radius down the suspension (level geometry and
-// other bodies; never its own body or trigger colliders), pushes the body up with the spring and
-// damper, and turns motor and brake torque into tyre forces through a slip model with an integrated
+// Each physics step the wheel casts a ray down the suspension (level geometry and other bodies;
+// never its own body or trigger colliders), pushes the body up with the spring and damper, and turns motor and brake torque into tyre forces through a slip model with an integrated
 // wheel spin (see wheel_collider.cpp). A driven wheel on a slippery surface spins up; a brake that
 // can stop the wheel within a sub-step locks it.
 //
@@ -38,7 +37,7 @@ struct JointSpring {
 /// A tyre friction curve: force coefficient over slip. It rises from 0 to `extremumValue` at
 /// `extremumSlip`, falls to `asymptoteValue` at `asymptoteSlip` and stays there; `stiffness` scales
 /// the whole curve (the tyre's grip). Forward slip is the slip ratio (dimensionless), sideways slip
-/// the slip angle in radians.
+/// the tangent of the slip angle.
 struct WheelFrictionCurve {
     float extremumSlip = 0.2f;
     float extremumValue = 1.0f;
@@ -47,7 +46,22 @@ struct WheelFrictionCurve {
     float stiffness = 1.0f;
 
     /// Coefficient at |slip|, stiffness included.
-    float evaluate(float slip) const;
+    float evaluate(float slip) const {
+        const float s = slip < 0 ? -slip : slip;
+        const float exS = extremumSlip > 1e-4f ? extremumSlip : 1e-4f;
+        const float asS = asymptoteSlip > exS + 1e-4f ? asymptoteSlip : exS + 1e-4f;
+        float v;
+        if (s <= exS) {
+            const float t = s / exS;
+            v = extremumValue * t * (2.0f - t);  // rises with zero slope at the extremum
+        } else if (s < asS) {
+            const float t = (s - exS) / (asS - exS);
+            v = extremumValue + (asymptoteValue - extremumValue) * t * t * (3.0f - 2.0f * t);
+        } else {
+            v = asymptoteValue;
+        }
+        return v * stiffness;
+    }
 };
 
 /// The contact of a grounded wheel.
@@ -57,7 +71,7 @@ struct WheelHit {
     Vec3 forwardDir, sidewaysDir;  ///< tyre axes in the ground plane
     float force = 0;               ///< suspension force (N)
     float forwardSlip = 0;         ///< slip ratio
-    float sidewaysSlip = 0;        ///< slip angle (radians)
+    float sidewaysSlip = 0;        ///< tangent of the slip angle
     Collider* collider = nullptr;  ///< the ground
 };
 
