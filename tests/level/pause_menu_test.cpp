@@ -50,18 +50,16 @@ TEST_F(PauseMenu, PanelsHoldTimeAndReleaseItExactly) {
 }
 
 TEST_F(PauseMenu, ControlTypesMarkTheirButtonAndAreRemembered) {
-    struct Case {
-        void (ArenaPauseGame::*op)();
-        int value;
-    };
     build(0);
-    for (Case c : {Case{&ArenaPauseGame::Tilt, 1}, Case{&ArenaPauseGame::BothWay, 2}, Case{&ArenaPauseGame::Steer, 0}}) {
-        (pause->*c.op)();
-        EXPECT_EQ(interactable(pause->ster), c.value != 0);
-        EXPECT_EQ(interactable(pause->tillt), c.value != 1);
-        EXPECT_EQ(interactable(pause->Both), c.value != 2);
-        EXPECT_EQ(hr::Settings::getInt(keys::Drive), c.value);
-        EXPECT_EQ(hr::Settings::getInt(keys::Control), c.value);
+    for (int value : {1, 2, 0}) {
+        if (value == 0) pause->Steer();
+        if (value == 1) pause->Tilt();
+        if (value == 2) pause->BothWay();
+        EXPECT_EQ(interactable(pause->ster), value != 0);
+        EXPECT_EQ(interactable(pause->tillt), value != 1);
+        EXPECT_EQ(interactable(pause->Both), value != 2);
+        EXPECT_EQ(hr::Settings::getInt(keys::Drive), value);
+        EXPECT_EQ(hr::Settings::getInt(keys::Control), value);
     }
 }
 
