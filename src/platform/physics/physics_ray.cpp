@@ -8,7 +8,8 @@ namespace hr::detail {
 namespace {
 
 struct Candidates : btBroadphaseRayCallback {
-    std::vector<const btCollisionObject*> found;
+    std::vector<const btCollisionObject*>& found;
+    explicit Candidates(std::vector<const btCollisionObject*>& list) : found(list) { found.clear(); }
     int group = 0, mask = 0;
     const btCollisionObject* skip = nullptr;
     bool process(const btBroadphaseProxy* proxy) override {
@@ -88,7 +89,9 @@ void testShape(const btCollisionObject* o, int child, const btCollisionShape* sh
 
 bool castRay(const btCollisionWorld& world, const btVector3& from, const btVector3& to, int group, int mask,
              const btCollisionObject* skip, const RayFilter& accept, RayHit& hit) {
-    Candidates c;
+    // The engine runs on one thread: one list serves every cast without allocating each time.
+    static std::vector<const btCollisionObject*> scratch;
+    Candidates c(scratch);
     c.group = group;
     c.mask = mask;
     c.skip = skip;

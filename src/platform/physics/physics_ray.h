@@ -21,6 +21,7 @@ struct RayHit {
 };
 
 /// Called for each candidate (object, compound child or -1) before it is tested; false skips it.
+/// It must not cast rays itself (the candidates live in one shared list).
 using RayFilter = std::function<bool(const btCollisionObject*, int)>;
 
 /// The closest hit along from → to among objects whose filter group and mask admit `group` /

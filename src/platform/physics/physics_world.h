@@ -6,9 +6,10 @@
 // One step, in order:
 //  1. Colliders, bodies, wheels and joints enabled or changed since the last step are built; bodies
 //     and level geometry whose transforms game code moved are moved there.
-//  2. One Bullet step of exactly Time::fixedDeltaTime (wheels run inside it as actions).
+//  2. One Bullet step of exactly Time::fixedDeltaTime; wheels act at its start, before gravity and
+//     contacts are solved.
 //  3. Moving bodies write their poses into their transforms.
-//  4. Events of the step, in the order contacts appeared: per pair of colliders trigger enter (when
+//  4. Events of the step, pair by pair in the order the pairs first touched: trigger enter (when
 //     the overlap begins), trigger stay (every step it lasts, the first included), trigger exit (when
 //     it ends), and collision enter (when two solid colliders start touching). Each goes to the
 //     enabled components of the collider's object and, when different, of its body's object, and

@@ -79,24 +79,28 @@ TEST(TruckDrive, FullLockAtWalkingPaceTurnsATightCircle) {
 }
 
 TEST(TruckDrive, KeepsItsRideHeightAt120Kmh) {
-    test::TruckDrive t;
-    t.run(1);
-    t.truck.rig.body->setVelocity({0, 0, 120 / 3.6f});
-    for (WheelCollider* w : t.truck.rig.wheels) {
-        // Spin the wheels up with the body so the tyres do not start skidding.
-        (void)w;
-    }
+    TruckSettings light;
+    light.drag = 0.02f;  // less air resistance, so 120 km/h comes within a test's time
+    test::TruckDrive t(true, light);
+    t.run(0.5);
     t.throttle(1);
+    float seconds = 0;
+    while (t.kmh() < 120 && seconds < 40) {
+        t.run(0.25);
+        seconds += 0.25f;
+    }
+    ASSERT_GE(t.kmh(), 120.0f);
     float lowest = 10, highest = -10;
     for (int i = 0; i < 3 * 64; ++i) {
         t.s.world.frame(1.0 / 64);
         lowest = std::min(lowest, t.body().position().y);
         highest = std::max(highest, t.body().position().y);
     }
-    EXPECT_GT(t.kmh(), 80.0f);
-    EXPECT_GT(lowest, 0.2f) << "sank";
-    EXPECT_LT(highest, 0.6f) << "bounced";
+    EXPECT_GT(t.kmh(), 120.0f);
+    EXPECT_GT(lowest, 0.3f) << "sank";
+    EXPECT_LT(highest, 0.46f) << "bounced";
     for (WheelCollider* w : t.truck.rig.wheels) EXPECT_TRUE(w->isGrounded());
+    EXPECT_LT(std::fabs(t.body().position().x), 2.0f) << "straight ahead";
 }
 
 TEST(TruckDrive, CrossesARollingHeightfieldWithoutFallingThrough) {
