@@ -70,7 +70,7 @@ struct TruckScene {
 void BM_Bare(benchmark::State& state) {
     TruckScene scene;
     hr::BareBulletWorld bare(scene.world.system<hr::PhysicsWorld>());
-    bare.drive(1500, 16);
+    bare.drive(590, 19);  // about the speed and circle of our truck under the same inputs
     for (int i = 0; i < 100; ++i) bare.step(0.02f);
     for (auto _ : state) {
         bare.step(0.02f);

@@ -1,5 +1,6 @@
-// The wheel: a ray down the suspension, a spring-damper, and a slip-based tyre with its own spin,
-// stepped as one Bullet action per body (WheelSet). A ray rather than a swept ball: on a heightfield
+// The wheel: a ray down the suspension, a spring-damper, and a slip-based tyre with its own spin.
+// The wheels of a body are stepped together by one WheelSet (a btActionInterface that the physics
+// world runs from Bullet's pre-tick hook, see physics_world.cpp). A ray rather than a swept ball: on a heightfield
 // the ball sweep costs a conservative-advancement cast per triangle it passes (about 10 µs per
 // wheel and step here), four times what the whole truck costs otherwise. The ray is exact on boxes
 // (physics_ray.h), which Bullet's own convex ray cast is not.
@@ -17,6 +18,8 @@
 //                stable for a light wheel on a stiff tyre at any sub-step.
 //   brake        locks the wheel (ω = 0) when T_brake ≥ |ω|·I/h, the torque that stops it within the
 //                sub-step; otherwise it takes T_brake·h/I off |ω|.
+//   sub-steps    the tyre work is repeated n times per step (configureVehicleSubsteps); within a
+//                sub-step every wheel sees the same body velocity and all push together.
 //   low speed    below kCancelSpeed = 1 m/s the tyre force blends (linearly in speed) into one that
 //                brings the contact's velocity within the sub-step, shared among the grounded wheels,
 //                to the value that gravity (solved after the wheels) turns into rest: sideways always,
@@ -155,7 +158,7 @@ void WheelSet::computeSprungMasses() {
 struct WheelSet::Contact {
     bool grounded = false;
     btVector3 up, point, app, normal, heading;
-    btVector3 forward, side, lever, groundVelocity, impulse;
+    btVector3 forward, side, lever, groundVelocity, impulse, stepImpulse;
     btRigidBody* ground = nullptr;  // a body that takes the reaction
     float load = 0;                 // N
     float grip = 1;
@@ -354,15 +357,20 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
                 fy *= scale;
             }
             if (c.invFxMax == 0 || c.invFyMax == 0) fx = fy = 0;
-            if (pushes) {
-                const btVector3 j = (c.forward * fx + c.side * fy) * h;
-                lin += j * linFactor;
-                ang += invInertia * c.lever.cross(j) * angFactor;
-                c.impulse += j;
-            }
+            c.stepImpulse = (c.forward * fx + c.side * fy) * h;
             c.slipRatio = kappa;
             c.slipAngle = alpha;
         }
+        // All wheels of a sub-step see the same body velocity and push together: the wheels' work
+        // is independent within a sub-step (and the low-speed share of 1/n assumes just that).
+        if (pushes)
+            for (size_t i = 0; i < n; ++i) {
+                Contact& c = contacts[i];
+                if (!c.grounded) continue;
+                lin += c.stepImpulse * linFactor;
+                ang += invInertia * c.lever.cross(c.stepImpulse) * angFactor;
+                c.impulse += c.stepImpulse;
+            }
     }
     if (pushes) {
         rb.setLinearVelocity(lin);
