@@ -43,9 +43,6 @@ std::optional<std::vector<TruckSpec>> parseTrucks(const std::string& text) {
         for (const hr::Json& g : j["gears"].asArray()) t.gears.push_back(float(g.asDouble()));
         t.finalDrive = f("finalDrive", t.finalDrive);
         t.allWheelDrive = j["driveAxles"].asText() == "all";
-        t.speed = j["speed"].asInt(50);
-        t.acceleration = j["acceleration"].asInt(50);
-        t.power = j["power"].asInt(50);
         if (t.slot != int(out.size()) || t.gears.empty() || t.mass <= 0 || t.wheelRadius <= 0) {
             hr::Log::error("vehicles/trucks.json: truck " + std::to_string(out.size()) + " is incomplete");
             return std::nullopt;

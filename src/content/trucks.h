@@ -1,6 +1,6 @@
 #pragma once
-// The five trucks of the garage as data (content/vehicles/trucks.json): looks, handling, price and
-// the 0-100 figures the garage shows.
+// The five trucks of the garage as data (content/vehicles/trucks.json): looks, sizes, handling and
+// price, read by the level (to drive them) and by the garage (to show and sell them).
 
 #include <optional>
 #include <string>
@@ -25,7 +25,6 @@ struct TruckSpec {
     std::vector<float> gears;      ///< forward ratios
     float finalDrive = 3.9f;
     bool allWheelDrive = false;
-    int speed = 50, acceleration = 50, power = 50;  ///< garage bars, 0-100
 };
 
 /// Reads content/vehicles/trucks.json; logs and returns nothing when it is missing or malformed.

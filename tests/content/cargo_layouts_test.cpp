@@ -4,6 +4,7 @@
 
 #include "content/cargo/cargo_layouts.h"
 #include "content/cargo/cargo_terrain.h"
+#include "content/trucks.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -74,6 +75,32 @@ TEST(CargoGround, RoadsAreLevelAcrossAndPondsLieBelowTheirBanks) {
         EXPECT_NEAR(g.heightAt(edge.x, edge.y), g.heightAt(mid.x, mid.y), 0.05f * step);
         for (const auto& w : l.water)
             EXPECT_LT(g.heightAt(w.center.x, w.center.y), content::pondSurface(levels, w) - 0.5f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Trucks, TheFiveShippedTrucksReadInSlotOrder) {
+    auto trucks = content::loadTrucks();
+    ASSERT_TRUE(trucks.has_value());
+    ASSERT_EQ(trucks->size(), 5u);
+    for (size_t k = 0; k < 5; ++k) EXPECT_EQ((*trucks)[k].slot, int(k));
+    EXPECT_EQ((*trucks)[0].price, 0) << "the first truck is free";
+    for (size_t k = 1; k < 5; ++k) EXPECT_GT((*trucks)[k].price, (*trucks)[k - 1].price) << "prices rise";
+}
+
+TEST(Trucks, AnIncompleteOrShortListIsRefusedWithAReason) {
+    const char* cases[] = {
+        "{not json",
+        R"({"trucks": [{"slot": 0, "name": "A", "mass": 1500, "wheelRadius": 0.4}]})",  // no gears
+        R"({"trucks": [{"slot": 0, "name": "A", "gears": [3, 2, 1]}]})",                  // one truck only
+    };
+    for (const char* text : cases) {
+        hr::LogCapture logs;
+        EXPECT_FALSE(content::parseTrucks(text).has_value()) << text;
+        EXPECT_TRUE(logs.contains("vehicles/trucks.json")) << text;
     }
 }
 

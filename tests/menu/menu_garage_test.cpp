@@ -221,9 +221,9 @@ TEST_F(MenuGarage, TheModesBehindTheGarageNeitherShowNorTakeClicks) {
 }
 
 TEST_F(MenuGarage, PricesNamesAndShowTrucksComeFromTheTrucksFile) {
-    const auto text = hr::files::readContentText("vehicles/trucks.json");
-    ASSERT_TRUE(text);
-    const auto trucks = content::menu::parseTrucks(*text);
+    const auto read = content::loadTrucks();
+    ASSERT_TRUE(read.has_value());
+    const auto& trucks = *read;
     ASSERT_EQ(trucks.size(), 5u);
     ArenaMainMenu& m = openGarage();
     EXPECT_EQ(m.Vehicle2_Price, trucks[1].price);
@@ -248,20 +248,6 @@ TEST_F(MenuGarage, PricesNamesAndShowTrucksComeFromTheTrucksFile) {
         EXPECT_NEAR(b.size().z, trucks[size_t(k)].length, 0.15f) << label;
         EXPECT_NEAR(b.size().x, trucks[size_t(k)].width, 0.05f) << label;
     }
-}
-
-TEST(TruckCatalog, ReadsEntriesInSlotOrderAndKeepsDefaultsForWhatIsMissing) {
-    hr::LogCapture log;
-    auto trucks = content::menu::parseTrucks(
-        R"({"trucks":[{"slot":1,"name":"B","price":10,"body":"#ff0000"},{"slot":0,"name":"A","body":"red"}]})");
-    ASSERT_EQ(trucks.size(), 2u);
-    EXPECT_EQ(trucks[0].name, "A");
-    EXPECT_EQ(trucks[0].price, 0);
-    EXPECT_EQ(trucks[0].body, content::menu::TruckInfo{}.body);  // not a colour it can read
-    EXPECT_EQ(trucks[1].body, hr::Color::hex(0xff0000));
-    EXPECT_EQ(trucks[1].length, content::menu::TruckInfo{}.length);
-    EXPECT_TRUE(content::menu::parseTrucks("{not json").empty());
-    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // bed, bumpers, lights and four wheels) in a truck's colours and sizes. They are display models
 // only: no physics, no controls.
 
+#include "content/trucks.h"
 #include <string>
 
 namespace hr {
@@ -13,7 +14,7 @@ class World;
 
 namespace content::menu {
 
-struct TruckInfo;
+using TruckInfo = content::TruckSpec;
 
 /// Builds `truck` as an object named `name` under `parent` (a root when null), standing on the
 /// parent's origin (wheels on y = 0) and facing +Z. Children: "Body", "Cab", "Bed", "Wheels"

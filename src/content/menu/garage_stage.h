@@ -3,6 +3,7 @@
 // garage slot, lit and framed by the menu camera so the truck sits right of centre, beside the
 // menu's buttons and the garage's stat card.
 
+#include "content/trucks.h"
 #include <array>
 #include <vector>
 
@@ -15,7 +16,7 @@ class World;
 
 namespace content::menu {
 
-struct TruckInfo;
+using TruckInfo = content::TruckSpec;
 
 /// Turns its object about the vertical axis.
 class Turntable : public hr::Component {

@@ -3,6 +3,8 @@
 // (later on top). Each builder creates its panel under `canvas`, binds its buttons to the menu's
 // operations and sets the menu's fields that point into it.
 
+#include "content/trucks.h"
+
 namespace hr {
 class GameObject;
 }
@@ -11,7 +13,7 @@ class ArenaMainMenu;
 namespace content::menu {
 
 struct GarageStage;
-struct TruckInfo;
+using TruckInfo = content::TruckSpec;
 
 void buildMainPanel(hr::GameObject& canvas, ArenaMainMenu& menu);
 void buildModePanel(hr::GameObject& canvas, ArenaMainMenu& menu);
