@@ -18,6 +18,7 @@ void FixedJoint::onDisable() {
 
 void FixedJoint::setConnectedBody(Rigidbody* body) {
     connected_ = Ref<Rigidbody>(body);
+    toWorld_ = body == nullptr;
     if (state_) {
         state_->dirty = true;
         if (auto* pw = world().findSystem<PhysicsWorld>()) PhysicsAccess::impl(*pw).structureDirty = true;

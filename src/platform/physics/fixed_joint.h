@@ -18,11 +18,14 @@ struct PhysicsAccess;
 class FixedJoint : public Component {
 public:
     FixedJoint() = default;
-    explicit FixedJoint(Rigidbody* connected) : connected_(connected) {}
+    explicit FixedJoint(Rigidbody* connected) : connected_(connected), toWorld_(connected == nullptr) {}
     ~FixedJoint() override;
 
-    /// The body at the other end (null: the world).
+    /// The body at the other end (null: the world). When that body is destroyed the joint lets go
+    /// (it does not pin its body to the world instead).
     Rigidbody* connectedBody() const { return connected_.get(); }
+    /// True when the joint was given no body and holds to the world.
+    bool holdsToWorld() const { return toWorld_; }
     /// Re-attaches to another body, in the pose the two have at the next physics step.
     void setConnectedBody(Rigidbody* body);
     /// The body on this joint's own object (null when there is none).
@@ -37,6 +40,7 @@ private:
     friend struct detail::PhysicsAccess;
     detail::JointState* state_ = nullptr;
     Ref<Rigidbody> connected_;
+    bool toWorld_ = true;
 };
 
 }  // namespace hr

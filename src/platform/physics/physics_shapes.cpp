@@ -396,7 +396,8 @@ void PhysicsWorld::Impl::refreshJoints() {
         j.a = a;
         j.b = b;
         j.dirty = false;
-        if (!a || !a->inWorld || (other && (!b || !b->inWorld)) || a == b) continue;
+        if (!a || !a->inWorld || a == b) continue;
+        if (!j.owner->holdsToWorld() && (!b || !b->inWorld)) continue;  // its body is gone or not built
         btRigidBody& ra = *a->body;
         btRigidBody& rbB = b ? *b->body : btTypedConstraint::getFixedBody();
         btTransform frameB = rbB.getWorldTransform().inverse() * ra.getWorldTransform();

@@ -146,3 +146,19 @@ TEST(FixedJoint, HoldsTwoBodiesInTheirRelativePoseAndNamesTheConnectedOne) {
     gap = tractor.transform().position() - trailer.transform().position();
     EXPECT_GT(gap.z, 3.0f);
 }
+
+TEST(FixedJoint, LetsGoWhenTheConnectedBodyIsDestroyed) {
+    test::PhysicsScene s;
+    GameObject& tractor = s.box("Tractor", {0, 10, 0});
+    GameObject& trailer = s.box("Trailer", {0, 10, -2});
+    tractor.getComponent<Rigidbody>()->setIsKinematic(true);
+    auto& joint = trailer.addComponent<FixedJoint>(tractor.getComponent<Rigidbody>());
+    s.run(0.25);
+    ASSERT_TRUE(joint.engaged());
+    EXPECT_NEAR(trailer.transform().position().y, 10.0f, 0.02f);  // held up by the tractor
+    tractor.destroy();
+    s.run(0.5);
+    EXPECT_FALSE(joint.engaged());
+    EXPECT_EQ(joint.connectedBody(), nullptr);
+    EXPECT_LT(trailer.transform().position().y, 9.0f);  // falls, not pinned to the world
+}
