@@ -193,6 +193,17 @@ void UiRenderer::draw(hr::World& world, int w, int h, double timeSeconds) {
         const hr::Rect& r = item.rect;
         ImVec2 p0 = im(r.x, r.y + r.height), p1 = im(r.x + r.width, r.y);
         float k = item.scale * pxToIm_;  // ImGui units per canvas unit
+        // Inside a scroll area: only what lies within its viewport shows.
+        struct ClipScope {
+            ImDrawList* list = nullptr;
+            ~ClipScope() {
+                if (list) list->PopClipRect();
+            }
+        } clipScope;
+        if (const hr::Rect& c = item.clip; c.width < 1e9f) {
+            dl.PushClipRect(im(c.x, c.y + c.height), im(c.x + c.width, c.y), true);
+            clipScope.list = &dl;
+        }
         if (auto* img = dynamic_cast<hr::Image*>(item.graphic)) {
             hr::Color c = img->drawColor();
             if (c.a <= 0.001f) continue;  // an invisible click blocker

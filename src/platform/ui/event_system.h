@@ -12,6 +12,10 @@
 //   leads to the same button) and it is still interactable. Press and release in one frame (a quick
 //   tap) also clicks.
 // - A press anywhere but on the focused input field ends that field's edit.
+// - Scroll areas (ScrollRect): a held button inside one that the pointer leaves by more than
+//   ScrollRect::dragThreshold pixels lets go without a click, and the scroll area takes the drag.
+//   The wheel scrolls the scroll area that holds the topmost raycast target under the pointer.
+//   What a scroll area's viewport clips away takes no presses.
 // Typed text reaches the focused input field through typeText (the front end feeds it from the
 // window's text events); Backspace and Return come from the keys.
 
@@ -33,6 +37,9 @@ struct UiDrawItem {
     Graphic* graphic;
     Rect rect;    ///< screen pixels, origin bottom-left
     float scale;  ///< pixels per canvas unit at this element
+    /// Screen pixels the graphic may show and be hit in (a scroll area's viewport); the whole
+    /// plane when nothing clips it.
+    Rect clip{-1e9f, -1e9f, 2e9f, 2e9f};
 };
 
 class EventSystem : public System {
@@ -64,6 +71,7 @@ public:
 private:
     World& world_;
     Ref<Selectable> pressed_;
+    Vec2 pressedAt_;
     Ref<InputField> focused_;
     std::string typed_;
 };
