@@ -11,6 +11,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "platform/vehicles/mobile_controls.h"
 
 namespace content {
 namespace ui = hr::ui;
@@ -25,6 +26,19 @@ public:
         int layout = ArenaGamePlay::layoutForLevel(hr::Settings::getInt(keys::Level));
         gameObject().setActive(layout % 2 == 1);
     }
+};
+
+// The on-screen driving controls are drawn over everything, so they step aside while a panel or an
+// overlay covers the level (and come back when it closes).
+class ControlsVisibility : public hr::Component {
+public:
+    std::vector<hr::Ref<hr::GameObject>> covers;
+    void onUpdate() override {
+        bool covered = false;
+        for (const auto& c : covers) covered = covered || (c && c->activeInHierarchy());
+        hr::MobileControls::setShown(!covered);
+    }
+    void onDestroy() override { hr::MobileControls::setShown(true); }
 };
 
 // A centred card of `size` on a dimmed full-screen backdrop that blocks the level behind it.
@@ -94,16 +108,16 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
     hud.InstructionPanel = &ins;
 
     // --- pause and settings ------------------------------------------------------------------------
-    hr::GameObject& paused = modal(canvas, "Paused", {900, 800});
+    hr::GameObject& paused = modal(canvas, "Paused", {900, 900});
     hr::GameObject& pCard = paused.transform().find("Card")->gameObject();
     ui::text(pCard, "Title", "PAUSED", ui::kTop, {0, -40}, {800, 110}, 90, palette::kYellow);
-    bind(ui::button(pCard, "ResumeGame", "RESUME", ui::kCenter, {0, 130}, {560, 140}, palette::kGreen),
+    bind(ui::button(pCard, "ResumeGame", "RESUME", ui::kCenter, {0, 190}, {560, 140}, palette::kGreen),
          pause, &ArenaPauseGame::ResumeGame);
-    bind(ui::button(pCard, "RetryGame", "RETRY", ui::kCenter, {0, -30}, {560, 140}, palette::kOrange),
+    bind(ui::button(pCard, "RetryGame", "RETRY", ui::kCenter, {0, 30}, {560, 140}, palette::kOrange),
          pause, &ArenaPauseGame::RetryGame);
-    bind(ui::button(pCard, "OpenSettingPannel", "SETTINGS", ui::kCenter, {0, -190}, {560, 140}, palette::kBlue),
+    bind(ui::button(pCard, "OpenSettingPannel", "SETTINGS", ui::kCenter, {0, -130}, {560, 140}, palette::kBlue),
          pause, &ArenaPauseGame::OpenSettingPannel);
-    bind(ui::button(pCard, "Home", "HOME", ui::kBottom, {0, 40}, {560, 140}, palette::kRed), pause, &ArenaPauseGame::Home);
+    bind(ui::button(pCard, "Home", "HOME", ui::kCenter, {0, -290}, {560, 140}, palette::kRed), pause, &ArenaPauseGame::Home);
     paused.setActive(false);
     pause.Paused = &paused;
 
@@ -150,6 +164,11 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
 
     hud.AdLoad = &overlay(canvas, "AdLoad", "LOADING AD");
     pause.LoadingAd = &overlay(canvas, "LoadingAd", "LOADING");
+
+    auto& controls = canvas.addComponent<ControlsVisibility>();
+    for (hr::GameObject* c : {hud.InstructionPanel, &paused, &settings, hud.LevelCompletePanel, hud.LevelFailPanel,
+                              hud.AdLoad, pause.LoadingAd.get()})
+        controls.covers.push_back(c);
     return hud;
 }
 
