@@ -4,7 +4,8 @@
 // that keeps it on the terrain and takes it through some of the triggers.
 //
 //   physics_step/baseline  BareBulletWorld::step
-//   physics_step/engine    PhysicsWorld::fixedStep: sync, our wheels, Bullet, write-back, events
+//   physics_step/engine    one fixed step: the drive controller, then PhysicsWorld::fixedStep (sync,
+//                          our wheels, Bullet, write-back, events)
 //   physics_step/engine_one_substep  the same with one tyre sub-step (the controller asks twenty)
 //   physics_step/frame     a whole engine frame of one fixed step (drive controller included)
 
@@ -19,6 +20,7 @@
 #include "platform/physics/bare_bullet_world.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 
 namespace {
@@ -59,7 +61,15 @@ struct TruckScene {
         });
         world.input().setAxisOverride("Vertical", 0.4f);
         world.input().setAxisOverride("Horizontal", 0.6f);
-        for (int i = 0; i < 100; ++i) world.frame(0.02);
+        for (int i = 0; i < 600; ++i) world.frame(0.02);  // into its steady circle, fifth gear, ~10.5 m/s
+    }
+    float speed() const { return truck.rig.body->velocity().length(); }
+    /// One fixed step as the frame runs it: the drive controller, then physics.
+    void fixedStep(int substeps = 0) {
+        truck.controller->onFixedUpdate();
+        if (substeps > 0)
+            for (hr::WheelCollider* w : truck.rig.wheels) w->configureVehicleSubsteps(5, substeps, substeps);
+        world.system<hr::PhysicsWorld>().fixedStep(world);
     }
     float groundAt(float x, float z) const {
         const float half = kCell * float(kResolution - 1) * 0.5f;
@@ -70,8 +80,8 @@ struct TruckScene {
 void BM_Bare(benchmark::State& state) {
     TruckScene scene;
     hr::BareBulletWorld bare(scene.world.system<hr::PhysicsWorld>());
-    bare.drive(590, 19);  // about the speed and circle of our truck under the same inputs
-    for (int i = 0; i < 100; ++i) bare.step(0.02f);
+    bare.drive(1370, 14.5f);  // about the speed (10.5 m/s) and circle of our truck
+    for (int i = 0; i < 600; ++i) bare.step(0.02f);
     for (auto _ : state) {
         bare.step(0.02f);
         benchmark::ClobberMemory();
@@ -83,13 +93,12 @@ BENCHMARK(BM_Bare)->Name("physics_step/baseline")->Unit(benchmark::kMicrosecond)
 
 void BM_Engine(benchmark::State& state) {
     TruckScene scene;
-    hr::PhysicsWorld& physics = scene.world.system<hr::PhysicsWorld>();
     for (auto _ : state) {
-        physics.fixedStep(scene.world);
+        scene.fixedStep();
         benchmark::ClobberMemory();
     }
-    state.counters["objects"] = physics.collisionObjectCount();
-    state.counters["speed_mps"] = scene.truck.controller->speed;
+    state.counters["objects"] = scene.world.system<hr::PhysicsWorld>().collisionObjectCount();
+    state.counters["speed_mps"] = scene.speed();
     state.counters["enters"] = scene.enters;
 }
 BENCHMARK(BM_Engine)->Name("physics_step/engine")->Unit(benchmark::kMicrosecond);
@@ -97,14 +106,11 @@ BENCHMARK(BM_Engine)->Name("physics_step/engine")->Unit(benchmark::kMicrosecond)
 // The same with one tyre sub-step instead of the drive controller's twenty: what sub-stepping costs.
 void BM_EngineOneSubstep(benchmark::State& state) {
     TruckScene scene;
-    scene.truck.controller->setEnabled(false);  // it would ask for twenty again
-    for (hr::WheelCollider* w : scene.truck.rig.wheels) w->configureVehicleSubsteps(5, 1, 1);
-    hr::PhysicsWorld& physics = scene.world.system<hr::PhysicsWorld>();
     for (auto _ : state) {
-        physics.fixedStep(scene.world);
+        scene.fixedStep(1);
         benchmark::ClobberMemory();
     }
-    state.counters["speed_mps"] = scene.truck.controller->speed;
+    state.counters["speed_mps"] = scene.speed();
 }
 BENCHMARK(BM_EngineOneSubstep)->Name("physics_step/engine_one_substep")->Unit(benchmark::kMicrosecond);
 
@@ -114,7 +120,7 @@ void BM_Frame(benchmark::State& state) {
         scene.world.frame(0.02);
         benchmark::ClobberMemory();
     }
-    state.counters["speed_mps"] = scene.truck.controller->speed;
+    state.counters["speed_mps"] = scene.speed();
     state.counters["enters"] = scene.enters;
 }
 BENCHMARK(BM_Frame)->Name("physics_step/frame")->Unit(benchmark::kMicrosecond);

@@ -44,7 +44,7 @@ namespace {
 constexpr float kMinSlipSpeed = 1.0f;  // m/s
 constexpr float kCancelSpeed = 1.0f;   // m/s
 
-float signOf(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+float signOf(float v) { return float(v > 0) - float(v < 0); }
 
 /// A friction curve with its divisions done once per step (the same numbers as evaluate()).
 struct Curve {
@@ -60,17 +60,13 @@ struct Curve {
         dV = asV - exV;
         slope0 = 2.0f * exV * invExS;
     }
+    // Without branches: the rise saturates at the extremum and the fall only starts there, so the
+    // two pieces add up (the wheels' work within a sub-step then overlaps well).
     float operator()(float slip) const {
         const float s = std::fabs(slip);
-        if (s <= exS) {
-            const float t = s * invExS;
-            return exV * t * (2.0f - t);
-        }
-        if (s < asS) {
-            const float t = (s - exS) * invSpan;
-            return exV + dV * t * t * (3.0f - 2.0f * t);
-        }
-        return asV;
+        const float a = std::min(s * invExS, 1.0f);
+        const float b = std::clamp((s - exS) * invSpan, 0.0f, 1.0f);
+        return exV * a * (2.0f - a) + dV * b * b * (3.0f - 2.0f * b);
     }
 };
 
