@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/ads_config.h"
+#include "content/menu/promo_config.h"
 #include "content/scenes.h"
 #include "level/autoplay.h"
 #include "platform/core/files.h"
@@ -40,6 +42,7 @@ struct Options {
     bool autoplay = false;
     std::vector<int> levels{0};
     AdsOptions ads;
+    std::optional<std::string> promoUrl;
 };
 
 void usage(std::FILE* to) {
@@ -58,6 +61,7 @@ void usage(std::FILE* to) {
                  "  --all-levels          --autoplay plays every level, 0 to 13\n"
                  "  --ads on|off          turn the ads on or off\n"
                  "  --ads-fill F          share of ad requests the simulated networks fill (0-1)\n"
+                 "  --promo-url URL       fetch the promotion's descriptor from URL (http or https)\n"
                  "  --dev-panel           show the drive model's developer panel (F3 toggles it)\n"
                  "  --help                this text\n");
 }
@@ -115,6 +119,14 @@ bool parseArgs(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "haulrush: %s\n", error.c_str());
                 return false;
             }
+        } else if (a == "--promo-url") {
+            if (!value(v)) return false;
+            std::string error;
+            if (!content::menu::PromoUrls::check(v, error)) {
+                std::fprintf(stderr, "haulrush: --promo-url: %s\n", error.c_str());
+                return false;
+            }
+            o.promoUrl = v;
         } else if (a == "--dev-panel") {
             hr::PlayerVehicle::setDevPanelShown(true);
         } else if (a == "--help" || a == "-h") {
@@ -172,6 +184,7 @@ int main(int argc, char** argv) {
     hr::Settings::openDefault();
     hr::Random::seed(o.seeded ? o.seed : uint64_t(std::time(nullptr)));
     AdsOptions::set(o.ads);
+    content::menu::PromoUrls::setOverride(o.promoUrl);
 
     hr::World world;
     content::registerScenes(world);

@@ -27,6 +27,15 @@ void buildExitPanel(hr::GameObject& canvas, ArenaMainMenu& menu);
 void buildProfilePanel(hr::GameObject& canvas, ArenaMainMenu& menu);
 void buildLoadingPanel(hr::GameObject& canvas, ArenaMainMenu& menu);
 
+/// The promotion slot "NativeAds" on the main panel: hidden until it has a game's icon.
+void buildPromoSlot(hr::GameObject& mainPanel, ArenaMainMenu& menu);
+/// The more-apps page "MoreAppsPage" (its panel "MoreApps_Pannel" starts hidden), opened by the
+/// main panel's MORE GAMES button. Build it after the main panel.
+void buildMoreAppsPage(hr::GameObject& canvas, ArenaMainMenu& menu);
+/// The promotion window "PromoWindow" with its handler's object "SelfCrossPromo": shown once per
+/// start of the menu, on the main panel, when it has a game's icon. Its "Close" and "OkBtn" shut it.
+void buildPromoWindow(hr::GameObject& canvas, ArenaMainMenu& menu);
+
 /// Character limit of the name field.
 inline constexpr int kNameLimit = 12;
 

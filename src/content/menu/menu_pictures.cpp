@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
@@ -240,6 +241,59 @@ std::shared_ptr<hr::Sprite> truckIcon() {
         return p.sprite("truck");
     }();
     return s;
+}
+
+std::shared_ptr<hr::Sprite> appIcon(int which) {
+    static const std::vector<std::shared_ptr<hr::Sprite>> icons = [] {
+        const Color white{1, 1, 1, 0.96f}, tyre = Color::hex(0x1a1a1e), hub = Color::hex(0xb8bcc4);
+        auto tile = [](Picture& p, Color base) {
+            p.paint(box(0.5f, 0.5f, 0.48f, 0.48f, 0.16f), {base.r * 0.7f, base.g * 0.7f, base.b * 0.7f, 1});
+            p.paint(box(0.5f, 0.52f, 0.48f, 0.46f, 0.16f), base);
+            p.paint(box(0.5f, 0.16f, 0.48f, 0.1f), {0, 0, 0, 0.22f});  // the ground
+        };
+        std::vector<std::shared_ptr<hr::Sprite>> out;
+        {  // A digger: body on tracks, the arm reaching up and out, the bucket down.
+            Picture p(160);
+            tile(p, Color::hex(0xf08a1c));
+            p.paint(box(0.4f, 0.3f, 0.26f, 0.06f, 0.06f), tyre);
+            p.paint(box(0.38f, 0.46f, 0.2f, 0.1f, 0.03f), white);
+            p.paint(box(0.33f, 0.6f, 0.09f, 0.07f, 0.02f), white);
+            p.paint(segment(0.52f, 0.5f, 0.7f, 0.74f, 0.04f), white);
+            p.paint(segment(0.7f, 0.74f, 0.82f, 0.42f, 0.035f), white);
+            p.paint(box(0.8f, 0.36f, 0.07f, 0.06f, 0.02f), white);
+            out.push_back(p.sprite("app_digger"));
+        }
+        {  // A snow plough: a truck behind its blade, flakes falling.
+            Picture p(160);
+            tile(p, Color::hex(0x2d6fd0));
+            p.paint(box(0.42f, 0.42f, 0.22f, 0.08f, 0.03f), white);
+            p.paint(box(0.52f, 0.56f, 0.1f, 0.08f, 0.03f), white);
+            p.paint(segment(0.78f, 0.28f, 0.84f, 0.52f, 0.035f), white);
+            for (float x : {0.3f, 0.58f}) {
+                p.paint(circle(x, 0.31f, 0.07f), tyre);
+                p.paint(circle(x, 0.31f, 0.03f), hub);
+            }
+            for (auto [x, y] : {std::pair{0.22f, 0.8f}, {0.46f, 0.86f}, {0.7f, 0.78f}, {0.84f, 0.88f}})
+                p.paint(circle(x, y, 0.03f), white);
+            out.push_back(p.sprite("app_plough"));
+        }
+        {  // A night bus: a long body with a row of lit windows, under a moon.
+            Picture p(160);
+            tile(p, Color::hex(0x6a3fb0));
+            p.paint(circle(0.76f, 0.8f, 0.08f), Color::hex(0xffe27a));
+            p.paint(box(0.5f, 0.45f, 0.38f, 0.14f, 0.05f), white);
+            for (int k = 0; k < 4; ++k)
+                p.paint(box(0.22f + 0.16f * float(k), 0.5f, 0.05f, 0.04f, 0.01f), Color::hex(0xffc83d));
+            for (float x : {0.27f, 0.73f}) {
+                p.paint(circle(x, 0.3f, 0.07f), tyre);
+                p.paint(circle(x, 0.3f, 0.03f), hub);
+            }
+            out.push_back(p.sprite("app_bus"));
+        }
+        return out;
+    }();
+    if (which < 0 || which >= int(icons.size())) return nullptr;
+    return icons[size_t(which)];
 }
 
 }  // namespace content::menu

@@ -21,5 +21,8 @@ std::shared_ptr<hr::Sprite> padlockIcon();
 std::shared_ptr<hr::Sprite> tickIcon();
 /// A pickup truck from the side, in white (tinted by its image).
 std::shared_ptr<hr::Sprite> truckIcon();
+/// Store icons of the maker's other games that the more-apps page lists until it has downloaded
+/// a list: 0 a digger, 1 a snow plough, 2 a night bus (rounded tiles). Null for any other number.
+std::shared_ptr<hr::Sprite> appIcon(int which);
 
 }  // namespace content::menu

@@ -20,10 +20,6 @@ namespace content::menu {
 namespace ui = hr::ui;
 namespace palette = hr::ui::palette;
 
-namespace {
-const char* kMoreGamesUrl = "https://www.example.com/haulrush/more-games";
-}
-
 void buildMainPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     hr::GameObject& main = group(canvas, "Main_Pannel");
     m.Main_Pannel = &main;
@@ -42,8 +38,8 @@ void buildMainPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
          &ArenaMainMenu::OpenSetting_4m_Main);
     bind(ui::button(main, "OpenShopPannel_4m_Main", "SHOP", ui::kLeft, {380, -200}, {290, 130}, palette::kOrange), m,
          &ArenaMainMenu::OpenShopPannel_4m_Main);
-    bindCall(ui::button(main, "OpenUrl", "MORE GAMES", ui::kLeft, {70, -350}, {290, 130}, palette::kBlue), m,
-             [](ArenaMainMenu& menu) { menu.OpenUrl(kMoreGamesUrl); });
+    // Opens the more-apps page (see buildMoreAppsPage); shown once that page has a game to list.
+    ui::button(main, "OpenMoreApps_4m_Main", "MORE GAMES", ui::kLeft, {70, -350}, {290, 130}, palette::kBlue);
     bind(ui::button(main, "OpenExitPannel_4m_Main", "EXIT", ui::kLeft, {380, -350}, {290, 130}, palette::kRed), m,
          &ArenaMainMenu::OpenExitPannel_4m_Main);
 
@@ -65,6 +61,8 @@ void buildMainPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     m.DriverName.push_back(&name);
 
     m.TotalCoin.push_back(&coinCounter(main, "TotalCoin_0", ui::kTopRight, {-630, -kBannerSpace - 50}));
+
+    buildPromoSlot(main, m);
 }
 
 void buildModePanel(hr::GameObject& canvas, ArenaMainMenu& m) {

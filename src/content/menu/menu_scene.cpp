@@ -28,7 +28,8 @@ void buildMenuScene(hr::World& world) {
         if (t.slot == 4) m.Vehicle5_Price = t.price;
     }
 
-    // Layered bottom to top: the profile opens over the main panel, the loading overlay over all.
+    // Layered bottom to top: the profile opens over the main panel, the promotion window over
+    // both, the loading overlay over all.
     hr::GameObject& canvas = hr::ui::canvas(world, "Canvas");
     buildMainPanel(canvas, m);
     buildModePanel(canvas, m);
@@ -37,7 +38,9 @@ void buildMenuScene(hr::World& world) {
     buildSettingPanel(canvas, m);
     buildShopPanel(canvas, m);
     buildExitPanel(canvas, m);
+    buildMoreAppsPage(canvas, m);
     buildProfilePanel(canvas, m);
+    buildPromoWindow(canvas, m);
     buildLoadingPanel(canvas, m);
     m.ModeSelection_Pannel->getComponent<CoveredPanel>()->covers = {m.Garage_Pannel};
 }
