@@ -99,7 +99,8 @@ void CarController::onFixedUpdate() {
     motorAxleCount = countPoweredAxles();
     previousSpeed = speed;
     hr::Vec3 v;
-    if (auto* body = gameObject().getComponent<hr::Rigidbody>()) v = transform().inverseTransformDirection(body->velocity());
+    if (auto* body = gameObject().getComponent<hr::Rigidbody>())
+        v = transform().inverseTransformDirection(body->velocity());
     velocity = v.z;
     speed = std::fabs(velocity);
     direction = velocity < 0 ? -1 : 1;

@@ -46,8 +46,8 @@ public:
     float brakeTorque = 0;
     bool abs = true;
     hr::GuiStyle whiteText, blackText, greyText;
-    std::string content;                    ///< the (empty) picture of the panel's toggle buttons
-    std::shared_ptr<hr::Texture> texture;   ///< not used
+    std::string content;                   ///< the (empty) picture of the panel's toggle buttons
+    std::shared_ptr<hr::Texture> texture;  ///< not used
     static std::shared_ptr<hr::Texture> _staticRectTexture;
     static std::shared_ptr<hr::GuiStyle> _staticRectStyle;
 

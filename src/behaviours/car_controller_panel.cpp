@@ -94,8 +94,14 @@ void CarController::onGui(hr::Gui& gui) {
     const struct {
         float y;
         const char* text;
-    } legend[] = {{20, "CONTROLS"},          {35, "Drive - arrows/WASD"}, {50, "Brake - space/reverse"},
-                  {65, "Camera - LMB"},      {100, "COLORS"},             {115, "Green - wheel RPM"},
-                  {130, "Red - torque"},     {145, "Yellow - brake torque"}, {160, "Red background - wheel slip"}};
+    } legend[] = {{20, "CONTROLS"},
+                  {35, "Drive - arrows/WASD"},
+                  {50, "Brake - space/reverse"},
+                  {65, "Camera - LMB"},
+                  {100, "COLORS"},
+                  {115, "Green - wheel RPM"},
+                  {130, "Red - torque"},
+                  {145, "Yellow - brake torque"},
+                  {160, "Red background - wheel slip"}};
     for (const auto& line : legend) gui.label({W - 150, line.y, 190, 20}, line.text, whiteText);
 }

@@ -19,10 +19,10 @@ class Engine;
 class Turbine {
 public:
     float rpm = 0;
-    float spinupSpeedMod = 0.5f;   ///< fraction of the gap closed per second
+    float spinupSpeedMod = 0.5f;  ///< fraction of the gap closed per second
     float maxRpm = 100000;
-    float startRpm = 0;            ///< engine rpm above which it spins
-    float powerModifier = 0.3f;    ///< torque gain at full turbo speed
+    float startRpm = 0;          ///< engine rpm above which it spins
+    float powerModifier = 0.3f;  ///< torque gain at full turbo speed
     hr::Ref<hr::AudioSource> sound;
 
     void Main(Engine& engine);

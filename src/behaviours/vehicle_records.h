@@ -19,12 +19,12 @@ struct WheelInfo {
 struct AxleInfo {
     WheelInfo leftWheel;
     WheelInfo rightWheel;
-    bool motor = true;       ///< the axle is driven
-    bool steering = false;   ///< the axle steers
-    float steerCoeff = 0;    ///< share of the steering angle (1 steers fully, -0.5 counter-steers)
-    float torque = 0;        ///< N·m, the axle's share of the drive torque (written every step)
-    float axleRpm = 0;       ///< mean absolute rpm of its two wheels (written every step)
-    bool axleSlip = false;   ///< not used by the drive model
+    bool motor = true;      ///< the axle is driven
+    bool steering = false;  ///< the axle steers
+    float steerCoeff = 0;   ///< share of the steering angle (1 steers fully, -0.5 counter-steers)
+    float torque = 0;       ///< N·m, the axle's share of the drive torque (written every step)
+    float axleRpm = 0;      ///< mean absolute rpm of its two wheels (written every step)
+    bool axleSlip = false;  ///< not used by the drive model
 };
 
 /// One trailer axle.

@@ -13,9 +13,9 @@ TEST(TorqueSplit, FavoursTheSlowerSideAndSplitsEvenlyWhenOneStands) {
         std::vector<float> expected;
     } cases[] = {
         {{true, true}, {100, 300}, {750, 250}},
-        {{true, true}, {-100, 300}, {750, 250}},       // direction does not matter
-        {{true, true}, {0.5f, 300}, {500, 500}},       // one entry below 1 rpm
-        {{false, true}, {100, 300}, {0, 1000}},        // a single driven entry gets all
+        {{true, true}, {-100, 300}, {750, 250}},  // direction does not matter
+        {{true, true}, {0.5f, 300}, {500, 500}},  // one entry below 1 rpm
+        {{false, true}, {100, 300}, {0, 1000}},   // a single driven entry gets all
         {{true, false, true}, {100, 50, 100}, {500, 0, 500}},
         {{false, false}, {100, 300}, {0, 0}},
     };

@@ -10,7 +10,8 @@ TEST(Engine, PowerCurveFollowsItsFormulaAndNeverReadsPastItsEnd) {
     Engine e;  // 0, 30, 60, 80, 95, 105, 100 kW
     struct {
         float rpm, kw;
-    } table[] = {{0, 0}, {2500, 100}, {4200, 95 + 0.2f * 105}, {5999, 105 + 0.999f * 100}, {6000, 100}, {6500, 150}, {9000, 100}};
+    } table[] = {{0, 0},      {2500, 100}, {4200, 95 + 0.2f * 105}, {5999, 105 + 0.999f * 100}, {6000, 100},
+                 {6500, 150}, {9000, 100}};
     for (auto& row : table) {
         e.currentRpm = row.rpm;
         EXPECT_NEAR(e.getPowerAtRpm(row.rpm, e.powerArray), row.kw, 0.01f) << row.rpm;
@@ -52,7 +53,7 @@ TEST(Transmission, ShiftAttemptDuringAShiftFailsAndEndsThatShift) {
     t.gear = 2;
     EXPECT_FALSE(t.ShiftDown());  // first gear is the lowest forward gear
     t.gear = 6;
-    EXPECT_FALSE(t.ShiftUp());    // no sixth forward gear
+    EXPECT_FALSE(t.ShiftUp());  // no sixth forward gear
 }
 
 namespace {

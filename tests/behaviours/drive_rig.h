@@ -28,7 +28,8 @@ struct DriveRig {
             rb->setCenterOfMass({0, -0.2f, 0});
             rb->setUseGravity(!airborne);
             w.create("Hull", *car).addComponent<hr::BoxCollider>(hr::Vec3{1.6f, 0.5f, 3.6f});
-            const hr::Vec3 mounts[4] = {{-0.8f, -0.3f, 1.3f}, {0.8f, -0.3f, 1.3f}, {-0.8f, -0.3f, -1.3f}, {0.8f, -0.3f, -1.3f}};
+            const hr::Vec3 mounts[4] = {
+                {-0.8f, -0.3f, 1.3f}, {0.8f, -0.3f, 1.3f}, {-0.8f, -0.3f, -1.3f}, {0.8f, -0.3f, -1.3f}};
             for (int i = 0; i < 4; ++i) {
                 hr::GameObject& g = w.create("Wheel" + std::to_string(i), *car);
                 g.transform().setLocalPosition(mounts[i]);

@@ -1,7 +1,8 @@
+#include "behaviours/inputs.h"
+
 #include <gtest/gtest.h>
 
 #include "behaviours/car_controller.h"
-#include "behaviours/inputs.h"
 #include "platform/core/world.h"
 
 using namespace hr;
@@ -17,8 +18,8 @@ TEST(Inputs, AxesAreClampedAndDirectionIsTheSignOfTheThrottle) {
     World world;
     CarController car;
     const InputsCase cases[] = {
-        {1.7f, 0, 1, 0, 0},          {-0.3f, 0.2f, -0.3f, 0.2f, 1}, {0, -0.001f, 0, -0.001f, -1},
-        {-4, -1.5f, -1, -1, -1},     {0.5f, 1.0f, 0.5f, 1, 1},
+        {1.7f, 0, 1, 0, 0},      {-0.3f, 0.2f, -0.3f, 0.2f, 1}, {0, -0.001f, 0, -0.001f, -1},
+        {-4, -1.5f, -1, -1, -1}, {0.5f, 1.0f, 0.5f, 1, 1},
     };
     for (const InputsCase& c : cases) {
         world.input().setAxisOverride("Horizontal", c.horizontal);

@@ -1,6 +1,7 @@
+#include "behaviours/wheel_visuals.h"
+
 #include <gtest/gtest.h>
 
-#include "behaviours/wheel_visuals.h"
 #include "platform/physics/physics_fixture.h"
 #include "platform/ui/slider.h"
 
@@ -98,11 +99,11 @@ TEST(CheckWheel, ShowsTheCameraOnlyAirborneAboveItsHeightAndHidesItWhenBothWheel
         float height;
         bool cameraAfter;
     } script[] = {
-        {down, up, 9, false},  // one wheel down: no change
-        {up, up, 5, false},    // airborne, but exactly at pos: no change
-        {up, up, 5.01f, true}, // airborne above: shown
-        {down, up, 2, true},   // one wheel down again: still shown
-        {down, down, 2, false} // both down: hidden
+        {down, up, 9, false},   // one wheel down: no change
+        {up, up, 5, false},     // airborne, but exactly at pos: no change
+        {up, up, 5.01f, true},  // airborne above: shown
+        {down, up, 2, true},    // one wheel down again: still shown
+        {down, down, 2, false}  // both down: hidden
     };
     for (const Step& st : script) {
         check->WheelLF = st.lf;

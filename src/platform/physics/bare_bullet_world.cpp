@@ -19,7 +19,8 @@ struct FilteredRaycaster : btVehicleRaycaster {
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
         struct Cb : btCollisionWorld::ClosestRayResultCallback {
             const btCollisionObject* skip;
-            Cb(const btVector3& a, const btVector3& b, const btCollisionObject* s) : ClosestRayResultCallback(a, b), skip(s) {
+            Cb(const btVector3& a, const btVector3& b, const btCollisionObject* s)
+                : ClosestRayResultCallback(a, b), skip(s) {
                 m_collisionFilterGroup = kGroupQuery;
                 m_collisionFilterMask = kGroupStatic | kGroupBody;
             }

@@ -65,7 +65,8 @@ Bounds Collider::bounds() const {
         state_->object->getCollisionShape()->getAabb(state_->object->getWorldTransform(), lo, hi);
     } else if (state_->builtBody) {
         const BodyState& body = *state_->builtBody;
-        btTransform pose = body.objectPose() * toBt(state_->relPos + state_->relRot * state_->shapeOffset, state_->relRot);
+        btTransform pose =
+            body.objectPose() * toBt(state_->relPos + state_->relRot * state_->shapeOffset, state_->relRot);
         state_->shape()->getAabb(pose, lo, hi);
     } else {
         return b;

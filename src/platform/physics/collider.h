@@ -93,7 +93,8 @@ private:
 class CapsuleCollider final : public Collider {
 public:
     CapsuleCollider() = default;
-    CapsuleCollider(float radius, float height, int direction = 1) : radius_(radius), height_(height), direction_(direction) {}
+    CapsuleCollider(float radius, float height, int direction = 1)
+        : radius_(radius), height_(height), direction_(direction) {}
     Kind kind() const override { return Kind::Capsule; }
     float radius() const { return radius_; }
     float height() const { return height_; }

@@ -10,9 +10,7 @@ namespace hr {
 using namespace detail;
 
 GameObject& Collision::gameObject() const { return collider->gameObject(); }
-Transform& Collision::transform() const {
-    return rigidbody ? rigidbody->transform() : collider->transform();
-}
+Transform& Collision::transform() const { return rigidbody ? rigidbody->transform() : collider->transform(); }
 
 namespace {
 
@@ -88,7 +86,8 @@ void PhysicsWorld::Impl::collectContacts() {
             for (int j = 0; j < points; ++j) {
                 const btManifoldPoint& q = m->getContactPoint(j);
                 if (q.getDistance() > 0) continue;
-                e.contacts.push_back({toVec(q.getPositionWorldOnB()), toVec(q.m_normalWorldOnB), float(q.getDistance())});
+                e.contacts.push_back(
+                    {toVec(q.getPositionWorldOnB()), toVec(q.m_normalWorldOnB), float(q.getDistance())});
             }
             e.velocityA = velocityAt(o0, p.getPositionWorldOnB());
             e.velocityB = velocityAt(o1, p.getPositionWorldOnB());
@@ -102,7 +101,8 @@ void PhysicsWorld::Impl::collectContacts() {
     bool ended = false;
     for (ContactPair& pair : pairs) {
         if (pair.seen != tick) {
-            if (pair.trigger && pair.entered) events.push_back({EventKind::TriggerExit, pair.id, pair.ca, pair.cb, {}, {}, {}});
+            if (pair.trigger && pair.entered)
+                events.push_back({EventKind::TriggerExit, pair.id, pair.ca, pair.cb, {}, {}, {}});
             pair.id = 0;
             ended = true;
             continue;
@@ -213,10 +213,18 @@ void deliverTo(GameObject& g, EventKind kind, Collider& other, const Collision* 
         Component* c = list[i].get();
         if (!c->isActiveAndEnabled()) continue;
         switch (kind) {
-            case EventKind::TriggerEnter: c->onTriggerEnter(other); break;
-            case EventKind::TriggerStay: c->onTriggerStay(other); break;
-            case EventKind::TriggerExit: c->onTriggerExit(other); break;
-            case EventKind::CollisionEnter: c->onCollisionEnter(*collision); break;
+            case EventKind::TriggerEnter:
+                c->onTriggerEnter(other);
+                break;
+            case EventKind::TriggerStay:
+                c->onTriggerStay(other);
+                break;
+            case EventKind::TriggerExit:
+                c->onTriggerExit(other);
+                break;
+            case EventKind::CollisionEnter:
+                c->onCollisionEnter(*collision);
+                break;
         }
     }
 }

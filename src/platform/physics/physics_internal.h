@@ -63,19 +63,19 @@ struct ColliderState {
     Collider* owner = nullptr;
     ShapeData data;
     btCollisionShape* shape() const { return data.shape.get(); }
-    std::unique_ptr<btCollisionObject> object;       // standing alone: level geometry or a trigger
-    BodyState* body = nullptr;                       // the body it belongs to
-    bool excluded = false;                           // refused (a heightfield on a body)
+    std::unique_ptr<btCollisionObject> object;  // standing alone: level geometry or a trigger
+    BodyState* body = nullptr;                  // the body it belongs to
+    bool excluded = false;                      // refused (a heightfield on a body)
     bool inWorld = false;
     bool shapeDirty = true;
-    Vec3 shapeOffset;      // shape centre from the object origin, in the object's rotated frame
-    float volume = 0;      // m³, for the automatic centre of mass
-    Vec3 relPos;           // pose relative to the body's object (when on a body)
+    Vec3 shapeOffset;  // shape centre from the object origin, in the object's rotated frame
+    float volume = 0;  // m³, for the automatic centre of mass
+    Vec3 relPos;       // pose relative to the body's object (when on a body)
     Quat relRot;
-    uint64_t stamp = ~0ull;        // transform stamp the pose was taken at
-    uint64_t dataVersion = 0;      // mesh or terrain version the shape was built from
-    int builtKind = -1;            // trigger / solid the object was built as
-    bool fromData = false;         // a mesh or terrain: its data's version is watched
+    uint64_t stamp = ~0ull;    // transform stamp the pose was taken at
+    uint64_t dataVersion = 0;  // mesh or terrain version the shape was built from
+    int builtKind = -1;        // trigger / solid the object was built as
+    bool fromData = false;     // a mesh or terrain: its data's version is watched
     BodyState* builtBody = nullptr;
 
     Ref<Collider> ref() const { return Ref<Collider>(owner); }
@@ -84,8 +84,8 @@ struct ColliderState {
 /// One wheel on a body, with its mount in the body object's frame.
 struct WheelSlot {
     WheelCollider* wheel = nullptr;
-    Vec3 mountLocal;   // object-frame position of the mount (centre offset included)
-    Quat relRot;       // wheel frame relative to the body's object
+    Vec3 mountLocal;  // object-frame position of the mount (centre offset included)
+    Quat relRot;      // wheel frame relative to the body's object
     uint64_t stamp = ~0ull;
 };
 
@@ -100,15 +100,15 @@ struct BodyState {
     std::vector<ColliderState*> sensors;  // triggers riding on the body
     std::vector<WheelSlot> wheels;
     std::unique_ptr<WheelSet> wheelSet;
-    Vec3 com;             // centre of mass in the object's frame (metres)
+    Vec3 com;                                             // centre of mass in the object's frame (metres)
     btVector3 stepLinear{0, 0, 0}, stepAngular{0, 0, 0};  // velocities at the start of the step
-    Vec3 inertia{0.1f, 0.1f, 0.1f};  // principal inertia per kilogram (m²)
+    Vec3 inertia{0.1f, 0.1f, 0.1f};                       // principal inertia per kilogram (m²)
     uint64_t stamp = ~0ull;
     bool dirty = true;
     bool inWorld = false;
     bool actionInWorld = false;  // its wheels are stepped (see the pre-tick hook)
-    bool fresh = true;       // never added yet: takes the velocities set before it existed
-    bool hasTarget = false;  // movePosition / moveRotation pending
+    bool fresh = true;           // never added yet: takes the velocities set before it existed
+    bool hasTarget = false;      // movePosition / moveRotation pending
     Vec3 targetPos;
     Quat targetRot;
 
@@ -140,12 +140,12 @@ struct PhysicsAccess {
 struct ContactPair {
     const btCollisionObject* a = nullptr;
     const btCollisionObject* b = nullptr;
-    Ref<Collider> ca, cb;   // the colliders speaking for each side
-    uint64_t id = 0;        // serial, for events
-    uint32_t seen = 0;      // tick of the last contact
+    Ref<Collider> ca, cb;  // the colliders speaking for each side
+    uint64_t id = 0;       // serial, for events
+    uint32_t seen = 0;     // tick of the last contact
     bool trigger = false;
-    bool entered = false;   // enter delivered (an exit is owed)
-    bool fresh = true;      // began in the current tick
+    bool entered = false;  // enter delivered (an exit is owed)
+    bool fresh = true;     // began in the current tick
 };
 
 struct PairKey {

@@ -59,7 +59,8 @@ struct SingleResult : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 };
@@ -82,7 +83,8 @@ void testShape(const btCollisionObject* o, int child, const btCollisionShape* sh
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
                                     btTransform(btQuaternion::getIdentity(), to), const_cast<btCollisionObject*>(o),
                                     shape, pose, r);
-    if (r.hasHit() && r.m_closestHitFraction < best.fraction) best = {o, child, r.m_closestHitFraction, r.normal.normalized()};
+    if (r.hasHit() && r.m_closestHitFraction < best.fraction)
+        best = {o, child, r.m_closestHitFraction, r.normal.normalized()};
 }
 
 }  // namespace

@@ -279,7 +279,8 @@ void PhysicsWorld::Impl::rebuildBody(BodyState& b) {
 void PhysicsWorld::Impl::applyBodySettings(BodyState& b) {
     Rigidbody& r = *b.owner;
     btRigidBody& rb = *b.body;
-    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags =
+        rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (r.isKinematic()) {
         rb.setMassProps(0, btVector3(0, 0, 0));
         rb.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);  // setMassProps(0) marked it static
@@ -294,7 +295,9 @@ void PhysicsWorld::Impl::applyBodySettings(BodyState& b) {
         rb.forceActivationState(b.wheels.empty() ? ACTIVE_TAG : DISABLE_DEACTIVATION);
         rb.setDeactivationTime(0);
     }
-    auto damping = [](float perSecond) { return btScalar(mathf::clamp(1.0f - std::exp(-std::max(0.0f, perSecond)), 0, 1)); };
+    auto damping = [](float perSecond) {
+        return btScalar(mathf::clamp(1.0f - std::exp(-std::max(0.0f, perSecond)), 0, 1));
+    };
     rb.setDamping(damping(r.drag()), damping(r.angularDrag()));
     if (r.useGravity()) {
         rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);

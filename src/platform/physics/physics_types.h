@@ -92,7 +92,7 @@ struct Collision {
 struct RaycastHit {
     Vec3 point;
     Vec3 normal;
-    float distance = 0;              ///< metres from the ray origin
+    float distance = 0;  ///< metres from the ray origin
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;  ///< the collider's body, or null
     Transform* transform = nullptr;  ///< the body's transform when there is one, else the collider's

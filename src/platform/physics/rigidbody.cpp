@@ -188,10 +188,18 @@ void Rigidbody::addForce(Vec3 f, ForceMode mode) {
     if (!b || isKinematic_) return;
     btRigidBody& rb = *b->body;
     switch (mode) {
-        case ForceMode::Force: rb.applyCentralForce(toBt(f)); break;
-        case ForceMode::Acceleration: rb.applyCentralForce(toBt(f * mass_)); break;
-        case ForceMode::Impulse: rb.applyCentralImpulse(toBt(f)); break;
-        case ForceMode::VelocityChange: rb.applyCentralImpulse(toBt(f * mass_)); break;
+        case ForceMode::Force:
+            rb.applyCentralForce(toBt(f));
+            break;
+        case ForceMode::Acceleration:
+            rb.applyCentralForce(toBt(f * mass_));
+            break;
+        case ForceMode::Impulse:
+            rb.applyCentralImpulse(toBt(f));
+            break;
+        case ForceMode::VelocityChange:
+            rb.applyCentralImpulse(toBt(f * mass_));
+            break;
     }
     rb.activate(true);
 }

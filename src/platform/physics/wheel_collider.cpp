@@ -139,8 +139,10 @@ void WheelSet::computeSprungMasses() {
     int front = 0, rear = 0;
     for (WheelSlot& s : slots) {
         float z = s.mountLocal.z - body_.com.z;
-        if (std::fabs(z - zFront) < 0.05f) ++front;
-        else if (std::fabs(z - zRear) < 0.05f) ++rear;
+        if (std::fabs(z - zFront) < 0.05f)
+            ++front;
+        else if (std::fabs(z - zRear) < 0.05f)
+            ++rear;
     }
     if (front + rear != int(slots.size())) return;  // more than two rows: equal shares
     float frontShare = mathf::clamp01(-zRear / (zFront - zRear));
@@ -159,7 +161,7 @@ struct WheelSet::Contact {
     float load = 0;                 // N
     float grip = 1;
     float radius = 0, inertia = 0;
-    float meffX = 0, meffY = 0;        // effective masses along the tyre axes (kg)
+    float meffX = 0, meffY = 0;  // effective masses along the tyre axes (kg)
     Curve forwardCurve, sideCurve;
     float mu = 0;                      // N of grip at a curve value of 1
     float invFxMax = 0, invFyMax = 0;  // inverse of the friction ellipse's half axes (1/N)
@@ -302,8 +304,10 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
             float omega = w.omega_;
             if (!c.grounded) {
                 omega += (c.motor - c.damping * omega) * c.hOverI;
-                if (c.brakeStep >= std::fabs(omega)) omega = 0;
-                else omega -= signOf(omega) * c.brakeStep;
+                if (c.brakeStep >= std::fabs(omega))
+                    omega = 0;
+                else
+                    omega -= signOf(omega) * c.brakeStep;
                 w.omega_ = omega;
                 continue;
             }
@@ -324,8 +328,10 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
             else
                 omega += torque * c.hOverI / (1.0f + stiff * c.mu * c.forwardCurve.slope0);
             const bool locked = c.brakeStep > 0 && c.brakeStep >= std::fabs(omega);
-            if (locked) omega = 0;
-            else omega -= signOf(omega) * c.brakeStep;
+            if (locked)
+                omega = 0;
+            else
+                omega -= signOf(omega) * c.brakeStep;
             w.omega_ = omega;
 
             const float kappa = (omega * r - vx) * invVd;
@@ -375,7 +381,8 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
     for (size_t i = 0; i < n; ++i) {
         WheelCollider& w = *slots[i].wheel;
         Contact& c = contacts[i];
-        if (c.grounded && c.ground && pushes) c.ground->applyImpulse(-c.impulse, c.app - c.ground->getCenterOfMassPosition());
+        if (c.grounded && c.ground && pushes)
+            c.ground->applyImpulse(-c.impulse, c.app - c.ground->getCenterOfMassPosition());
         w.spinAngle_ = mathf::repeat(w.spinAngle_ + w.omega_ * dt * kRad2Deg, 360.0f);
         if (c.grounded) {
             w.hit_.forwardDir = toVec(c.forward);

@@ -6,9 +6,9 @@
 // the body's up axis by `steerAngle`.
 //
 // Each physics step the wheel casts a ray down the suspension (level geometry and other bodies;
-// never its own body or trigger colliders), pushes the body up with the spring and damper, and turns motor and brake torque into tyre forces through a slip model with an integrated
-// wheel spin (see wheel_collider.cpp). A driven wheel on a slippery surface spins up; a brake that
-// can stop the wheel within a sub-step locks it.
+// never its own body or trigger colliders), pushes the body up with the spring and damper, and turns motor and brake
+// torque into tyre forces through a slip model with an integrated wheel spin (see wheel_collider.cpp). A driven wheel
+// on a slippery surface spins up; a brake that can stop the wheel within a sub-step locks it.
 //
 // Usual values are those of a 1.5 t pickup; trucks set their own from TruckSettings.
 
@@ -84,7 +84,7 @@ public:
     /// Height above the contact point at which tyre forces act (metres, usual 0); raising it
     /// towards the centre of mass lessens body roll.
     float forceAppPointDistance = 0;
-    Vec3 center;                      ///< offset of the mount in the object's local space
+    Vec3 center;  ///< offset of the mount in the object's local space
     JointSpring suspensionSpring;
     WheelFrictionCurve forwardFriction{0.2f, 1.0f, 0.8f, 0.6f, 1.0f};
     WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
@@ -126,13 +126,13 @@ private:
     friend class detail::WheelSet;
 
     // Written by the physics step.
-    float omega_ = 0;         // rad/s
-    float spinAngle_ = 0;     // degrees
-    float travel_ = 0;        // metres from the mount down to the wheel centre
+    float omega_ = 0;      // rad/s
+    float spinAngle_ = 0;  // degrees
+    float travel_ = 0;     // metres from the mount down to the wheel centre
     float compression_ = 0;
     float sprungMass_ = 0;
     bool grounded_ = false;
-    WheelHit hit_;             // collider filled from ground_ on request
+    WheelHit hit_;  // collider filled from ground_ on request
     Ref<Collider> ground_;
     bool registered_ = false;
 

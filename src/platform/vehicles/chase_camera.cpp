@@ -18,10 +18,14 @@ std::vector<ChaseCamera*> g_cameras;  // enabled, in the order they were enabled
 
 ChaseView ChaseCamera::view(ChaseMode m) {
     switch (m) {
-        case ChaseMode::Near: return {{0, 2.6f, -6.5f}, {0, 1.0f, 2.0f}, 6};
-        case ChaseMode::Far: return {{0, 4.0f, -11.0f}, {0, 1.0f, 3.0f}, 4};
-        case ChaseMode::High: return {{0, 12.0f, -9.0f}, {0, 0.0f, 3.0f}, 3};
-        case ChaseMode::Bonnet: return {{0, 1.45f, 0.9f}, {0, 1.3f, 20.0f}, 0};
+        case ChaseMode::Near:
+            return {{0, 2.6f, -6.5f}, {0, 1.0f, 2.0f}, 6};
+        case ChaseMode::Far:
+            return {{0, 4.0f, -11.0f}, {0, 1.0f, 3.0f}, 4};
+        case ChaseMode::High:
+            return {{0, 12.0f, -9.0f}, {0, 0.0f, 3.0f}, 3};
+        case ChaseMode::Bonnet:
+            return {{0, 1.45f, 0.9f}, {0, 1.3f, 20.0f}, 0};
     }
     return {};
 }

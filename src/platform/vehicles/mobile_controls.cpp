@@ -58,8 +58,10 @@ void MobileControls::onUpdate() {
     if (held && inside(l.brake, p)) throttle = -1;
     switch (type_) {
         case MobileControlType::SteeringWheel: {
-            if (!held) dragging_ = false;
-            else if (Input::getMouseButtonDown(0) && inside(l.wheel, p)) dragging_ = true;
+            if (!held)
+                dragging_ = false;
+            else if (Input::getMouseButtonDown(0) && inside(l.wheel, p))
+                dragging_ = true;
             if (dragging_) {
                 const Vec2 c = l.wheel.center();
                 steer = mathf::clamp((p.x - c.x) / (l.wheel.width * 0.5f), -1, 1);

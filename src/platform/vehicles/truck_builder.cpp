@@ -92,7 +92,8 @@ TruckRig buildTruck(World& w, const TruckSettings& s, Vec3 position, Quat rotati
     part(w, cab, "Windscreen", {0, 0.12f, cabLength * 0.5f + 0.01f})
         .addComponent<MeshRenderer>(Mesh::box({width - 0.3f, cabHeight * 0.5f, 0.02f}), glass);
     for (float side : {-1.0f, 1.0f})
-        part(w, root, side < 0 ? "Headlight_L" : "Headlight_R", {side * (width * 0.5f - 0.25f), floorTop - 0.12f, halfL + 0.01f})
+        part(w, root, side < 0 ? "Headlight_L" : "Headlight_R",
+             {side * (width * 0.5f - 0.25f), floorTop - 0.12f, halfL + 0.01f})
             .addComponent<MeshRenderer>(Mesh::box({0.3f, 0.12f, 0.02f}), headlamp);
 
     // Bed behind the cab: floor is the body's top; low sides and a tailgate keep a load in.
@@ -104,7 +105,8 @@ TruckRig buildTruck(World& w, const TruckSettings& s, Vec3 position, Quat rotati
     for (float side : {-1.0f, 1.0f})
         solidBox(w, bed, side < 0 ? "Side_L" : "Side_R", {side * (width * 0.5f - wall * 0.5f), sideHeight * 0.5f, 0},
                  {wall, sideHeight, bedLength}, trim);
-    solidBox(w, bed, "Tailgate", {0, sideHeight * 0.5f, -bedLength * 0.5f + wall * 0.5f}, {width, sideHeight, wall}, trim);
+    solidBox(w, bed, "Tailgate", {0, sideHeight * 0.5f, -bedLength * 0.5f + wall * 0.5f}, {width, sideHeight, wall},
+             trim);
     rig.bedFloorCenter = {0, floorTop, bedFront - bedLength * 0.5f};
     rig.bedSize = {width - 2 * wall, sideHeight, bedLength - wall};
 

@@ -28,12 +28,12 @@ struct TruckSettings {
     /// Reverse, neutral, then the forward gears.
     std::vector<float> gearRatios{-6, 0, 7, 5, 3.7f, 3, 2.6f};
     float finalGearRatio = 3.7f;
-    float maxBrakeTorque = 30000;    ///< N·m, a quarter of it at each wheel
+    float maxBrakeTorque = 30000;  ///< N·m, a quarter of it at each wheel
     /// Air and rolling resistance as linear drag (1/s): the drive model keeps its full torque
     /// above the top revs, so this is what sets the top speed (about 150 km/h at 0.1).
     float drag = 0.1f;
-    float maxSteeringAngle = 42;     ///< degrees at a standstill
-    bool frontWheelDrive = true;     ///< the front axle is driven too (four-wheel drive)
+    float maxSteeringAngle = 42;  ///< degrees at a standstill
+    bool frontWheelDrive = true;  ///< the front axle is driven too (four-wheel drive)
     Color bodyColor = Color::hex(0xd23c2a);
 };
 

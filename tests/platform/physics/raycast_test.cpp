@@ -65,7 +65,8 @@ TEST(Raycast, FindsTheHeightOfATerrainWhereItsDataSaysItIs) {
     test::PhysicsScene s;
     auto data = std::make_shared<TerrainData>(17, Vec3{32, 8, 32});
     for (int z = 0; z < 17; ++z)
-        for (int x = 0; x < 17; ++x) data->setHeight(x, z, 0.5f + 0.25f * std::sin(float(x) * 0.7f) * std::cos(float(z) * 0.4f));
+        for (int x = 0; x < 17; ++x)
+            data->setHeight(x, z, 0.5f + 0.25f * std::sin(float(x) * 0.7f) * std::cos(float(z) * 0.4f));
     s.world.build([&](World& w) {
         GameObject& t = w.create("Terrain");
         t.transform().setPosition({10, -2, 20});

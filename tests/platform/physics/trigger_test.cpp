@@ -129,6 +129,6 @@ TEST(Collision, LandingReportsOneCollisionEnterToEachSide) {
     EXPECT_EQ(onGround.events, (std::vector<std::string>{"hit:Crate"}));
     EXPECT_EQ(grab.last.rigidbody, nullptr);
     ASSERT_FALSE(grab.last.contacts.empty());
-    EXPECT_GT(grab.last.contacts[0].normal.y, 0.9f);   // from the ground towards the crate
-    EXPECT_GT(grab.last.relativeVelocity.y, 3.0f);     // the ground rushes up at it
+    EXPECT_GT(grab.last.contacts[0].normal.y, 0.9f);  // from the ground towards the crate
+    EXPECT_GT(grab.last.relativeVelocity.y, 3.0f);    // the ground rushes up at it
 }

@@ -1,9 +1,10 @@
+#include "platform/physics/wheel_collider.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/physics/physics_fixture.h"
-#include "platform/physics/wheel_collider.h"
 
 using namespace hr;
 
@@ -24,7 +25,8 @@ struct Cart {
             rb->setCenterOfMass({0, -0.2f, 0});
             GameObject& hull = w.create("Hull", *body);
             hull.addComponent<BoxCollider>(Vec3{1.6f, 0.5f, 3.6f});
-            const Vec3 mounts[4] = {{-0.8f, -0.3f, 1.3f}, {0.8f, -0.3f, 1.3f}, {-0.8f, -0.3f, -1.3f}, {0.8f, -0.3f, -1.3f}};
+            const Vec3 mounts[4] = {
+                {-0.8f, -0.3f, 1.3f}, {0.8f, -0.3f, 1.3f}, {-0.8f, -0.3f, -1.3f}, {0.8f, -0.3f, -1.3f}};
             for (int i = 0; i < 4; ++i) {
                 GameObject& g = w.create("Wheel" + std::to_string(i), *body);
                 g.transform().setLocalPosition(mounts[i]);
