@@ -180,6 +180,9 @@ void PhysicsWorld::Impl::sync() {
     if (structureDirty) syncStructure();
     syncPoses();
     if (structureDirty) syncStructure();  // a mesh or terrain changed under a collider
+    // Overlaps ended by a rebuild (a trigger flag or a shape changed) are told now; while events
+    // are being delivered, the delivery loop tells them when it ends.
+    if (!dispatching) flushExits();
 }
 
 void PhysicsWorld::Impl::syncStructure() {

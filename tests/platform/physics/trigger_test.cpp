@@ -132,3 +132,12 @@ TEST(Collision, LandingReportsOneCollisionEnterToEachSide) {
     EXPECT_GT(grab.last.contacts[0].normal.y, 0.9f);  // from the ground towards the crate
     EXPECT_GT(grab.last.relativeVelocity.y, 3.0f);    // the ground rushes up at it
 }
+
+TEST(Trigger, TurningATriggerSolidEndsItsOverlapsOnceAndStartsAContact) {
+    Slide t({5, 0, 0}, 0);
+    auto& onBody = t.body->addComponent<test::PhysicsProbe>();
+    t.s.run(0.25);
+    t.zone->getComponent<BoxCollider>()->setIsTrigger(false);
+    t.s.run(0.25);
+    EXPECT_EQ(onBody.withoutStays(), (std::vector<std::string>{"enter:Zone", "exit:Zone", "hit:Zone"}));
+}
