@@ -157,7 +157,7 @@ void buildMoreAppsPage(hr::GameObject& canvas, ArenaMainMenu& m) {
 
 void buildPromoWindow(hr::GameObject& canvas, ArenaMainMenu& m) {
     hr::GameObject& holder = group(canvas, "SelfCrossPromo");
-    hr::GameObject& c = modal(canvas, "PromoWindow", "TRY OUR OTHER GAME!", {1100, 560});
+    hr::GameObject& c = modal(canvas, "PromoWindow", "TRY THIS GAME!", {1100, 560});
     hr::GameObject& window = c.transform().parent()->gameObject();
     hr::Image& picture = promoPicture(c, ui::kLeft, {80, -40}, 320);
     hr::Button& play = ui::button(c, "PlayBtn", "PLAY NOW", ui::kRight, {-80, 30}, {480, 140}, palette::kGreen);
