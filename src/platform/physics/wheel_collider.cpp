@@ -156,9 +156,15 @@ void WheelSet::computeSprungMasses() {
 struct WheelSet::Contact {
     bool grounded = false;
     btVector3 up, point, app, normal, heading;
-    btVector3 forward, side, lever, groundVelocity, impulse, stepImpulse;
-    btRigidBody* ground = nullptr;  // a body that takes the reaction
-    float load = 0;                 // N
+    btVector3 forward, side, lever;
+    // The contact's tyre-axis velocities are linear in the body's: vx = forward·lin + armX·ang,
+    // and a tyre force moves the body by linX, angX (per newton-second); all fixed within a step.
+    btVector3 armX, armY, linX, linY, angX, angY;
+    float groundX = 0, groundY = 0;  // the ground's own velocity along the tyre axes
+    float stepX = 0, stepY = 0;      // this sub-step's impulse along them (N·s)
+    float sumX = 0, sumY = 0;        // the whole step's
+    btRigidBody* ground = nullptr;   // a body that takes the reaction
+    float load = 0;                  // N
     float grip = 1;
     float radius = 0, inertia = 0;
     float meffX = 0, meffY = 0;  // effective masses along the tyre axes (kg)
@@ -169,6 +175,7 @@ struct WheelSet::Contact {
     float motor = 0, damping = 0, brakeStep = 0;
     float gravityX = 0, gravityY = 0;  // the velocity gravity adds along them in one step
     float slipRatio = 0, slipAngle = 0;
+    float omega = 0;  // the wheel's spin through the sub-steps (rad/s)
 };
 
 void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
@@ -266,6 +273,7 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
         c.radius = std::max(w.radius, 0.01f);
         c.inertia = std::max(0.5f * std::max(w.mass, 0.1f) * c.radius * c.radius, 1e-3f);
         c.hOverI = h / c.inertia;
+        c.omega = w.omega_;
         c.motor = w.motorTorque;
         c.damping = w.wheelDampingRate;
         c.brakeStep = std::max(0.0f, w.brakeTorque) * c.hOverI;  // rad/s the brake can take per sub-step
@@ -284,36 +292,48 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
         c.forward = f.normalized();
         c.side = c.normal.cross(c.forward);
         c.lever = c.app - com;
-        c.groundVelocity = c.ground ? c.ground->getVelocityInLocalPoint(c.app - c.ground->getCenterOfMassPosition())
-                                    : btVector3(0, 0, 0);
+        const btVector3 groundVelocity =
+            c.ground ? c.ground->getVelocityInLocalPoint(c.app - c.ground->getCenterOfMassPosition())
+                     : btVector3(0, 0, 0);
+        c.groundX = float(groundVelocity.dot(c.forward));
+        c.groundY = float(groundVelocity.dot(c.side));
+        c.armX = c.lever.cross(c.forward);
+        c.armY = c.lever.cross(c.side);
         c.meffX = pushes ? 1.0f / float(rb.computeImpulseDenominator(c.app, c.forward)) : 0.0f;
         c.meffY = pushes ? 1.0f / float(rb.computeImpulseDenominator(c.app, c.side)) : 0.0f;
         c.gravityX = float(gravity.dot(c.forward)) * dt;
         c.gravityY = float(gravity.dot(c.side)) * dt;
-        c.impulse = btVector3(0, 0, 0);
+        c.sumX = c.sumY = 0;
     }
     btVector3 lin = rb.getLinearVelocity(), ang = rb.getAngularVelocity();
     const btVector3 linFactor = rb.getLinearFactor() * rb.getInvMass(), angFactor = rb.getAngularFactor();
     const btMatrix3x3& invInertia = rb.getInvInertiaTensorWorld();
+    for (size_t i = 0; i < n; ++i) {
+        Contact& c = contacts[i];
+        if (!c.grounded) continue;
+        c.linX = c.forward * linFactor;
+        c.linY = c.side * linFactor;
+        c.angX = invInertia * c.armX * angFactor;
+        c.angY = invInertia * c.armY * angFactor;
+    }
 
     const float cancelGain = share / h;
     for (int step = 0; step < subs; ++step) {
         for (size_t i = 0; i < n; ++i) {
-            WheelCollider& w = *slots[i].wheel;
             Contact& c = contacts[i];
-            float omega = w.omega_;
+            float omega = c.omega;
             if (!c.grounded) {
                 omega += (c.motor - c.damping * omega) * c.hOverI;
                 if (c.brakeStep >= std::fabs(omega))
                     omega = 0;
                 else
                     omega -= signOf(omega) * c.brakeStep;
-                w.omega_ = omega;
+                c.omega = omega;
                 continue;
             }
             const float r = c.radius;
-            const btVector3 v = lin + ang.cross(c.lever) - c.groundVelocity;
-            const float vx = float(v.dot(c.forward)), vy = float(v.dot(c.side));
+            const float vx = float(lin.dot(c.forward) + ang.dot(c.armX)) - c.groundX;
+            const float vy = float(lin.dot(c.side) + ang.dot(c.armY)) - c.groundY;
             const float invVd = 1.0f / std::max(std::fabs(vx), kMinSlipSpeed);
 
             // Spin, with the tyre's reaction taken implicitly, then the brake.
@@ -328,11 +348,8 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
             else
                 omega += torque * c.hOverI / (1.0f + stiff * c.mu * c.forwardCurve.slope0);
             const bool locked = c.brakeStep > 0 && c.brakeStep >= std::fabs(omega);
-            if (locked)
-                omega = 0;
-            else
-                omega -= signOf(omega) * c.brakeStep;
-            w.omega_ = omega;
+            omega = locked ? 0.0f : omega - signOf(omega) * c.brakeStep;
+            c.omega = omega;
 
             const float kappa = (omega * r - vx) * invVd;
             const float alpha = vy * invVd;  // the tangent of the slip angle
@@ -352,14 +369,11 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
             }
             // The friction ellipse.
             const float ex = fx * c.invFxMax, ey = fy * c.invFyMax;
-            const float e = ex * ex + ey * ey;
-            if (e > 1) {
-                const float scale = 1.0f / std::sqrt(e);
-                fx *= scale;
-                fy *= scale;
-            }
-            if (c.invFxMax == 0 || c.invFyMax == 0) fx = fy = 0;
-            c.stepImpulse = (c.forward * fx + c.side * fy) * h;
+            const float scale = 1.0f / std::sqrt(std::max(ex * ex + ey * ey, 1.0f));  // 1 inside it
+            fx *= scale;
+            fy *= scale;
+            c.stepX = fx * h;
+            c.stepY = fy * h;
             c.slipRatio = kappa;
             c.slipAngle = alpha;
         }
@@ -369,9 +383,10 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
             for (size_t i = 0; i < n; ++i) {
                 Contact& c = contacts[i];
                 if (!c.grounded) continue;
-                lin += c.stepImpulse * linFactor;
-                ang += invInertia * c.lever.cross(c.stepImpulse) * angFactor;
-                c.impulse += c.stepImpulse;
+                lin += c.linX * c.stepX + c.linY * c.stepY;
+                ang += c.angX * c.stepX + c.angY * c.stepY;
+                c.sumX += c.stepX;
+                c.sumY += c.stepY;
             }
     }
     if (pushes) {
@@ -381,8 +396,10 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
     for (size_t i = 0; i < n; ++i) {
         WheelCollider& w = *slots[i].wheel;
         Contact& c = contacts[i];
+        w.omega_ = c.omega;
         if (c.grounded && c.ground && pushes)
-            c.ground->applyImpulse(-c.impulse, c.app - c.ground->getCenterOfMassPosition());
+            c.ground->applyImpulse(-(c.forward * c.sumX + c.side * c.sumY),
+                                   c.app - c.ground->getCenterOfMassPosition());
         w.spinAngle_ = mathf::repeat(w.spinAngle_ + w.omega_ * dt * kRad2Deg, 360.0f);
         if (c.grounded) {
             w.hit_.forwardDir = toVec(c.forward);
