@@ -1,12 +1,13 @@
 // One physics step of a pickup on a 257 × 257 terrain among 50 trigger volumes, against the bare
 // Bullet world of the same shapes (same terrain, triggers, filters and chassis compound, with
-// Bullet's raycast vehicle for the wheels) stepped in the same run. The truck drives a slow circle
-// that keeps it on the terrain and takes it through some of the triggers.
+// Bullet's raycast vehicle for the wheels) stepped in the same run. Both trucks drive the same
+// steady circle (about 10.5 m/s, 10 m radius) inside a ring of triggers.
 //
 //   physics_step/baseline  BareBulletWorld::step
 //   physics_step/engine    one fixed step: the drive controller, then PhysicsWorld::fixedStep (sync,
 //                          our wheels, Bullet, write-back, events)
 //   physics_step/engine_one_substep  the same with one tyre sub-step (the controller asks twenty)
+//   physics_step/engine_through_triggers  the engine with the triggers across the truck's circle
 //   physics_step/frame     a whole engine frame of one fixed step (drive controller included)
 
 #include <benchmark/benchmark.h>
@@ -40,7 +41,11 @@ struct TruckScene {
         void onTriggerEnter(hr::Collider&) override { ++*count; }
     };
 
-    TruckScene() {
+    /// Where the 50 triggers stand: on a ring of 40 m round the truck's circle (it passes none, so
+    /// both worlds do the same contact work), or in a grid it drives through.
+    enum class Zones { Around, Across };
+
+    explicit TruckScene(Zones zones = Zones::Around) {
         const float size = kCell * float(kResolution - 1);
         terrain = std::make_shared<hr::TerrainData>(kResolution, hr::Vec3{size, kHeight, size});
         for (int z = 0; z < kResolution; ++z)
@@ -53,6 +58,11 @@ struct TruckScene {
             for (int i = 0; i < 50; ++i) {
                 hr::GameObject& g = w.create("Zone" + std::to_string(i));
                 float x = -27 + 6.0f * float(i % 10), z = -12 + 6.0f * float(i / 10);
+                if (zones == Zones::Around) {
+                    const float a = 2 * hr::kPi * float(i) / 50;
+                    x = 10 + 40 * std::cos(a);
+                    z = 40 * std::sin(a);
+                }
                 g.transform().setPosition({x, groundAt(x, z) + 1.5f, z});
                 g.addComponent<hr::BoxCollider>(hr::Vec3{3, 3, 3}).setIsTrigger(true);
                 g.addComponent<Counter>().count = &enters;
@@ -113,6 +123,19 @@ void BM_EngineOneSubstep(benchmark::State& state) {
     state.counters["speed_mps"] = scene.speed();
 }
 BENCHMARK(BM_EngineOneSubstep)->Name("physics_step/engine_one_substep")->Unit(benchmark::kMicrosecond);
+
+// Through the triggers: the contacts and the enter, stay and exit events of driving through them
+// (the bare world's vehicle takes another line, so this one is not a like-for-like ratio).
+void BM_EngineAcross(benchmark::State& state) {
+    TruckScene scene(TruckScene::Zones::Across);
+    for (auto _ : state) {
+        scene.fixedStep();
+        benchmark::ClobberMemory();
+    }
+    state.counters["speed_mps"] = scene.speed();
+    state.counters["enters"] = scene.enters;
+}
+BENCHMARK(BM_EngineAcross)->Name("physics_step/engine_through_triggers")->Unit(benchmark::kMicrosecond);
 
 void BM_Frame(benchmark::State& state) {
     TruckScene scene;

@@ -19,7 +19,8 @@
 //   brake        locks the wheel (ω = 0) when T_brake ≥ |ω|·I/h, the torque that stops it within the
 //                sub-step; otherwise it takes T_brake·h/I off |ω|.
 //   sub-steps    the tyre work is repeated n times per step (configureVehicleSubsteps); within a
-//                sub-step every wheel sees the same body velocity and all push together.
+//                sub-step every wheel sees the same body velocity and all push together, four wheels
+//                at a time side by side (tyre_lanes.h, where the sub-step itself is written).
 //   low speed    below kCancelSpeed = 1 m/s the tyre force blends (linearly in speed) into one that
 //                brings the contact's velocity within the sub-step, shared among the grounded wheels,
 //                to the value that gravity (solved after the wheels) turns into rest: sideways always,
@@ -34,6 +35,7 @@
 
 #include "platform/core/log.h"
 #include "platform/physics/physics_ray.h"
+#include "platform/physics/tyre_lanes.h"
 #include "platform/physics/wheel_set.h"
 
 namespace hr {
@@ -44,9 +46,8 @@ namespace {
 constexpr float kMinSlipSpeed = 1.0f;  // m/s
 constexpr float kCancelSpeed = 1.0f;   // m/s
 
-float signOf(float v) { return float(v > 0) - float(v < 0); }
-
-/// A friction curve with its divisions done once per step (the same numbers as evaluate()).
+/// A friction curve with its divisions done once per step, for the lanes (tyre_lanes.h evaluates it
+/// as WheelFrictionCurve::evaluate does).
 struct Curve {
     float exS = 1, invExS = 1, asS = 2, invSpan = 1, exV = 0, dV = 0, asV = 0, slope0 = 0;
     Curve() = default;
@@ -59,14 +60,6 @@ struct Curve {
         asV = c.asymptoteValue * c.stiffness;
         dV = asV - exV;
         slope0 = 2.0f * exV * invExS;
-    }
-    // Without branches: the rise saturates at the extremum and the fall only starts there, so the
-    // two pieces add up (the wheels' work within a sub-step then overlaps well).
-    float operator()(float slip) const {
-        const float s = std::fabs(slip);
-        const float a = std::min(s * invExS, 1.0f);
-        const float b = std::clamp((s - exS) * invSpan, 0.0f, 1.0f);
-        return exV * a * (2.0f - a) + dV * b * b * (3.0f - 2.0f * b);
     }
 };
 
@@ -317,77 +310,65 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
         c.angY = invInertia * c.armY * angFactor;
     }
 
+    // Pack the wheels four to a block, lane by lane (tyre_lanes.h).
     const float cancelGain = share / h;
+    const size_t blocks = (n + kTyreLanes - 1) / kTyreLanes;
+    TyreLanes lanes[(16 + kTyreLanes - 1) / kTyreLanes] = {};
+    for (size_t i = 0; i < n; ++i) {
+        const Contact& c = contacts[i];
+        TyreLanes& L = lanes[i / kTyreLanes];
+        const size_t k = i % kTyreLanes;
+        L.radius[k] = c.radius;
+        L.hOverI[k] = c.hOverI;
+        L.motor[k] = c.motor;
+        L.damping[k] = c.damping;
+        L.brakeStep[k] = c.brakeStep;
+        L.omega[k] = c.omega;
+        if (!c.grounded) continue;
+        L.grounded[k] = 1;
+        L.fwdX[k] = float(c.forward.x()), L.fwdY[k] = float(c.forward.y()), L.fwdZ[k] = float(c.forward.z());
+        L.sideX[k] = float(c.side.x()), L.sideY[k] = float(c.side.y()), L.sideZ[k] = float(c.side.z());
+        L.armXx[k] = float(c.armX.x()), L.armXy[k] = float(c.armX.y()), L.armXz[k] = float(c.armX.z());
+        L.armYx[k] = float(c.armY.x()), L.armYy[k] = float(c.armY.y()), L.armYz[k] = float(c.armY.z());
+        L.groundX[k] = c.groundX;
+        L.groundY[k] = c.groundY;
+        L.mu[k] = c.mu;
+        L.fExS[k] = c.forwardCurve.exS, L.fInvExS[k] = c.forwardCurve.invExS, L.fInvSpan[k] = c.forwardCurve.invSpan;
+        L.fExV[k] = c.forwardCurve.exV, L.fDV[k] = c.forwardCurve.dV, L.fSlope0[k] = c.forwardCurve.slope0;
+        L.sExS[k] = c.sideCurve.exS, L.sInvExS[k] = c.sideCurve.invExS, L.sInvSpan[k] = c.sideCurve.invSpan;
+        L.sExV[k] = c.sideCurve.exV, L.sDV[k] = c.sideCurve.dV;
+        L.invFxMax[k] = c.invFxMax;
+        L.invFyMax[k] = c.invFyMax;
+        L.meffX[k] = c.meffX;
+        L.meffY[k] = c.meffY;
+        L.gravityX[k] = c.gravityX;
+        L.gravityY[k] = c.gravityY;
+    }
     for (int step = 0; step < subs; ++step) {
-        for (size_t i = 0; i < n; ++i) {
-            Contact& c = contacts[i];
-            float omega = c.omega;
-            if (!c.grounded) {
-                omega += (c.motor - c.damping * omega) * c.hOverI;
-                if (c.brakeStep >= std::fabs(omega))
-                    omega = 0;
-                else
-                    omega -= signOf(omega) * c.brakeStep;
-                c.omega = omega;
-                continue;
-            }
-            const float r = c.radius;
-            const float vx = float(lin.dot(c.forward) + ang.dot(c.armX)) - c.groundX;
-            const float vy = float(lin.dot(c.side) + ang.dot(c.armY)) - c.groundY;
-            const float invVd = 1.0f / std::max(std::fabs(vx), kMinSlipSpeed);
-
-            // Spin, with the tyre's reaction taken implicitly, then the brake.
-            const float kappa0 = (omega * r - vx) * invVd;
-            const float fx0 = c.mu * c.forwardCurve(kappa0) * signOf(kappa0);
-            const float torque = c.motor - c.damping * omega - r * fx0;
-            // Δω = τ·h/I / (1 + h/I·r²·k/vd) with the secant k = fx0/κ0, one division: fx0 and κ0
-            // share their sign, so the denominator never crosses zero.
-            const float stiff = c.hOverI * r * r * invVd;
-            if (std::fabs(kappa0) > 1e-4f)
-                omega += torque * c.hOverI * kappa0 / (kappa0 + stiff * fx0);
-            else
-                omega += torque * c.hOverI / (1.0f + stiff * c.mu * c.forwardCurve.slope0);
-            const bool locked = c.brakeStep > 0 && c.brakeStep >= std::fabs(omega);
-            omega = locked ? 0.0f : omega - signOf(omega) * c.brakeStep;
-            c.omega = omega;
-
-            const float kappa = (omega * r - vx) * invVd;
-            const float alpha = vy * invVd;  // the tangent of the slip angle
-            float fx = c.mu * c.forwardCurve(kappa) * signOf(kappa);
-            float fy = -c.mu * c.sideCurve(alpha) * signOf(alpha);
-
-            const float planeSpeed2 = vx * vx + vy * vy;
-            if (planeSpeed2 < kCancelSpeed * kCancelSpeed) {
-                // Aim at the velocity that gravity, solved after the wheels, will bring to rest.
-                const float planeSpeed = std::sqrt(planeSpeed2);
-                const float cancelY = -(vy + c.gravityY) * c.meffY * cancelGain;
-                fy = mathf::lerp(cancelY, fy, planeSpeed / kCancelSpeed);
-                if (locked) {
-                    const float cancelX = -(vx + c.gravityX) * c.meffX * cancelGain;
-                    fx = mathf::lerp(cancelX, fx, std::fabs(vx) / kCancelSpeed);
-                }
-            }
-            // The friction ellipse.
-            const float ex = fx * c.invFxMax, ey = fy * c.invFyMax;
-            const float scale = 1.0f / std::sqrt(std::max(ex * ex + ey * ey, 1.0f));  // 1 inside it
-            fx *= scale;
-            fy *= scale;
-            c.stepX = fx * h;
-            c.stepY = fy * h;
-            c.slipRatio = kappa;
-            c.slipAngle = alpha;
-        }
+        const float linNow[3] = {float(lin.x()), float(lin.y()), float(lin.z())};
+        const float angNow[3] = {float(ang.x()), float(ang.y()), float(ang.z())};
+        for (size_t b = 0; b < blocks; ++b) tyreSubstep(lanes[b], linNow, angNow, h, cancelGain);
         // All wheels of a sub-step see the same body velocity and push together: the wheels' work
         // is independent within a sub-step (and the low-speed share of 1/n assumes just that).
         if (pushes)
             for (size_t i = 0; i < n; ++i) {
                 Contact& c = contacts[i];
                 if (!c.grounded) continue;
-                lin += c.linX * c.stepX + c.linY * c.stepY;
-                ang += c.angX * c.stepX + c.angY * c.stepY;
-                c.sumX += c.stepX;
-                c.sumY += c.stepY;
+                const TyreLanes& L = lanes[i / kTyreLanes];
+                const size_t k = i % kTyreLanes;
+                lin += c.linX * L.stepX[k] + c.linY * L.stepY[k];
+                ang += c.angX * L.stepX[k] + c.angY * L.stepY[k];
+                c.sumX += L.stepX[k];
+                c.sumY += L.stepY[k];
             }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Contact& c = contacts[i];
+        const TyreLanes& L = lanes[i / kTyreLanes];
+        const size_t k = i % kTyreLanes;
+        c.omega = L.omega[k];
+        c.slipRatio = L.slipRatio[k];
+        c.slipAngle = L.slipAngle[k];
     }
     if (pushes) {
         rb.setLinearVelocity(lin);

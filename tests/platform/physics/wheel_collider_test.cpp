@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/physics/physics_fixture.h"
+#include "platform/physics/tyre_lanes.h"
 
 using namespace hr;
 
@@ -197,4 +198,18 @@ TEST(WheelCollider, SubstepSettingsAreKeptWithinBounds) {
     EXPECT_EQ(cart.wheels[0]->substepThreshold(), 5.0f);
     EXPECT_EQ(cart.wheels[0]->stepsBelowThreshold(), 20);
     EXPECT_EQ(cart.wheels[0]->stepsAboveThreshold(), 1);
+}
+
+TEST(WheelFrictionCurve, TheFourWheelStepReadsTheCurveAsItsOwnEvaluation) {
+    // The sub-step evaluates curves four wheels at a time; it must give evaluate()'s numbers.
+    WheelFrictionCurve c{0.25f, 1.1f, 0.9f, 0.55f, 1.3f};
+    for (float slip : {0.0f, 0.05f, 0.25f, 0.4f, 0.9f, 2.5f}) {
+        const float exS = c.extremumSlip, span = c.asymptoteSlip - c.extremumSlip;
+        detail::Lane4 s = {slip, slip, slip, slip};
+        detail::Lane4 v =
+            detail::tyreCurve(s, detail::lanes::splat(exS), detail::lanes::splat(1 / exS),
+                              detail::lanes::splat(1 / span), detail::lanes::splat(c.extremumValue * c.stiffness),
+                              detail::lanes::splat((c.asymptoteValue - c.extremumValue) * c.stiffness));
+        EXPECT_NEAR(v[0], c.evaluate(slip), 1e-5f) << slip;
+    }
 }
