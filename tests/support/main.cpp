@@ -6,17 +6,28 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 
+namespace {
+
+// Every test gets a data directory of its own, so tests never see each other's files (caches,
+// stores) whether ctest runs them one per process or the binary runs them all, and nothing touches
+// the player's real data.
+class FreshDataDirectory : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        std::string tmpl = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/haulrush-test-XXXXXX";
+        if (char* dir = mkdtemp(tmpl.data())) {
+            hr::files::setDataDir(dir);
+            setenv("HAULRUSH_DATA_DIR", dir, 1);
+        }
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // The engine log stays in memory during tests (LogCapture reads it); HR_TEST_LOG=1 echoes it.
     const char* echo = std::getenv("HR_TEST_LOG");
     hr::Log::setEcho(echo && *echo == '1');
-    // Each test process gets a data directory of its own, so parallel runs never share files and
-    // nothing touches the player's real data.
-    std::string tmpl = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/haulrush-test-XXXXXX";
-    if (char* dir = mkdtemp(tmpl.data())) {
-        hr::files::setDataDir(dir);
-        setenv("HAULRUSH_DATA_DIR", dir, 1);
-    }
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshDataDirectory);
     return RUN_ALL_TESTS();
 }
