@@ -21,6 +21,7 @@
 #include "platform/core/world.h"
 #include "platform/script/script_runner.h"
 #include "platform/vehicles/player_vehicle.h"
+#include "shell/keys.h"
 
 #ifdef HR_HAVE_DESKTOP
 #include "desktop/desktop_app.h"
@@ -104,14 +105,14 @@ bool parseArgs(int argc, char** argv, Options& o) {
             if (!value(v)) return false;
             char* end = nullptr;
             long n = std::strtol(v.c_str(), &end, 10);
-            if (!end || *end || n < 0 || n > 13) {
+            if (!end || *end || n < 0 || n >= keys::kCargoLevels) {
                 std::fprintf(stderr, "haulrush: --level needs a level from 0 to 13\n");
                 return false;
             }
             o.levels = {int(n)};
         } else if (a == "--all-levels") {
             o.levels.clear();
-            for (int n = 0; n < 14; ++n) o.levels.push_back(n);
+            for (int n = 0; n < keys::kCargoLevels; ++n) o.levels.push_back(n);
         } else if (a == "--ads" || a == "--ads-fill") {
             if (!value(v)) return false;
             std::string error;

@@ -34,8 +34,8 @@ void setActive(const hr::Ref<hr::GameObject>& o, bool on) {
 }  // namespace
 
 int ArenaGamePlay::layoutForLevel(int level) {
-    static const int kMap[14] = {2, 3, 6, 7, 0, 1, 4, 5, 10, 11, 12, 13, 8, 9};
-    return level >= 0 && level < 14 ? kMap[level] : 0;
+    static const int kMap[keys::kCargoLevels] = {2, 3, 6, 7, 0, 1, 4, 5, 10, 11, 12, 13, 8, 9};
+    return level >= 0 && level < keys::kCargoLevels ? kMap[level] : 0;
 }
 
 void ArenaGamePlay::onAwake() { ins = this; }
@@ -226,7 +226,7 @@ hr::Sequence<> ArenaGamePlay::Complete() {
     stopSequence("TimerCo");
     co_await hr::wait(1.0);
     int level = hr::Settings::getInt(keys::Level);
-    if (level == 13 && NextBtn)
+    if (level == keys::kCargoLevels - 1 && NextBtn)
         if (auto* b = NextBtn->getComponent<hr::Button>()) b->interactable = false;
     hr::Settings::setInt(keys::TotalCoins, hr::Settings::getInt(keys::TotalCoins) + 200 * (level + 1));
     keys::applyUnlockRule(level);

@@ -104,8 +104,3 @@ void Autopilot::setEnabled(hr::World& w, bool on) {
     }
     o->setActive(on);
 }
-
-bool Autopilot::enabledIn(hr::World& w) {
-    hr::GameObject* o = w.findPath(kDriverName);
-    return o && o->activeInHierarchy();
-}

@@ -16,5 +16,4 @@ public:
 
     /// Turns the driver on (creating it on a survivor object) or off.
     static void setEnabled(hr::World& world, bool on);
-    static bool enabledIn(hr::World& world);
 };

@@ -5,6 +5,7 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/json/json.h"
+#include "shell/keys.h"
 
 namespace content {
 
@@ -81,8 +82,9 @@ std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
             }
         out.layouts.push_back(std::move(l));
     }
-    if (out.layouts.size() < 14) {
-        hr::Log::error("levels/cargo.json: 14 layouts needed, found " + std::to_string(out.layouts.size()));
+    if (out.layouts.size() < size_t(keys::kCargoLevels)) {
+        hr::Log::error("levels/cargo.json: " + std::to_string(keys::kCargoLevels) + " layouts needed, found " +
+                       std::to_string(out.layouts.size()));
         return std::nullopt;
     }
     return out;

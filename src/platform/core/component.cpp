@@ -45,8 +45,6 @@ SequenceHandle Component::startSequence(std::string name, Sequence<void> seq) {
     return world().sequences().start(this, std::move(name), std::move(seq));
 }
 
-void Component::adoptSequence(const std::shared_ptr<detail::SequenceState>& s) { detail::registerWithOwner(this, s); }
-
 void Component::stopSequence(std::string_view name) {
     auto list = sequences_;  // stopping may run destructors that start or stop others
     for (auto& s : list)

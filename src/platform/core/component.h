@@ -103,7 +103,6 @@ private:
     friend class GameObject;
     friend void detail::registerWithOwner(Component*, const std::shared_ptr<detail::SequenceState>&);
     bool canStartSequence() const;
-    void adoptSequence(const std::shared_ptr<detail::SequenceState>& s);
 
     GameObject* object_ = nullptr;
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
