@@ -4,8 +4,8 @@
 // (interleaved with the others, so a noisy moment spreads over every case) and a ratio divides the
 // median of the case's repetitions by the median of the baseline's: one slow repetition on a busy
 // machine moves neither. Cases timed on the wall clock (manual or real time: processes, drawing on
-// the driver's own threads) compare wall time, the rest CPU time. A counter named "x_real_time"
-// (game seconds per wall second) is reported as its median too.
+// the driver's own threads) compare wall time, the rest CPU time. The counters "x_real_time" (game
+// seconds per wall second) and "fps" are reported as their medians too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,42 +43,40 @@ public:
             if (r.run_type != Run::RT_Iteration || r.iterations == 0 || r.error_occurred) continue;
             const std::string& name = r.run_name.function_name;
             Samples& s = samples_[name];
-            if (s.order < 0) s.order = int(samples_.size());
             const bool wall = !r.run_name.time_type.empty();  // "manual_time" or "real_time"
             s.wall = wall;
             s.seconds.push_back((wall ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime()) * secondsPerUnit(r.time_unit));
             if (auto it = r.counters.find("x_real_time"); it != r.counters.end()) s.realTime.push_back(it->second);
+            if (auto it = r.counters.find("fps"); it != r.counters.end()) s.fps.push_back(it->second);
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::vector<std::pair<int, std::string>> order;
-        for (auto& [name, s] : samples_) order.push_back({s.order, name});
-        std::sort(order.begin(), order.end());
         bool header = false;
-        for (auto& [_, name] : order) {
+        for (auto& [name, _] : samples_) {
             size_t slash = name.find('/');
-            if (slash == std::string::npos || name.substr(slash + 1) == "baseline") continue;
+            if (slash == std::string::npos) continue;
+            const bool isBaseline = name.substr(slash + 1) == "baseline";
             auto base = samples_.find(name.substr(0, slash) + "/baseline");
             const Samples& s = samples_[name];
             if (!header) {
                 std::printf("\nmedians of the repetitions, ratios against the baseline of the same run:\n");
                 header = true;
             }
-            if (base != samples_.end() && median(base->second.seconds) > 0)
+            if (!isBaseline && base != samples_.end() && median(base->second.seconds) > 0)
                 std::printf("  %-44s %8.2fx  (%s, %zu reps)\n", name.c_str(),
                             median(s.seconds) / median(base->second.seconds), s.wall ? "wall" : "cpu",
                             s.seconds.size());
             if (!s.realTime.empty())
                 std::printf("  %-44s %8.0fx real time\n", name.c_str(), median(s.realTime));
+            if (!s.fps.empty()) std::printf("  %-44s %8.1f fps\n", name.c_str(), median(s.fps));
         }
     }
 
 private:
     struct Samples {
-        int order = -1;
         bool wall = false;
-        std::vector<double> seconds, realTime;
+        std::vector<double> seconds, realTime, fps;
     };
     std::map<std::string, Samples> samples_;
 };

@@ -21,11 +21,18 @@ float signedYaw(hr::Vec3 from, hr::Vec3 to) {
     return d;
 }
 
-hr::GameObject* finalZone(hr::World& w) {
-    if (hr::GameObject* z = w.findWithTag("Bus_Park")) return z;
-    return w.findWithTag("comleting");
-}
 }  // namespace
+
+hr::GameObject* Autopilot::finalZone(const ArenaGamePlay& level) {
+    const int progress = level.i * 4096 + level.counter;
+    if (&level != zoneLevel_ || progress != zoneProgress_ || !zone_ || !zone_->activeInHierarchy()) {
+        zoneLevel_ = &level;
+        zoneProgress_ = progress;
+        hr::GameObject* z = world().findWithTag("Bus_Park");
+        zone_ = z ? z : world().findWithTag("comleting");
+    }
+    return zone_.get();
+}
 
 void Autopilot::onUpdate() {
     hr::Input& in = world().input();
@@ -45,7 +52,7 @@ void Autopilot::onUpdate() {
     hr::GameObject* goal = level->target.get();
     bool toZone = false;
     if (!goal) {
-        goal = finalZone(world());
+        goal = finalZone(*level);
         toZone = true;
     }
     if (!goal) {
@@ -65,7 +72,7 @@ void Autopilot::onUpdate() {
     if (!toZone) {
         int next = level->i + 1;
         hr::GameObject* after = next < int(level->CheckPoint.size()) ? level->CheckPoint[size_t(next)].get() : nullptr;
-        if (!after) after = finalZone(world());
+        if (!after) after = finalZone(*level);
         if (after) {
             hr::Vec3 leg = after->transform().position() - goal->transform().position();
             leg.y = 0;

@@ -4,6 +4,9 @@
 // (the "Horizontal" and "Vertical" axes), exactly as a player's keys or stick would.
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+class ArenaGamePlay;
 
 class Autopilot : public hr::Component {
 public:
@@ -16,4 +19,12 @@ public:
 
     /// Turns the driver on (creating it on a survivor object) or off.
     static void setEnabled(hr::World& world, bool on);
+
+private:
+    /// The final zone ("Bus_Park", else "comleting"), looked up again only when the level or its
+    /// progress changes or the zone went away, not by a walk of the whole tree every frame.
+    hr::GameObject* finalZone(const ArenaGamePlay& level);
+    hr::Ref<hr::GameObject> zone_;
+    const ArenaGamePlay* zoneLevel_ = nullptr;
+    int zoneProgress_ = -1;
 };
