@@ -231,8 +231,12 @@ hr::Sequence<> ArenaGamePlay::Complete() {
     int level = hr::Settings::getInt(keys::Level);
     if (level == keys::kCargoLevels - 1 && NextBtn)
         if (auto* b = NextBtn->getComponent<hr::Button>()) b->interactable = false;
-    hr::Settings::setInt(keys::TotalCoins, hr::Settings::getInt(keys::TotalCoins) + 200 * (level + 1));
-    keys::applyUnlockRule(level);
+    {
+        // The pay and the unlock are saved together: a kill between them must not keep one alone.
+        hr::Settings::Transaction payAndUnlock;
+        hr::Settings::setInt(keys::TotalCoins, hr::Settings::getInt(keys::TotalCoins) + 200 * (level + 1));
+        keys::applyUnlockRule(level);
+    }
     co_await AdBreak();
     setActive(LevelCompletePanel, true);
     hr::Time::setTimeScale(0.0001f);

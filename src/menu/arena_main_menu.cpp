@@ -24,16 +24,21 @@ void ArenaMainMenu::onStart() {
     // 1. Publish the menu; a level's pause and result panels load the menu without restoring time.
     ins = this;
     hr::Time::setTimeScale(1);
-    // 2-3. Settings from the store (or the first-run values).
-    firstRunOrRestore();
-    restoreControl();
-    // 4-5. Which levels may be played, and which one is new.
-    levelDisplay();
-    newestLevelMark();
-    // 6. Coins, face and name.
-    Update_CoinText();
-    Change_Face(hr::Settings::getInt(keys::FaceMask));
-    Set_Player_Name();
+    {
+        // The start's writes (on the first run, the first-run values with their "done" mark) are saved
+        // in one commit: a kill half-way must not leave the mark without the values.
+        hr::Settings::Transaction startWrites;
+        // 2-3. Settings from the store (or the first-run values).
+        firstRunOrRestore();
+        restoreControl();
+        // 4-5. Which levels may be played, and which one is new.
+        levelDisplay();
+        newestLevelMark();
+        // 6. Coins, face and name.
+        Update_CoinText();
+        Change_Face(hr::Settings::getInt(keys::FaceMask));
+        Set_Player_Name();
+    }
     // Nothing in the level sets this flag today; when it is set, the menu reopens on the modes.
     if (ArenaPauseGame::IsNextLevelButtonClick) {
         ArenaPauseGame::IsNextLevelButtonClick = false;
