@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/input.h"
+#include "platform/core/process_statics.h"
 #include "platform/core/world.h"
 #include "platform/vehicles/player_vehicle.h"
 
@@ -54,6 +55,12 @@ void arrowButton(Gui& gui, Rect r, bool held, float dir, float k) {
                 held ? kLit : Color{1, 1, 1, 0.75f});
 }
 }  // namespace
+
+HR_PROCESS_STATIC_WITH(
+    MobileControls_type, [] { MobileControls::setType(int(MobileControlType::SteeringWheel)); },
+    [] { return MobileControls::type() == MobileControlType::SteeringWheel; });
+HR_PROCESS_STATIC_WITH(
+    MobileControls_shown, [] { MobileControls::setShown(true); }, [] { return MobileControls::shown(); });
 
 void MobileControls::setType(int type) {
     if (type >= 0 && type <= 2) type_ = MobileControlType(type);
