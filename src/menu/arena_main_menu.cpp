@@ -7,6 +7,7 @@
 #include "level/arena_pause_game.h"
 #include "menu/menu_controls.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/process_statics.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -15,6 +16,7 @@
 using namespace menu_controls;
 
 hr::Ref<ArenaMainMenu> ArenaMainMenu::ins;
+HR_PROCESS_STATIC(ArenaMainMenu::ins, nullptr);
 
 void ArenaMainMenu::onAwake() { ins = this; }
 
