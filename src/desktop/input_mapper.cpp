@@ -138,7 +138,7 @@ void InputMapper::handle(const SDL_Event& e, hr::World& world, float scale, int 
             if (fingerDown_) break;  // one pointer: later fingers are not a mouse
             finger_ = int64_t(e.tfinger.fingerId);
             fingerDown_ = true;
-            in.setPointer({e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
+            in.warpPointer({e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
             in.pressMouse(0);
             break;
         case SDL_FINGERMOTION:

@@ -108,6 +108,11 @@ void Input::releaseMouse(int b) {
     mouseReleased_[size_t(b)] = true;
 }
 
+void Input::warpPointer(Vec2 pixels) {
+    pointer_ = pixels;
+    lastPointer_ = pixels;
+}
+
 void Input::addScroll(Vec2 steps) { scrollPending_ = scrollPending_ + steps; }
 
 void Input::setStickAxis(std::string_view name, float value) {

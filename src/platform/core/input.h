@@ -63,6 +63,9 @@ public:
     /// Releases every key and button (focus lost, script end).
     void releaseAll();
     void setPointer(Vec2 pixels);
+    /// Puts the pointer at `pixels` without counting the jump as motion ("Mouse X"/"Mouse Y" read 0
+    /// for it): a finger touching down somewhere new is not a drag.
+    void warpPointer(Vec2 pixels);
     void pressMouse(int button);
     void releaseMouse(int button);
     void addScroll(Vec2 steps);
