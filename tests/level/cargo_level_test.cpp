@@ -20,7 +20,9 @@ TEST(CargoLevelMapping, LevelNumbersMapToTheirLayoutsAndAnythingElsePlaysLayoutZ
 
 TEST_F(CargoLevel, PickupSetUpPlacesTheTruckAndShowsOnlyItsLayout) {
     hr::LogCapture logs;
-    build(4);  // layout 0, a pick-up level
+    ArenaGamePlay::StopCo = true;  // as the end of the previous level leaves it
+    build(4);                      // layout 0, a pick-up level
+    EXPECT_FALSE(ArenaGamePlay::StopCo) << "a new level's countdown may run";
     EXPECT_EQ(game->LevelCheck, 0);
     EXPECT_TRUE(levels[0]->activeSelf());
     for (int k = 1; k < 14; ++k) EXPECT_FALSE(levels[size_t(k)]->activeSelf()) << k;

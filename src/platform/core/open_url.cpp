@@ -5,6 +5,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 
 namespace hr {
 namespace {
@@ -54,6 +55,11 @@ bool mayOpen(const std::string& url) {
     size_t hostAt = startsWithNoCase(url, "https://") ? 8 : startsWithNoCase(url, "http://") ? 7 : 0;
     return hostAt != 0 && url.size() != hostAt;
 }
+// The addresses opened so far and the platform's opener: a headless run starts with neither.
+HR_PROCESS_STATIC_WITH(
+    openedUrls, [] { opened().clear(); }, [] { return opened().empty(); });
+HR_PROCESS_STATIC_WITH(
+    OpenUrlHandler, [] { handler() = nullptr; }, [] { return !handler(); });
 // The address as it may appear in a log line: control characters would start a line of their own.
 std::string printable(const std::string& url) {
     std::string out = url.substr(0, 200);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/input.h"
+#include "platform/core/process_statics.h"
 #include "platform/core/world.h"
 #include "platform/vehicles/player_vehicle.h"
 
@@ -16,6 +17,12 @@ bool inside(Rect r, Vec2 p) { return r.contains(p); }
 const Color kPad{0, 0, 0, 0.35f};
 const Color kPressed{1, 1, 1, 0.45f};
 }  // namespace
+
+HR_PROCESS_STATIC_WITH(
+    MobileControls_type, [] { MobileControls::setType(int(MobileControlType::SteeringWheel)); },
+    [] { return MobileControls::type() == MobileControlType::SteeringWheel; });
+HR_PROCESS_STATIC_WITH(
+    MobileControls_shown, [] { MobileControls::setShown(true); }, [] { return MobileControls::shown(); });
 
 void MobileControls::setType(int type) {
     if (type >= 0 && type <= 2) type_ = MobileControlType(type);
