@@ -26,6 +26,15 @@ hr::GameObject* finalZone(hr::World& w) {
     if (hr::GameObject* z = w.findWithTag("Bus_Park")) return z;
     return w.findWithTag("comleting");
 }
+
+// The zone after the last gate, even while it waits to appear: a driver sees where the road goes.
+hr::GameObject* upcomingZone(hr::World& w, const ArenaGamePlay& level) {
+    if (hr::GameObject* z = finalZone(w)) return z;
+    size_t k = size_t(level.LevelCheck);
+    if (k >= level.Level.size() || !level.Level[k]) return nullptr;
+    hr::Transform* zone = level.Level[k]->transform().find("FinalPoint");
+    return zone ? &zone->gameObject() : nullptr;
+}
 }  // namespace
 
 void Autopilot::onUpdate() {
@@ -66,7 +75,7 @@ void Autopilot::onUpdate() {
     if (!toZone) {
         int next = level->i + 1;
         hr::GameObject* after = next < int(level->CheckPoint.size()) ? level->CheckPoint[size_t(next)].get() : nullptr;
-        if (!after) after = finalZone(world());
+        if (!after) after = upcomingZone(world(), *level);
         if (after) {
             hr::Vec3 leg = after->transform().position() - goal->transform().position();
             leg.y = 0;

@@ -113,7 +113,8 @@ TEST_P(WaterFailure, FailsTheLevelAndShowsThePanelAfterThreeAndAHalfSeconds) {
     EXPECT_TRUE(body->isKinematic());
     EXPECT_EQ(body->constraints(), uint32_t(hr::kFreezeAll));
 }
-INSTANTIATE_TEST_SUITE_P(ByTriggerAndByCollision, WaterFailure, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Water, WaterFailure, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "ByCollision" : "ByTrigger"; });
 
 TEST_F(CargoLevel, PickupArrivalUnlocksAtOnceAndCompletesFourSecondsLater) {
     build(0);
