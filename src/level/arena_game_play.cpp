@@ -1,9 +1,11 @@
 #include "level/arena_game_play.h"
 
 #include "ads/ads_script.h"
+#include "level/level_rules.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -16,6 +18,8 @@
 
 hr::Ref<ArenaGamePlay> ArenaGamePlay::ins;
 bool ArenaGamePlay::StopCo = false;
+HR_PROCESS_STATIC(ArenaGamePlay::ins, nullptr);
+HR_PROCESS_STATIC(ArenaGamePlay::StopCo, false);
 
 const char* const ArenaGamePlay::kPickupText = "FOLLOW CHECKPOINT\nGO TO FINAL POINT\nAND PICK THE CARGO";
 const char* const ArenaGamePlay::kDeliveryText = "FOLLOW CHECKPOINT\nGO TO FINAL POINT\nDONOT DROP THE CARGO";
@@ -52,26 +56,16 @@ void ArenaGamePlay::onStart() {
     LevelCheck = layoutForLevel(hr::Settings::getInt(keys::Level));
 
     for (int k = 0; k <= LevelCheck && k < int(Level.size()); ++k) setActive(Level[size_t(k)], false);
-    if (hr::GameObject* start = at(PlayerStartingPoint, LevelCheck)) {
-        transform().setPosition(start->transform().position());
-        transform().setRotation(start->transform().rotation());
-        if (auto* body = gameObject().getComponent<hr::Rigidbody>()) {
-            body->setVelocity({});
-            body->setAngularVelocity({});
-        }
-    }
+    level_rules::placeVehicle(gameObject(), at(PlayerStartingPoint, LevelCheck));
     if (hr::GameObject* level = at(Level, LevelCheck)) level->setActive(true);
 
     if (LevelCheck < int(SetLevelTime.size())) LevelTime = SetLevelTime[size_t(LevelCheck)];
     target = world().find("P1");
 
-    hr::GameObject* holder = world().find("CheckPoints");
-    CPs = holder;
-    CheckPoint.clear();
-    TotalCheckPoints = count = holder ? holder->transform().childCount() : 0;
-    hr::Log::info("chechpointCount " + std::to_string(TotalCheckPoints));
-    if (holder)
-        for (hr::Transform* c : holder->transform().children()) CheckPoint.push_back(&c->gameObject());
+    level_rules::Checkpoints found = level_rules::collectCheckpoints(world());
+    CPs = found.holder;
+    CheckPoint = std::move(found.children);
+    TotalCheckPoints = count = int(CheckPoint.size());
     updateCounterText();
 
     if (LevelCheck % 2 == 0) {
@@ -123,15 +117,10 @@ void ArenaGamePlay::cargoDropped() {
 }
 
 void ArenaGamePlay::updateCounterText() {
-    if (CheckText) CheckText->text = std::to_string(counter) + " / " + std::to_string(count);
+    if (CheckText) CheckText->text = level_rules::counterText(counter, count);
 }
 
-void ArenaGamePlay::freezeVehicle() {
-    if (auto* body = gameObject().getComponent<hr::Rigidbody>()) {
-        body->setIsKinematic(true);
-        body->setConstraints(hr::kFreezeAll);
-    }
-}
+void ArenaGamePlay::freezeVehicle() { level_rules::freezeVehicle(gameObject()); }
 
 void ArenaGamePlay::onTriggerEnter(hr::Collider& other) {
     hr::GameObject& o = other.gameObject();
@@ -228,8 +217,12 @@ hr::Sequence<> ArenaGamePlay::Complete() {
     int level = hr::Settings::getInt(keys::Level);
     if (level == keys::kCargoLevels - 1 && NextBtn)
         if (auto* b = NextBtn->getComponent<hr::Button>()) b->interactable = false;
-    hr::Settings::setInt(keys::TotalCoins, hr::Settings::getInt(keys::TotalCoins) + 200 * (level + 1));
-    keys::applyUnlockRule(level);
+    {
+        // The pay and the unlock are saved together: a kill between them must not keep one alone.
+        hr::Settings::Transaction payAndUnlock;
+        keys::addCoins(200 * ((long long)level + 1));
+        keys::applyUnlockRule(level);
+    }
     co_await AdBreak();
     setActive(LevelCompletePanel, true);
     hr::Time::setTimeScale(0.0001f);

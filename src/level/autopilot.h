@@ -3,6 +3,9 @@
 // the final zone, and holds still inside the unloading zone. It drives through the real input path
 // (the "Horizontal" and "Vertical" axes), exactly as a player's keys or stick would.
 
+#include <deque>
+
+#include "level/autopilot_pace.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -13,6 +16,10 @@ public:
     /// Top speeds (m/s): gentler with cargo on the bed.
     float cruiseSpeed = 15.0f;
     float cargoSpeed = 11.0f;
+    AutopilotPace pace;
+
+    /// Turns the driver on at `pace` (creating it on a survivor object).
+    static void setEnabled(hr::World& world, bool on, const AutopilotPace& pace);
 
     void onUpdate() override;
     void onDisable() override;
@@ -25,6 +32,15 @@ private:
     /// progress changes or the zone went away, not by a walk of the whole tree every frame.
     hr::GameObject* finalZone(const ArenaGamePlay& level);
     hr::Ref<hr::GameObject> zone_;
+    const hr::GameObject* zoneSeen_ = nullptr;  // what zone_ held when looked up (null: none found)
     const ArenaGamePlay* zoneLevel_ = nullptr;
     int zoneProgress_ = -1;
+    // What the driver decided and when: the pedals and wheel follow these `pace.reaction` late.
+    struct Command {
+        double at;
+        float steer, throttle;
+    };
+    void drive(float steer, float throttle);
+    std::deque<Command> pending_;
+    float steer_ = 0;
 };
