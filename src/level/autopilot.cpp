@@ -34,13 +34,13 @@ hr::GameObject* upcomingZone(hr::GameObject* finalZone, const ArenaGamePlay& lev
 
 hr::GameObject* Autopilot::finalZone(const ArenaGamePlay& level) {
     const int progress = level.i * 4096 + level.counter;
-    const bool lost = zone_.get() != zoneSeen_ || (zone_ && !zone_->activeInHierarchy());
+    // Until the zone appears (it shows once the last gate is passed) it is looked for again.
+    const bool lost = !zone_ || !zone_->activeInHierarchy();
     if (&level != zoneLevel_ || progress != zoneProgress_ || lost) {
         zoneLevel_ = &level;
         zoneProgress_ = progress;
         hr::GameObject* z = world().findWithTag("Bus_Park");
         zone_ = z ? z : world().findWithTag("comleting");
-        zoneSeen_ = zone_.get();
     }
     return zone_.get();
 }

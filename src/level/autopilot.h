@@ -29,10 +29,9 @@ public:
 
 private:
     /// The final zone ("Bus_Park", else "comleting"), looked up again only when the level or its
-    /// progress changes or the zone went away, not by a walk of the whole tree every frame.
+    /// progress changes, the zone went away or has not appeared yet, not by a walk of the whole tree every frame.
     hr::GameObject* finalZone(const ArenaGamePlay& level);
     hr::Ref<hr::GameObject> zone_;
-    const hr::GameObject* zoneSeen_ = nullptr;  // what zone_ held when looked up (null: none found)
     const ArenaGamePlay* zoneLevel_ = nullptr;
     int zoneProgress_ = -1;
     // What the driver decided and when: the pedals and wheel follow these `pace.reaction` late.
