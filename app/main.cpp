@@ -37,7 +37,9 @@ struct Options {
     std::string script;
     bool seeded = false;
     uint64_t seed = 0;
-    double seconds = -1;  // headless without a script: real seconds to run (-1 until quit)
+    // --seconds: headless with no script or autoplay, run S seconds of frames (S x 60 frames of 1/60 s
+    // of the frame clock; game time runs slower under a paused time scale), then quit. -1: until quit.
+    double seconds = -1;
     bool fullscreen = false;
     std::string screenshot;
     int benchFrames = 0;
@@ -55,7 +57,7 @@ void usage(std::FILE* to) {
                  "  --data-dir DIR        keep settings, log and caches in DIR\n"
                  "  --seed N              seed the game's random numbers\n"
                  "  --script FILE         run a playtest script (headless or in the window)\n"
-                 "  --seconds S           headless without a script: stop after S seconds of game clock\n"
+                 "  --seconds S           headless with no script or autoplay: run S seconds of frames (60 a second), then quit\n"
                  "  --fullscreen          start in full screen (F11 toggles)\n"
                  "  --screenshot FILE     write the first frames' picture to FILE (PNG) and quit\n"
                  "  --bench-frames N      draw N frames, print the CPU time per frame, and quit\n"
