@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/player_truck.h"
+#include "content/truck_drive.h"
 #include "level/arena_game_play.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
@@ -19,23 +20,6 @@ namespace {
 using hr::Vec3;
 
 constexpr float kCargoMass = 120;    // kg of a load on the bed
-
-/// The package truck's numbers from the garage data: heavier, stronger trucks with more grip.
-hr::TruckSettings settingsFor(const TruckSpec& spec) {
-    hr::TruckSettings s;
-    s.name = spec.name;
-    s.mass = spec.mass;
-    s.wheelbase = spec.wheelbase;
-    s.track = spec.track;
-    s.wheelRadius = spec.wheelRadius;
-    s.bodyColor = spec.body;
-    s.frontWheelDrive = spec.allWheelDrive;
-    // The package's usual curve is a 1.6 t pickup's; scale it with the engine's torque.
-    float scale = spec.maxTorque / 460.0f;
-    for (float& kw : s.powerCurve) kw *= scale;
-    s.tyreGrip = 1.0f + 0.15f * float(spec.slot) / 4.0f;
-    return s;
-}
 
 // A bright 3D arrow floating over the cab, pointing along +Z: a flat arrow outline extruded into a
 // slab, so it reads from the chase camera's height.
@@ -93,7 +77,7 @@ hr::GameObject& buildCargoTruck(hr::World& world, const TruckSpec& spec, const C
     std::string name = "Car_" + std::to_string(spec.slot);
     // Built where the level will start, so nothing happens to it before the set-up places it.
     hr::Transform& spawn = cw.PlayerStartingPoint[size_t(layout)]->transform();
-    PlayerTruck truck = spawnPlayerTruck(world, settingsFor(spec), spawn.position(), spawn.rotation(), name);
+    PlayerTruck truck = spawnPlayerTruck(world, driveSettings(spec), spawn.position(), spawn.rotation(), name);
     hr::GameObject& root = *truck.rig.root;
 
     hr::GameObject& arrow = world.create("Arrow", root);
