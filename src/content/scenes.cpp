@@ -4,6 +4,7 @@
 #include "content/cargo/cargo_scene.h"
 #include "content/loading_scene.h"
 #include "content/menu/menu_scene.h"
+#include "content/tow/tow_scene.h"
 #include "level/autopilot.h"
 #include "platform/core/world.h"
 #include "platform/net/net_script.h"
@@ -16,6 +17,7 @@ void registerScenes(hr::World& world) {
     world.registerScene(0, "Loading", buildLoadingScene);
     world.registerScene(1, "Menu", buildMenuScene);
     world.registerScene(2, "Cargo", buildCargoScene);
+    world.registerScene(5, "Gameplay", buildTowScene);  // the tow level, loaded by name
 }
 
 void registerScriptCommands(hr::ScriptRunner& runner) {

@@ -61,18 +61,30 @@ struct Events : testing::Test {
     }
 };
 
-TEST_F(Events, TapCountsOnceThoughTheSystemAlsoSendsMouseEventsForIt) {
+TEST_F(Events, EveryFingerIsAPointerAndATapCountsOnceThoughTheSystemAlsoSendsMouseEventsForIt) {
     int downs = 0, ups = 0;
     watcher->look = [&] {
         downs += hr::Input::getMouseButtonDown(0);
         ups += hr::Input::getMouseButtonUp(0);
     };
     feed(finger(SDL_FINGERDOWN, 0.25f, 0.75f));
-    feed(finger(SDL_FINGERDOWN, 0.9f, 0.1f, 8));  // a second finger is not a pointer
+    feed(finger(SDL_FINGERDOWN, 0.9f, 0.1f, 8));  // a second finger: a pointer, not the mouse
     world.frame(test::kStep);
     EXPECT_EQ(in.pointer(), (hr::Vec2{320, 180}));  // origin at the bottom left
+    auto both = in.pointers();
+    ASSERT_EQ(both.size(), 2u);  // the first finger is not listed again as the mouse
+    EXPECT_EQ(both[0].id, 1);
+    EXPECT_EQ(both[1].id, 2);
+    EXPECT_EQ(both[1].position, (hr::Vec2{1152, 648}));
+    EXPECT_TRUE(both[1].held);
     feed(finger(SDL_FINGERUP, 0.25f, 0.75f));
+    feed(finger(SDL_FINGERMOTION, 0.5f, 0.5f, 8));
     world.frame(test::kStep);
+    auto after = in.pointers();
+    ASSERT_EQ(after.size(), 1u);  // the lifted finger has had its frame of "up"
+    EXPECT_EQ(after[0].id, 2);
+    EXPECT_EQ(after[0].position, (hr::Vec2{640, 360}));
+    EXPECT_EQ(in.pointer(), (hr::Vec2{320, 180}));  // the second finger does not move the mouse
     // The mouse events made up from the same touch arrive late: they must not click again.
     feed(mouse(SDL_MOUSEBUTTONDOWN, 320, 540, SDL_TOUCH_MOUSEID));
     world.frame(test::kStep);
@@ -154,3 +166,55 @@ TEST_F(Events, TypedTextReachesTheFocusedField) {
 }
 
 }  // namespace
+
+TEST_F(Events, MouseAndFingersFeedTheOrbitAxesALandingIsNoDragAndTwoFingersPinch) {
+    float x = 0, y = 0, wheel = 0;
+    watcher->look = [&] {
+        x = hr::Input::getAxis("Mouse X");
+        y = hr::Input::getAxis("Mouse Y");
+        wheel = hr::Input::getAxis("Mouse ScrollWheel");
+    };
+    SDL_Event move = mouse(SDL_MOUSEMOTION, 100, 100);
+    move.motion.x = 100, move.motion.y = 100;
+    feed(move);
+    world.frame(1.0 / 60);
+    move.motion.x = 130, move.motion.y = 80;  // right and up the screen
+    feed(move);
+    SDL_Event w{};
+    w.type = SDL_MOUSEWHEEL;
+    w.wheel.y = -1;
+    feed(w);
+    world.frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(x, 3.0f);
+    EXPECT_FLOAT_EQ(y, 2.0f);
+    EXPECT_FLOAT_EQ(wheel, -1.0f);
+    world.frame(1.0 / 60);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(wheel, 0.0f);
+
+    // A finger landing across the screen is not motion; dragging it is.
+    feed(finger(SDL_FINGERDOWN, 0.9f, 0.5f));
+    world.frame(1.0 / 60);
+    EXPECT_EQ(x, 0.0f);
+    feed(finger(SDL_FINGERMOTION, 0.9f + 10.0f / 1280, 0.5f));
+    world.frame(1.0 / 60);
+    EXPECT_NEAR(x, 1.0f, 1e-3f);
+
+    // A second finger makes it a pinch: spreading is the wheel forward, and no drag.
+    feed(finger(SDL_FINGERDOWN, 0.5f, 0.5f, 8));
+    world.frame(1.0 / 60);
+    EXPECT_EQ(wheel, 0.0f);
+    feed(finger(SDL_FINGERMOTION, 0.9f + 110.0f / 1280, 0.5f));
+    world.frame(1.0 / 60);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_NEAR(wheel, 100.0f / hr::Input::kPinchPixelsPerStep, 1e-3f);
+    feed(finger(SDL_FINGERMOTION, 0.5f + 50.0f / 1280, 0.5f, 8));  // closing in
+    world.frame(1.0 / 60);
+    EXPECT_NEAR(wheel, -50.0f / hr::Input::kPinchPixelsPerStep, 1e-3f);
+    feed(finger(SDL_FINGERUP, 0.5f, 0.5f, 8));
+    world.frame(1.0 / 60);
+    feed(finger(SDL_FINGERMOTION, 0.9f + 120.0f / 1280, 0.5f));
+    world.frame(1.0 / 60);
+    EXPECT_NEAR(x, 1.0f, 1e-3f) << "one finger drags again";
+    EXPECT_EQ(wheel, 0.0f);
+}

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "cargo_level_fixture.h"
 
 #include "platform/audio/audio_listener.h"
@@ -113,7 +115,8 @@ TEST_P(WaterFailure, FailsTheLevelAndShowsThePanelAfterThreeAndAHalfSeconds) {
     EXPECT_TRUE(body->isKinematic());
     EXPECT_EQ(body->constraints(), uint32_t(hr::kFreezeAll));
 }
-INSTANTIATE_TEST_SUITE_P(ByTriggerAndByCollision, WaterFailure, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Water, WaterFailure, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "ByCollision" : "ByTrigger"; });
 
 TEST_F(CargoLevel, PickupArrivalUnlocksAtOnceAndCompletesFourSecondsLater) {
     build(0);
@@ -184,6 +187,16 @@ TEST_F(CargoLevel, LastLevelPaysItsRewardUnlocksPastTheEndAndDisablesNext) {
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 2800);
     EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
     EXPECT_FALSE(hud.NextBtn->getComponent<hr::Button>()->interactable);
+}
+
+TEST_F(CargoLevel, APayAtTheTopOfTheCoinCountStaysAtTheTopAndStillUnlocks) {
+    hr::Settings::setInt(keys::TotalCoins, INT_MAX - 1000);  // the last level pays 2800
+    hr::Settings::setInt(keys::MissionCheck, 13);
+    build(13);
+    game->OnGameComplete();
+    run(2.5);
+    EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), INT_MAX);
+    EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
 }
 
 TEST_F(CargoLevel, ReplayingAnEarlierLevelPaysAgainButUnlocksNothing) {

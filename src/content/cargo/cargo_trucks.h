@@ -8,6 +8,7 @@
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_world.h"
 #include "content/trucks.h"
+#include "platform/vehicles/truck_settings.h"
 
 namespace hr {
 class GameObject;
@@ -15,6 +16,12 @@ class World;
 }  // namespace hr
 
 namespace content {
+
+/// The vehicle package's numbers for a truck of the data: its own engine, gearbox and grip
+/// (content/truck_drive.h builds them).
+hr::TruckSettings truckSettingsFor(const TruckSpec& spec);
+/// The direction arrow's look (a bright 3D arrow along +Z) as children of `arrow`.
+void buildArrow(hr::GameObject& arrow);
 
 /// Builds truck `spec` as "Car_<slot>", inactive, with its ArenaGamePlay wired to the world and HUD,
 /// standing at the start of `layout` (the one the level will play).

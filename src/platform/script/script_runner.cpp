@@ -110,11 +110,39 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
             cmd.world.input().releaseKey(k);
     };
     c["axis"] = [](ScriptCommand& cmd) {
+        // NAME is one word or a quoted name with spaces: axis "Mouse ScrollWheel" 0.1
+        std::string name, value;
+        if (!cmd.rest.empty() && cmd.rest.front() == '"') {
+            size_t close = cmd.rest.find('"', 1);
+            if (close == std::string::npos) return cmd.error("axis name needs its closing quote");
+            name = cmd.rest.substr(1, close - 1);
+            value = trim(cmd.rest.substr(close + 1));
+        } else if (cmd.args.size() == 2) {
+            name = cmd.args[0];
+            value = cmd.args[1];
+        }
+        if (name.empty() || value.empty() || value.find_first_of(" \t") != std::string::npos)
+            return cmd.error("axis needs NAME V|off");
+        if (value == "off") return cmd.world.input().setAxisOverride(name, std::nullopt);
         double v = 0;
-        if (cmd.args.size() != 2) return cmd.error("axis needs NAME V|off");
-        if (cmd.args[1] == "off") return cmd.world.input().setAxisOverride(cmd.args[0], std::nullopt);
-        if (!parseNumber(cmd.args[1], v)) return cmd.error("axis value must be a number or off");
-        cmd.world.input().setAxisOverride(cmd.args[0], float(v));
+        if (!parseNumber(value, v)) return cmd.error("axis value must be a number or off");
+        cmd.world.input().setAxisOverride(name, float(v));
+    };
+    c["pointer"] = [](ScriptCommand& cmd) {
+        // A finger on the touch screen: several can be held at once. X Y are screen pixels from the
+        // top left, as on a screenshot.
+        double id = 0, x = 0, y = 0;
+        const auto& a = cmd.args;
+        bool ok = a.size() >= 2 && parseNumber(a[0], id) && id >= 1 && id <= 10 && id == std::floor(id);
+        bool at = ok && (a[1] == "down" || a[1] == "move");
+        if (at) ok = a.size() == 4 && parseNumber(a[2], x) && parseNumber(a[3], y);
+        else ok = ok && a[1] == "up" && a.size() == 2;
+        if (!ok) return cmd.error("pointer needs ID (1-10) down|move X Y, or ID up");
+        Input& in = cmd.world.input();
+        const Vec2 p{float(x), float(cmd.world.screenHeight()) - float(y)};
+        if (a[1] == "down") in.touchDown(int(id), p);
+        else if (a[1] == "move") in.touchMove(int(id), p);
+        else in.touchUp(int(id));
     };
     c["load"] = [](ScriptCommand& cmd) {
         // Straight to a scene, as QA does to skip the screens before it; it loads at the end of
@@ -165,6 +193,10 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
     };
     q["string"] = [](World&, const std::string& key, std::string&) -> std::optional<std::string> {
         return escapeNewlines(Settings::getString(key));
+    };
+    // "saving" while every write reaches the disk, else "not saving: " and why.
+    q["store"] = [](World&, const std::string&, std::string&) -> std::optional<std::string> {
+        return Settings::problem().empty() ? "saving" : "not saving: " + Settings::problem();
     };
     q["timescale"] = [](World&, const std::string&, std::string&) -> std::optional<std::string> {
         return formatFloat(Time::timeScale());
