@@ -4,6 +4,7 @@
 #include "content/cargo/cargo_scene.h"
 #include "content/loading_scene.h"
 #include "content/menu/menu_scene.h"
+#include "content/tow/tow_scenes.h"
 #include "level/autopilot.h"
 #include "platform/core/world.h"
 #include "platform/net/net_script.h"
@@ -16,6 +17,9 @@ void registerScenes(hr::World& world) {
     world.registerScene(0, "Loading", buildLoadingScene);
     world.registerScene(1, "Menu", buildMenuScene);
     world.registerScene(2, "Cargo", buildCargoScene);
+    // The tow mode's screens are loaded by name only.
+    world.registerScene(3, kTowStartScene, buildTowStartScene);
+    world.registerScene(4, kTowMenuScene, buildTowMenuScene);
 }
 
 void registerScriptCommands(hr::ScriptRunner& runner) {
