@@ -42,6 +42,7 @@ struct Options {
     int benchFrames = 0;
     bool autoplay = false;
     std::vector<int> levels{0};
+    AutopilotPace pace = AutopilotPace::bot();
     AdsOptions ads;
     std::optional<std::string> promoUrl;
 };
@@ -60,6 +61,7 @@ void usage(std::FILE* to) {
                  "  --autoplay            play cargo levels with the autopilot and report each result\n"
                  "  --level N             the level --autoplay plays (0-13; default 0)\n"
                  "  --all-levels          --autoplay plays every level, 0 to 13\n"
+                 "  --pace bot|human      how --autoplay drives: the quick bot, or an ordinary player\n"
                  "  --ads on|off          turn the ads on or off\n"
                  "  --ads-fill F          share of ad requests the simulated networks fill (0-1)\n"
                  "  --promo-url URL       fetch the promotion's descriptor from URL (http or https)\n"
@@ -110,6 +112,14 @@ bool parseArgs(int argc, char** argv, Options& o) {
                 return false;
             }
             o.levels = {int(n)};
+        } else if (a == "--pace") {
+            if (!value(v)) return false;
+            auto pace = AutopilotPace::named(v);
+            if (!pace) {
+                std::fprintf(stderr, "haulrush: --pace needs bot or human\n");
+                return false;
+            }
+            o.pace = *pace;
         } else if (a == "--all-levels") {
             o.levels.clear();
             for (int n = 0; n < keys::kCargoLevels; ++n) o.levels.push_back(n);
@@ -202,7 +212,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<AutoplayRunner> autoplay;
     if (o.autoplay) {
-        autoplay = std::make_unique<AutoplayRunner>(o.levels, std::cout, std::cerr);
+        autoplay = std::make_unique<AutoplayRunner>(o.levels, std::cout, std::cerr, o.pace);
         o.headless = true;
     }
     Driver driver{script.get(), autoplay.get()};

@@ -6,11 +6,14 @@
 #include "ads/ads_script.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 #include "platform/json/json.h"
 
 namespace {
 
 AdsOptions g_options;
+HR_PROCESS_STATIC_WITH(
+    AdsOptions, [] { g_options = AdsOptions{}; }, [] { return !g_options.enabled && !g_options.fill; });
 
 struct BoolField {
     const char* name;

@@ -7,11 +7,13 @@
 #include "ads/test_ids.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 #include "platform/core/random.h"
 
 using hr::adnet::AdError;
 
 hr::Ref<AdsScript> AdsScript::instance;
+HR_PROCESS_STATIC(AdsScript::instance, nullptr);
 
 hr::Ref<hr::adnet::SecondaryListener> AdsScript::listener() { return hr::Ref<hr::adnet::SecondaryListener>(self()); }
 

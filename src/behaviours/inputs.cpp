@@ -4,12 +4,17 @@
 
 #include "behaviours/car_controller.h"
 #include "platform/core/input.h"
+#include "platform/core/process_statics.h"
 
+namespace {
 #ifdef __ANDROID__
-bool Inputs::readsAccelerometer = true;
+constexpr bool kReadsAccelerometer = true;
 #else
-bool Inputs::readsAccelerometer = false;
+constexpr bool kReadsAccelerometer = false;
 #endif
+}  // namespace
+bool Inputs::readsAccelerometer = kReadsAccelerometer;
+HR_PROCESS_STATIC(Inputs::readsAccelerometer, kReadsAccelerometer);
 
 void Inputs::Main(CarController& controller) {
     float x, v;

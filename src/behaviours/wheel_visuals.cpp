@@ -1,8 +1,10 @@
 #include "behaviours/wheel_visuals.h"
 
+#include "platform/core/process_statics.h"
 #include "platform/core/time.h"
 
 bool WheelRotation::Flag = true;
+HR_PROCESS_STATIC(WheelRotation::Flag, true);
 
 void SteeringWheelRotation::onUpdate() {
     hr::Vec3 own = transform().eulerAngles();

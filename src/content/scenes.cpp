@@ -26,10 +26,13 @@ void registerScriptCommands(hr::ScriptRunner& runner) {
     hr::registerUiScript(runner);
     hr::registerNetScript(runner);
     registerAdsScript(runner);
+    // autopilot on|off [bot|human]: the pace is how it drives (the quick bot by default).
     runner.addCommand("autopilot", [](hr::ScriptCommand& cmd) {
-        if (cmd.args.size() != 1 || (cmd.args[0] != "on" && cmd.args[0] != "off"))
-            return cmd.error("autopilot needs on|off");
-        Autopilot::setEnabled(cmd.world, cmd.args[0] == "on");
+        if (cmd.args.empty() || cmd.args.size() > 2 || (cmd.args[0] != "on" && cmd.args[0] != "off"))
+            return cmd.error("autopilot needs on|off [bot|human]");
+        auto pace = AutopilotPace::named(cmd.args.size() == 2 ? cmd.args[1] : "bot");
+        if (!pace) return cmd.error("autopilot pace must be bot or human");
+        Autopilot::setEnabled(cmd.world, cmd.args[0] == "on", *pace);
     });
 }
 

@@ -89,6 +89,8 @@ hr::Key InputMapper::keyFromScancode(int sc) {
 }
 
 void InputMapper::releaseHeld(hr::Input& in) {
+    for (const hr::Pointer& p : in.pointers())
+        if (p.id != hr::Input::kMousePointer) in.touchUp(p.id);
     for (int k = 1; k < int(hr::Key::Count); ++k) in.releaseKey(hr::Key(k));
     for (int b = 0; b < 3; ++b) in.releaseMouse(b);
 }
@@ -134,22 +136,24 @@ void InputMapper::handle(const SDL_Event& e, hr::World& world, float scale, int 
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             in.addScroll({float(e.wheel.x), float(e.wheel.y)});
             break;
-        case SDL_FINGERDOWN:
-            if (fingerDown_) break;  // one pointer: later fingers are not a mouse
-            finger_ = int64_t(e.tfinger.fingerId);
-            fingerDown_ = true;
-            in.setPointer({e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
-            in.pressMouse(0);
+        case SDL_FINGERDOWN: {
+            const int64_t f = int64_t(e.tfinger.fingerId);
+            if (fingers_.count(f)) break;
+            const int id = in.freeTouchId();
+            fingers_[f] = id;
+            in.touchDown(id, {e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
             break;
+        }
         case SDL_FINGERMOTION:
-            if (fingerDown_ && int64_t(e.tfinger.fingerId) == finger_)
-                in.setPointer({e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
+            if (auto it = fingers_.find(int64_t(e.tfinger.fingerId)); it != fingers_.end())
+                in.touchMove(it->second, {e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
             break;
         case SDL_FINGERUP:
-            if (!fingerDown_ || int64_t(e.tfinger.fingerId) != finger_) break;
-            fingerDown_ = false;
-            in.setPointer({e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
-            in.releaseMouse(0);
+            if (auto it = fingers_.find(int64_t(e.tfinger.fingerId)); it != fingers_.end()) {
+                in.touchMove(it->second, {e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
+                in.touchUp(it->second);
+                fingers_.erase(it);
+            }
             break;
         case SDL_CONTROLLERDEVICEADDED:
             SDL_GameControllerOpen(e.cdevice.which);
@@ -200,7 +204,16 @@ void InputMapper::handle(const SDL_Event& e, hr::World& world, float scale, int 
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseHeld(in);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                releaseHeld(in);
+                fingers_.clear();
+                in.loseFocus();
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:  // a phone: home button, a call, the screen off
+            releaseHeld(in);
+            fingers_.clear();
+            in.loseFocus();
             break;
         default:
             break;

@@ -5,13 +5,15 @@
 // - Keys by their position on the keyboard (scancodes: WASD stays WASD on any layout).
 // - Mouse buttons left/right/middle are buttons 0/1/2; the pointer is in frame pixels with the
 //   origin at the bottom left; the wheel adds scroll steps.
-// - Touch: the first finger is the pointer and button 0. The mouse events the system makes up from
-//   touches are ignored, so a tap counts once.
+// - Touch: every finger is a pointer of its own (Input::touchDown/Move/Up); the first one also works
+//   button 0 for the UI. The mouse events the system makes up from touches are ignored, so a tap
+//   counts once.
 // - A game controller: the left stick drives "Horizontal" and "Vertical" (with a dead zone), the
 //   d-pad the arrow keys, A is Space, B and Start are Escape.
 // - Typed text goes to the UI's focused input field.
 
 #include <cstdint>
+#include <map>
 
 #include "platform/core/input.h"
 
@@ -34,8 +36,7 @@ public:
     static hr::Key keyFromScancode(int scancode);
 
 private:
-    int64_t finger_ = -1;
-    bool fingerDown_ = false;
+    std::map<int64_t, int> fingers_;  // SDL finger id -> the engine's touch id
 };
 
 }  // namespace desktop

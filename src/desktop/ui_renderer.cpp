@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <vector>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -264,7 +266,26 @@ void UiRenderer::draw(hr::World& world, int w, int h, double timeSeconds) {
         label.bold = c.style.bold;
         switch (c.kind) {
             case hr::GuiCommand::Kind::Box:
-                dl.AddRectFilled(p0, p1, toIm(c.color));
+                dl.AddRectFilled(p0, p1, toIm(c.color), c.rounding * pxToIm_);
+                break;
+            case hr::GuiCommand::Kind::Circle: {
+                ImVec2 centre(c.points[0].x * pxToIm_, c.points[0].y * pxToIm_);
+                float r = c.rect.width * 0.5f * pxToIm_;
+                if (c.thickness > 0)
+                    dl.AddCircle(centre, r - c.thickness * 0.5f * pxToIm_, toIm(c.color), 64, c.thickness * pxToIm_);
+                else
+                    dl.AddCircleFilled(centre, r, toIm(c.color), 64);
+                break;
+            }
+            case hr::GuiCommand::Kind::Polygon: {
+                std::vector<ImVec2> pts;
+                for (hr::Vec2 q : c.points) pts.emplace_back(q.x * pxToIm_, q.y * pxToIm_);
+                dl.AddConvexPolyFilled(pts.data(), int(pts.size()), toIm(c.color));
+                break;
+            }
+            case hr::GuiCommand::Kind::Line:
+                dl.AddLine(ImVec2(c.points[0].x * pxToIm_, c.points[0].y * pxToIm_),
+                           ImVec2(c.points[1].x * pxToIm_, c.points[1].y * pxToIm_), toIm(c.color), c.thickness * pxToIm_);
                 break;
             case hr::GuiCommand::Kind::Label:
                 drawText(dl, label, p0.x, p0.y, p1.x, p1.y, 1.0f, false);

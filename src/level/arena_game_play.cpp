@@ -4,6 +4,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -16,6 +17,8 @@
 
 hr::Ref<ArenaGamePlay> ArenaGamePlay::ins;
 bool ArenaGamePlay::StopCo = false;
+HR_PROCESS_STATIC(ArenaGamePlay::ins, nullptr);
+HR_PROCESS_STATIC(ArenaGamePlay::StopCo, false);
 
 const char* const ArenaGamePlay::kPickupText = "FOLLOW CHECKPOINT\nGO TO FINAL POINT\nAND PICK THE CARGO";
 const char* const ArenaGamePlay::kDeliveryText = "FOLLOW CHECKPOINT\nGO TO FINAL POINT\nDONOT DROP THE CARGO";
@@ -228,8 +231,12 @@ hr::Sequence<> ArenaGamePlay::Complete() {
     int level = hr::Settings::getInt(keys::Level);
     if (level == keys::kCargoLevels - 1 && NextBtn)
         if (auto* b = NextBtn->getComponent<hr::Button>()) b->interactable = false;
-    hr::Settings::setInt(keys::TotalCoins, hr::Settings::getInt(keys::TotalCoins) + 200 * (level + 1));
-    keys::applyUnlockRule(level);
+    {
+        // The pay and the unlock are saved together: a kill between them must not keep one alone.
+        hr::Settings::Transaction payAndUnlock;
+        hr::Settings::setInt(keys::TotalCoins, hr::Settings::getInt(keys::TotalCoins) + 200 * (level + 1));
+        keys::applyUnlockRule(level);
+    }
     co_await AdBreak();
     setActive(LevelCompletePanel, true);
     hr::Time::setTimeScale(0.0001f);

@@ -5,6 +5,7 @@
 #include "level/vehicle_package.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/open_url.h"
+#include "platform/core/process_statics.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -12,6 +13,7 @@
 #include "shell/keys.h"
 
 bool ArenaPauseGame::IsNextLevelButtonClick = false;
+HR_PROCESS_STATIC(ArenaPauseGame::IsNextLevelButtonClick, false);
 
 namespace {
 constexpr float kHeld = 0.0001f;  // time scale under a panel: not 0, so the engine keeps ticking

@@ -4,6 +4,7 @@
 
 #include "level/arena_game_play.h"
 #include "platform/core/input.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 
@@ -24,6 +25,15 @@ float signedYaw(hr::Vec3 from, hr::Vec3 to) {
 hr::GameObject* finalZone(hr::World& w) {
     if (hr::GameObject* z = w.findWithTag("Bus_Park")) return z;
     return w.findWithTag("comleting");
+}
+
+// The zone after the last gate, even while it waits to appear: a driver sees where the road goes.
+hr::GameObject* upcomingZone(hr::World& w, const ArenaGamePlay& level) {
+    if (hr::GameObject* z = finalZone(w)) return z;
+    size_t k = size_t(level.LevelCheck);
+    if (k >= level.Level.size() || !level.Level[k]) return nullptr;
+    hr::Transform* zone = level.Level[k]->transform().find("FinalPoint");
+    return zone ? &zone->gameObject() : nullptr;
 }
 }  // namespace
 
@@ -60,19 +70,20 @@ void Autopilot::onUpdate() {
 
     // Slow down for the turn after this checkpoint, and for the zone itself.
     bool loaded = level->LevelCheck % 2 == 1;
-    float top = loaded ? cargoSpeed : cruiseSpeed;
+    float top = (loaded ? cargoSpeed : cruiseSpeed) * pace.speedScale;
     float wanted = top;
     if (!toZone) {
         int next = level->i + 1;
         hr::GameObject* after = next < int(level->CheckPoint.size()) ? level->CheckPoint[size_t(next)].get() : nullptr;
-        if (!after) after = finalZone(world());
+        if (!after) after = upcomingZone(world(), *level);
         if (after) {
             hr::Vec3 leg = after->transform().position() - goal->transform().position();
             leg.y = 0;
             float turn = std::fabs(signedYaw(toGoal, leg));
             float cornerSpeed = top * (1.0f - 0.55f * std::min(turn, 90.0f) / 90.0f);
-            // Brake early enough at about 4 m/s² to reach the corner speed at the gate.
-            float reach = std::sqrt(cornerSpeed * cornerSpeed + 2.0f * 4.0f * std::max(0.0f, distance - 6.0f));
+            // Brake early enough at the pace's deceleration to reach the corner speed at the gate.
+            float reach = std::sqrt(cornerSpeed * cornerSpeed +
+                                    2.0f * pace.brakeDecel * std::max(0.0f, distance - pace.brakeLead));
             wanted = std::min(wanted, reach);
         }
     } else {
@@ -84,11 +95,30 @@ void Autopilot::onUpdate() {
     float steer = hr::mathf::clamp(heading / kFullLockDegrees, -1.0f, 1.0f);
     float throttle = hr::mathf::clamp((wanted - speed) * 0.6f, -1.0f, 1.0f);
     if (toZone && distance < kZoneStop) throttle = speed > 0.2f ? -1.0f : 0.0f;
-    in.setAxisOverride("Horizontal", steer);
-    in.setAxisOverride("Vertical", throttle);
+    drive(steer, throttle);
+}
+
+void Autopilot::drive(float steer, float throttle) {
+    // A reaction delay: act on the decision made `pace.reaction` seconds ago.
+    double now = hr::Time::time();
+    pending_.push_back({now, steer, throttle});
+    while (pending_.size() > 1 && pending_[1].at <= now - double(pace.reaction)) pending_.pop_front();
+    const Command& act = pending_.front();
+    // The wheel turns at a hand's pace, not in one frame.
+    if (pace.steerRate > 0) {
+        float most = pace.steerRate * hr::Time::deltaTime();
+        steer_ += hr::mathf::clamp(act.steer - steer_, -most, most);
+    } else {
+        steer_ = act.steer;
+    }
+    hr::Input& in = world().input();
+    in.setAxisOverride("Horizontal", steer_);
+    in.setAxisOverride("Vertical", act.throttle);
 }
 
 void Autopilot::onDisable() {
+    pending_.clear();
+    steer_ = 0;
     hr::Input& in = world().input();
     in.setAxisOverride("Horizontal", std::nullopt);
     in.setAxisOverride("Vertical", std::nullopt);
@@ -103,4 +133,10 @@ void Autopilot::setEnabled(hr::World& w, bool on) {
         o->dontDestroyOnLoad();
     }
     o->setActive(on);
+}
+
+void Autopilot::setEnabled(hr::World& w, bool on, const AutopilotPace& pace) {
+    setEnabled(w, on);
+    if (hr::GameObject* o = w.findPath(kDriverName))
+        if (auto* a = o->getComponent<Autopilot>()) a->pace = pace;
 }

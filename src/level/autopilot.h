@@ -3,6 +3,9 @@
 // the final zone, and holds still inside the unloading zone. It drives through the real input path
 // (the "Horizontal" and "Vertical" axes), exactly as a player's keys or stick would.
 
+#include <deque>
+
+#include "level/autopilot_pace.h"
 #include "platform/core/component.h"
 
 class Autopilot : public hr::Component {
@@ -10,10 +13,24 @@ public:
     /// Top speeds (m/s): gentler with cargo on the bed.
     float cruiseSpeed = 15.0f;
     float cargoSpeed = 11.0f;
+    AutopilotPace pace;
+
+    /// Turns the driver on at `pace` (creating it on a survivor object).
+    static void setEnabled(hr::World& world, bool on, const AutopilotPace& pace);
 
     void onUpdate() override;
     void onDisable() override;
 
     /// Turns the driver on (creating it on a survivor object) or off.
     static void setEnabled(hr::World& world, bool on);
+
+private:
+    // What the driver decided and when: the pedals and wheel follow these `pace.reaction` late.
+    struct Command {
+        double at;
+        float steer, throttle;
+    };
+    void drive(float steer, float throttle);
+    std::deque<Command> pending_;
+    float steer_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "level/autoplay.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "level/arena_game_play.h"
 #include "level/autopilot.h"
@@ -9,8 +11,16 @@
 #include "platform/core/world.h"
 #include "shell/keys.h"
 
-AutoplayRunner::AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress)
-    : levels_(std::move(levels)), out_(out), progress_(progress) {}
+AutoplayRunner::AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress, AutopilotPace pace)
+    : levels_(std::move(levels)), pace_(std::move(pace)), out_(out), progress_(progress) {}
+
+namespace {
+std::string drivenText(double seconds) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, ", %.1f s driven", seconds);
+    return buf;
+}
+}  // namespace
 
 void AutoplayRunner::startLevel(hr::World& world) {
     hr::Settings::setInt(keys::Level, levels_[next_]);
@@ -41,7 +51,9 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             // Give the level a frame to set itself up, then close the instructions as a player would.
             if (world.activeSceneIndex() == 2 && level && framesInPhase_ > 2) {
                 level->InstExit();
-                Autopilot::setEnabled(world, true);
+                Autopilot::setEnabled(world, true, pace_);
+                drivingSince_ = hr::Time::time();
+                driven_ = -1;
                 phase_ = Phase::Driving;
                 framesInPhase_ = 0;
                 lastProgress_ = hr::Time::time();
@@ -52,6 +64,7 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             ArenaGamePlay* level = ArenaGamePlay::ins.get();
             if (!level) return true;
             if (!level->endReason().empty()) {
+                driven_ = hr::Time::time() - drivingSince_;
                 phase_ = Phase::Ending;
                 framesInPhase_ = 0;
                 return true;
@@ -81,10 +94,11 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             }
             if (reason == "completed") {
                 out_ << "level " << n << ": completed, " << (level ? level->LevelTime : 0) << " s left, +"
-                     << hr::Settings::getInt(keys::TotalCoins) - coinsBefore_ << " coins" << std::endl;
+                     << hr::Settings::getInt(keys::TotalCoins) - coinsBefore_ << " coins" << drivenText(driven_)
+                     << std::endl;
             } else {
                 allCompleted_ = false;
-                out_ << "level " << n << ": failed (" << reason << ")" << std::endl;
+                out_ << "level " << n << ": failed (" << reason << ")" << drivenText(driven_) << std::endl;
             }
             Autopilot::setEnabled(world, false);
             if (++next_ >= levels_.size()) {

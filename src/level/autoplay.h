@@ -1,12 +1,15 @@
 #pragma once
 // `haulrush --autoplay`: plays cargo levels with the autopilot from the normal start (the loading
 // screen, then straight into the level with "Level" set) and prints one line per level as it ends:
-//   level N: completed, T s left, +C coins
-//   level N: failed (water|time|cargo)
+//   level N: completed, T s left, +C coins, D s driven
+//   level N: failed (water|time|cargo), D s driven
+// D is the game time from closing the instructions to the end event.
 
 #include <cstdint>
 #include <ostream>
 #include <vector>
+
+#include "level/autopilot_pace.h"
 
 namespace hr {
 class World;
@@ -15,7 +18,8 @@ class World;
 class AutoplayRunner {
 public:
     /// Plays `levels` in order, writing results to `out` and progress to `progress`.
-    AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress);
+    AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress,
+                   AutopilotPace pace = AutopilotPace::bot());
 
     /// Called before every frame; false once every level has been played.
     bool beforeFrame(hr::World& world);
@@ -32,6 +36,9 @@ private:
     void startLevel(hr::World& world);
 
     std::vector<int> levels_;
+    AutopilotPace pace_;
+    double drivingSince_ = 0;
+    double driven_ = -1;
     size_t next_ = 0;
     std::ostream& out_;
     std::ostream& progress_;

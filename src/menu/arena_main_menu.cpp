@@ -7,6 +7,7 @@
 #include "level/arena_pause_game.h"
 #include "menu/menu_controls.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/process_statics.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -15,6 +16,7 @@
 using namespace menu_controls;
 
 hr::Ref<ArenaMainMenu> ArenaMainMenu::ins;
+HR_PROCESS_STATIC(ArenaMainMenu::ins, nullptr);
 
 void ArenaMainMenu::onAwake() { ins = this; }
 
@@ -22,16 +24,21 @@ void ArenaMainMenu::onStart() {
     // 1. Publish the menu; a level's pause and result panels load the menu without restoring time.
     ins = this;
     hr::Time::setTimeScale(1);
-    // 2-3. Settings from the store (or the first-run values).
-    firstRunOrRestore();
-    restoreControl();
-    // 4-5. Which levels may be played, and which one is new.
-    levelDisplay();
-    newestLevelMark();
-    // 6. Coins, face and name.
-    Update_CoinText();
-    Change_Face(hr::Settings::getInt(keys::FaceMask));
-    Set_Player_Name();
+    {
+        // The start's writes (on the first run, the first-run values with their "done" mark) are saved
+        // in one commit: a kill half-way must not leave the mark without the values.
+        hr::Settings::Transaction startWrites;
+        // 2-3. Settings from the store (or the first-run values).
+        firstRunOrRestore();
+        restoreControl();
+        // 4-5. Which levels may be played, and which one is new.
+        levelDisplay();
+        newestLevelMark();
+        // 6. Coins, face and name.
+        Update_CoinText();
+        Change_Face(hr::Settings::getInt(keys::FaceMask));
+        Set_Player_Name();
+    }
     // Nothing in the level sets this flag today; when it is set, the menu reopens on the modes.
     if (ArenaPauseGame::IsNextLevelButtonClick) {
         ArenaPauseGame::IsNextLevelButtonClick = false;

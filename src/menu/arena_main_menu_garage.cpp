@@ -129,8 +129,12 @@ void ArenaMainMenu::Buy_Vehicle(int a) {
         const char* key = ownershipKey(a);
         int coins = hr::Settings::getInt(keys::TotalCoins);
         if (coins >= price(a)) {
-            hr::Settings::setInt(keys::TotalCoins, coins - price(a));
-            hr::Settings::setInt(key, 1);
+            {
+                // The coins and the truck change hands together or not at all.
+                hr::Settings::Transaction purchase;
+                hr::Settings::setInt(keys::TotalCoins, coins - price(a));
+                hr::Settings::setInt(key, 1);
+            }
             // Read back: the truck is handed over only once the purchase is on record.
             if (hr::Settings::getInt(key) == 1) {
                 show(*buyButton(a), false);
@@ -144,6 +148,7 @@ void ArenaMainMenu::Buy_Vehicle(int a) {
 }
 
 void ArenaMainMenu::Unlock_AllVehicle() {
+    hr::Settings::Transaction unlock;
     for (int k = 1; k <= 4; ++k) {
         hr::Settings::setInt(ownershipKey(k), 1);
         show(*buyButton(k), false);

@@ -1,6 +1,7 @@
 // The data that tells the handler kinds apart.
 
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 #include "promo/more_apps_handler.h"
 #include "promo/native_ads_handler.h"
 #include "promo/self_cross_promotion_handler.h"
@@ -13,6 +14,10 @@ std::shared_ptr<Descriptor> parseLogged(std::string_view json, std::string_view 
     return desc;
 }
 }  // namespace
+
+HR_PROCESS_STATIC(NativeAdsHandler::_updatesChecked, false);
+HR_PROCESS_STATIC(SelfCrossPromotionHandler::_updatesChecked, false);
+HR_PROCESS_STATIC(MoreAppsHandler::_updatesChecked, false);
 
 std::shared_ptr<CrossPromoDescriptor> NativeAdsHandler::parseResponse(std::string_view json) {
     return parseLogged<CrossPromoDescriptor>(json, kind().prefix);

@@ -61,18 +61,30 @@ struct Events : testing::Test {
     }
 };
 
-TEST_F(Events, TapCountsOnceThoughTheSystemAlsoSendsMouseEventsForIt) {
+TEST_F(Events, EveryFingerIsAPointerAndATapCountsOnceThoughTheSystemAlsoSendsMouseEventsForIt) {
     int downs = 0, ups = 0;
     watcher->look = [&] {
         downs += hr::Input::getMouseButtonDown(0);
         ups += hr::Input::getMouseButtonUp(0);
     };
     feed(finger(SDL_FINGERDOWN, 0.25f, 0.75f));
-    feed(finger(SDL_FINGERDOWN, 0.9f, 0.1f, 8));  // a second finger is not a pointer
+    feed(finger(SDL_FINGERDOWN, 0.9f, 0.1f, 8));  // a second finger: a pointer, not the mouse
     world.frame(test::kStep);
     EXPECT_EQ(in.pointer(), (hr::Vec2{320, 180}));  // origin at the bottom left
+    auto both = in.pointers();
+    ASSERT_EQ(both.size(), 2u);  // the first finger is not listed again as the mouse
+    EXPECT_EQ(both[0].id, 1);
+    EXPECT_EQ(both[1].id, 2);
+    EXPECT_EQ(both[1].position, (hr::Vec2{1152, 648}));
+    EXPECT_TRUE(both[1].held);
     feed(finger(SDL_FINGERUP, 0.25f, 0.75f));
+    feed(finger(SDL_FINGERMOTION, 0.5f, 0.5f, 8));
     world.frame(test::kStep);
+    auto after = in.pointers();
+    ASSERT_EQ(after.size(), 1u);  // the lifted finger has had its frame of "up"
+    EXPECT_EQ(after[0].id, 2);
+    EXPECT_EQ(after[0].position, (hr::Vec2{640, 360}));
+    EXPECT_EQ(in.pointer(), (hr::Vec2{320, 180}));  // the second finger does not move the mouse
     // The mouse events made up from the same touch arrive late: they must not click again.
     feed(mouse(SDL_MOUSEBUTTONDOWN, 320, 540, SDL_TOUCH_MOUSEID));
     world.frame(test::kStep);

@@ -20,7 +20,9 @@ TEST(CargoLevelMapping, LevelNumbersMapToTheirLayoutsAndAnythingElsePlaysLayoutZ
 
 TEST_F(CargoLevel, PickupSetUpPlacesTheTruckAndShowsOnlyItsLayout) {
     hr::LogCapture logs;
-    build(4);  // layout 0, a pick-up level
+    ArenaGamePlay::StopCo = true;  // as the end of the previous level leaves it
+    build(4);                      // layout 0, a pick-up level
+    EXPECT_FALSE(ArenaGamePlay::StopCo) << "a new level's countdown may run";
     EXPECT_EQ(game->LevelCheck, 0);
     EXPECT_TRUE(levels[0]->activeSelf());
     for (int k = 1; k < 14; ++k) EXPECT_FALSE(levels[size_t(k)]->activeSelf()) << k;
@@ -111,7 +113,8 @@ TEST_P(WaterFailure, FailsTheLevelAndShowsThePanelAfterThreeAndAHalfSeconds) {
     EXPECT_TRUE(body->isKinematic());
     EXPECT_EQ(body->constraints(), uint32_t(hr::kFreezeAll));
 }
-INSTANTIATE_TEST_SUITE_P(ByTriggerAndByCollision, WaterFailure, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Water, WaterFailure, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "ByCollision" : "ByTrigger"; });
 
 TEST_F(CargoLevel, PickupArrivalUnlocksAtOnceAndCompletesFourSecondsLater) {
     build(0);

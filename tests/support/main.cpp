@@ -5,6 +5,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 
 namespace {
 
@@ -21,6 +22,17 @@ class FreshDataDirectory : public testing::EmptyTestEventListener {
     }
 };
 
+// Every test starts from the values the program starts with: what an earlier test left in a
+// process-wide static (a running level, a flag, the control type) is put back first, and a static
+// whose reset does not bring it back fails the test that would have seen it.
+class FreshProcessStatics : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        hr::ProcessStatic::resetAll();
+        for (const std::string& name : hr::ProcessStatic::changed())
+            ADD_FAILURE() << "process-wide static " << name << " keeps its value across the reset";
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,5 +41,6 @@ int main(int argc, char** argv) {
     const char* echo = std::getenv("HR_TEST_LOG");
     hr::Log::setEcho(echo && *echo == '1');
     testing::UnitTest::GetInstance()->listeners().Append(new FreshDataDirectory);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessStatics);
     return RUN_ALL_TESTS();
 }

@@ -21,6 +21,7 @@ float smoothstep(float e0, float e1, float x) {
 }
 
 constexpr float kZoneRadius = 14;     // flat ground around the final zone (metres)
+constexpr float kStartRadius = 12;    // flat ground around the start, so a truck left alone stays put
 constexpr float kShoulder = 10;       // metres over which the ground blends back to the hills
 constexpr float kPondDepth = 1.6f;    // metres below the surface
 constexpr float kPondBank = 6;        // metres of slope around a pond
@@ -66,6 +67,12 @@ CargoGround buildCargoGround(const CargoLevels& levels) {
                     float d = segmentDistance(p, l.route[s], l.route[s + 1], q);
                     float w = 1 - smoothstep(roadHalf, roadHalf + kShoulder, d);
                     if (w > 0) h = h + (hillHeight(spec, q.x, q.y) - h) * w;
+                }
+                if (!l.route.empty()) {
+                    hr::Vec2 start = l.route.front();
+                    float d = (p - start).length();
+                    float w = 1 - smoothstep(kStartRadius, kStartRadius + kShoulder, d);
+                    if (w > 0) h = h + (hillHeight(spec, start.x, start.y) - h) * w;
                 }
                 if (!l.route.empty()) {
                     hr::Vec2 end = l.route.back();

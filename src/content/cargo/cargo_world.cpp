@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "behaviours/final_zone_gate.h"
 #include "content/textures.h"
 #include "level/arena_level_fail.h"
 #include "platform/core/world.h"
@@ -291,6 +292,11 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Ca
         zone.transform().setPosition({end.x, ground.heightAt(end.x, end.y), end.y});
         zone.transform().setRotation(hr::Quat::euler(0, yawOf(last), 0));
         buildZone(zone, l.pickup);
+        // The zone is there only once every gate has been passed.
+        zone.setActive(false);
+        auto& gate = level.addComponent<FinalZoneGate>();
+        gate.CheckPoints = &cps;
+        gate.Zone = &zone;
 
         hr::GameObject* waiting = nullptr;
         if (l.pickup) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 #include "platform/json/json.h"
 #include "platform/net/http.h"
 
@@ -20,6 +21,8 @@ std::string lower(std::string_view s) {
     for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
+
+HR_PROCESS_STATIC_WITH(PromoUrls_override, [] { overrideUrl().reset(); }, [] { return !overrideUrl(); });
 
 }  // namespace
 

@@ -25,13 +25,16 @@ struct GuiStyle {
 };
 
 struct GuiCommand {
-    enum class Kind { Box, Label, Toggle, Button };
+    enum class Kind { Box, Label, Toggle, Button, Circle, Polygon, Line };
     Kind kind;
     Rect rect;
     std::string text;
     Color color;      ///< fill for Box, text colour otherwise
     GuiStyle style;
     bool value = false;  ///< Toggle state after this frame's click
+    float rounding = 0;     ///< Box: corner radius (pixels)
+    float thickness = 0;    ///< Circle: ring width, 0 filled; Line: width (pixels)
+    std::vector<Vec2> points;  ///< Polygon: convex outline; Line: its two ends; Circle: the centre
 };
 
 class Gui {
@@ -40,6 +43,13 @@ public:
     /// this frame.
     void begin(Vec2 pointer, bool pressed);
     void box(Rect r, Color fill);
+    /// A box with rounded corners of `radius` pixels.
+    void roundedBox(Rect r, Color fill, float radius);
+    /// A filled disc (`ring` 0) or a ring `ring` pixels wide, around `centre`.
+    void circle(Vec2 centre, float radius, Color color, float ring = 0);
+    /// A filled convex polygon.
+    void polygon(std::vector<Vec2> points, Color fill);
+    void line(Vec2 a, Vec2 b, Color color, float width);
     void label(Rect r, std::string_view text, const GuiStyle& style = {});
     /// Draws a toggle and returns its state after this frame's click.
     bool toggle(Rect r, bool value, std::string_view text, const GuiStyle& style = {});

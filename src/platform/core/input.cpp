@@ -88,6 +88,8 @@ void Input::releaseKey(Key k) {
 }
 
 void Input::releaseAll() {
+    for (auto& [id, t] : touches_)
+        if (t.held) touchUp(id);
     for (size_t i = 1; i < kKeys; ++i) releaseKey(Key(i));
     for (int b = 0; b < 3; ++b) releaseMouse(b);
     sticks_.clear();
@@ -98,6 +100,7 @@ void Input::setPointer(Vec2 pixels) { pointer_ = pixels; }
 
 void Input::pressMouse(int b) {
     if (b < 0 || b >= 3 || mouseHeld_[size_t(b)]) return;
+    if (b == 0) mouseFromTouch_ = false;
     mouseHeld_[size_t(b)] = true;
     mousePressed_[size_t(b)] = true;
 }
@@ -106,6 +109,54 @@ void Input::releaseMouse(int b) {
     if (b < 0 || b >= 3 || !mouseHeld_[size_t(b)]) return;
     mouseHeld_[size_t(b)] = false;
     mouseReleased_[size_t(b)] = true;
+}
+
+void Input::touchDown(int id, Vec2 pixels) {
+    if (id < 1) return;
+    Touch& t = touches_[id];
+    if (t.held) return;
+    t.position = pixels;
+    t.held = t.pressed = true;
+    if (primaryTouch_ < 0 && !mouseHeld_[0]) {
+        primaryTouch_ = id;
+        setPointer(pixels);
+        pressMouse(0);
+        mouseFromTouch_ = true;
+    }
+}
+
+void Input::touchMove(int id, Vec2 pixels) {
+    auto it = touches_.find(id);
+    if (it == touches_.end() || !it->second.held) return;
+    it->second.position = pixels;
+    if (id == primaryTouch_) setPointer(pixels);
+}
+
+void Input::touchUp(int id) {
+    auto it = touches_.find(id);
+    if (it == touches_.end() || !it->second.held) return;
+    it->second.held = false;
+    it->second.released = true;
+    if (id == primaryTouch_) {
+        primaryTouch_ = -1;
+        setPointer(it->second.position);
+        releaseMouse(0);
+    }
+}
+
+int Input::freeTouchId() const {
+    int id = 1;
+    while (touches_.count(id)) ++id;  // a lifted finger's entry lasts one frame more
+    return id;
+}
+
+std::vector<Pointer> Input::pointers() const {
+    std::vector<Pointer> out;
+    for (const auto& [id, t] : touches_)
+        if (t.held || t.down || t.up) out.push_back({id, t.position, t.held, t.down, t.up});
+    if (!mouseFromTouch_ && (mouseHeld_[0] || mouseDown_[0] || mouseUp_[0]))
+        out.push_back({kMousePointer, pointer_, mouseHeld_[0], mouseDown_[0], mouseUp_[0]});
+    return out;
 }
 
 void Input::addScroll(Vec2 steps) { scrollPending_ = scrollPending_ + steps; }
@@ -135,6 +186,19 @@ void Input::beginFrame(float dt) {
     mouseUp_ = mouseReleased_;
     mousePressed_ = {};
     mouseReleased_ = {};
+    for (auto it = touches_.begin(); it != touches_.end();) {
+        Touch& t = it->second;
+        if (!t.held && !t.pressed && !t.released) {  // lifted a frame ago: gone
+            it = touches_.erase(it);
+            continue;
+        }
+        t.down = t.pressed;
+        t.up = t.released;
+        t.pressed = t.released = false;
+        ++it;
+    }
+    focusLost_ = focusLostPending_;
+    focusLostPending_ = false;
     scroll_ = scrollPending_;
     scrollPending_ = {};
     pointerDelta_ = pointer_ - lastPointer_;
@@ -148,6 +212,8 @@ void Input::endFrame() {
     up_ = {};
     mouseDown_ = {};
     mouseUp_ = {};
+    for (auto& [id, t] : touches_) t.down = t.up = false;
+    focusLost_ = false;
 }
 
 float Input::keyAxisTarget(std::string_view name) const {
@@ -205,5 +271,7 @@ bool Input::getMouseButtonUp(int b) { return in().mouseUpThisFrame(b); }
 Vec2 Input::mousePosition() { return in().pointer_; }
 Vec2 Input::mouseScrollDelta() { return in().scroll_; }
 Vec3 Input::acceleration() { return in().acceleration_; }
+std::vector<Pointer> Input::getPointers() { return in().pointers(); }
+bool Input::getFocusLost() { return in().focusLost_; }
 
 }  // namespace hr

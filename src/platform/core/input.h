@@ -7,6 +7,11 @@
 //   "Horizontal"  left/a -1, right/d +1, or a controller's left stick x
 //   "Vertical"    down/s -1, up/w +1, or the left stick y
 //   "Mouse X", "Mouse Y"  pointer motion this frame (pixels * 0.1), "Mouse ScrollWheel" wheel steps
+// Pointers: every finger on a touch screen is a pointer of its own (ids 1, 2, ... in the order they
+// land, a lifted finger's id is reused), and the mouse is one more (id 0, listed while its left
+// button is held). The first finger down also works the mouse button 0 and position, so the UI takes
+// taps as clicks; it is then not listed a second time as the mouse.
+//
 // Keyboard axes ramp towards their target at 3 units/s and fall back to 0 at 3 units/s; pressing the
 // opposite direction snaps through 0 first. A script's `axis NAME V` overrides an axis until
 // released.
@@ -16,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -36,8 +42,19 @@ enum class Key : int {
 Key keyFromName(std::string_view name);
 const char* keyName(Key key);
 
+/// One pointer this frame: positions in screen pixels, origin at the bottom left.
+struct Pointer {
+    int id = 0;
+    Vec2 position;
+    bool held = false;  ///< down now
+    bool down = false;  ///< went down since the last frame
+    bool up = false;    ///< went up since the last frame (listed for that one frame)
+};
+
 class Input {
 public:
+    static constexpr int kMousePointer = 0;
+
     // --- queries for game code (the running world's input) -----------------------------------
     static bool getKey(Key k);
     static bool getKeyDown(Key k);
@@ -56,6 +73,11 @@ public:
     static Vec2 mouseScrollDelta();
     /// Gravity-including acceleration in g, device axes (x right, y up, z out of the screen).
     static Vec3 acceleration();
+    /// Every pointer held this frame or lifted since the last one, touches in id order, then the mouse.
+    static std::vector<Pointer> getPointers();
+    /// The game lost the player's attention since the last frame: the window lost focus or was
+    /// minimised, or the phone sent the app to the background.
+    static bool getFocusLost();
 
     // --- feeding (front end, scripts) ---------------------------------------------------------
     void pressKey(Key k);
@@ -71,6 +93,14 @@ public:
     /// Holds an axis at a value (script `axis NAME V`); nullopt releases it.
     void setAxisOverride(std::string_view name, std::optional<float> value);
     void setAcceleration(Vec3 g) { acceleration_ = g; }
+    /// A finger lands, moves, lifts (`id` >= 1). The first finger down also drives mouse button 0.
+    void touchDown(int id, Vec2 pixels);
+    void touchMove(int id, Vec2 pixels);
+    void touchUp(int id);
+    /// The lowest touch id not held now.
+    int freeTouchId() const;
+    void loseFocus() { focusLostPending_ = true; }
+    std::vector<Pointer> pointers() const;
 
     // --- frame (World) ----------------------------------------------------------------------------
     /// Step 1 of the frame: turns this frame's changes into down/up flags and updates the axes.
@@ -105,6 +135,15 @@ private:
     float horizontal_ = 0, vertical_ = 0;  // smoothed keyboard axes
     std::map<std::string, float, std::less<>> sticks_;
     std::map<std::string, float, std::less<>> overrides_;
+    struct Touch {
+        Vec2 position;
+        bool held = false, pressed = false, released = false;  // since the last beginFrame
+        bool down = false, up = false;                         // this frame
+    };
+    std::map<int, Touch> touches_;
+    bool focusLostPending_ = false, focusLost_ = false;
+    int primaryTouch_ = -1;       // the finger that works the mouse button, or -1
+    bool mouseFromTouch_ = false;  // mouse button 0 is held (or was last worked) by that finger
 };
 
 }  // namespace hr

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 
 namespace hr {
 namespace {
@@ -31,6 +32,11 @@ bool mayOpen(const std::string& url) {
     }
     return true;
 }
+// The addresses opened so far and the platform's opener: a headless run starts with neither.
+HR_PROCESS_STATIC_WITH(
+    openedUrls, [] { opened().clear(); }, [] { return opened().empty(); });
+HR_PROCESS_STATIC_WITH(
+    OpenUrlHandler, [] { handler() = nullptr; }, [] { return !handler(); });
 // The address as it may appear in a log line: control characters would start a line of their own.
 std::string printable(const std::string& url) {
     std::string out = url.substr(0, 200);

@@ -1,5 +1,10 @@
 #include "platform/core/random.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "platform/core/process_statics.h"
+
 namespace hr {
 namespace {
 // xoshiro256** seeded through splitmix64: small, fast and identical on every platform,
@@ -29,15 +34,27 @@ struct Xoshiro {
     }
 };
 
+constexpr uint64_t kStartSeed = 0x4861756c52757368ULL;
+
 Xoshiro& gen() {
     static Xoshiro g = [] {
         Xoshiro x{};
-        x.seed(0x4861756c52757368ULL);
+        x.seed(kStartSeed);
         return x;
     }();
     return g;
 }
+
+bool atStartSeed() {
+    Xoshiro fresh{};
+    fresh.seed(kStartSeed);
+    const Xoshiro& now = gen();
+    return std::equal(std::begin(now.s), std::end(now.s), std::begin(fresh.s));
+}
 }  // namespace
+
+HR_PROCESS_STATIC_WITH(
+    Random, [] { gen().seed(kStartSeed); }, atStartSeed);
 
 void Random::seed(uint64_t seed) { gen().seed(seed); }
 uint64_t Random::next() { return gen().next(); }

@@ -14,6 +14,17 @@
 // database, directory), which is what keeps small writes cheap on a phone's flash. Readers never
 // wait on the writer either, though the game has only one connection.
 //
+// Transactions: BEGIN IMMEDIATE takes the write lock at the start of the group, its statements
+// change only the page cache, and the one COMMIT writes and fsyncs the group's WAL frames, so a kill
+// anywhere before the commit's fsync leaves none of them. The group's writes are also kept in a
+// list until the commit, for the fall-back below.
+//
+// Falling back: when a write or a commit fails (disk full, file made read-only under us), the store
+// copies what the file holds into an in-memory database, replays the writes of the failed group or
+// statement there and carries on in memory; every later write reports false and problem() names the
+// cause. A file that can be read but not written (read-only folder) is copied into memory the same
+// way at open, so the player still sees the saved progress.
+//
 // An unreadable file is never written to: the open path first only reads (integrity check, table
 // shape) and only after that switches the journal mode or creates the table. A rejected file is
 // renamed to "<name>.bad-N" together with its WAL and rollback journal (so the pieces stay together
@@ -27,11 +38,14 @@
 
 #include <bit>
 #include <cerrno>
+#include <sys/statvfs.h>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <exception>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -87,6 +101,63 @@ std::string moveAside(const std::string& path) {
     return bad;
 }
 
+bool isDirectory(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+/// Why the file at `path` takes no writes, in words a player can act on, from SQLite's error code
+/// and what the file system shows.
+std::string describeProblem(const std::string& path, int code, const std::string& detail) {
+    int primary = code & 0xff;
+    std::string folder = folderOf(path);
+    struct statvfs vfs;
+    bool full = ::statvfs(folder.c_str(), &vfs) == 0 && vfs.f_bavail == 0;
+    if (primary == SQLITE_FULL || full) return "the disk is full";
+    if (isDirectory(path)) return "a folder is in the place of the save file";
+    if (!pathExists(folder)) return "the data folder is missing";
+    if (primary == SQLITE_READONLY || ::access(folder.c_str(), W_OK) != 0 ||
+        (pathExists(path) && ::access(path.c_str(), W_OK) != 0))
+        return "the data folder is read-only";
+    if (primary == SQLITE_IOERR) return "the disk refused a write (" + detail + ")";
+    return detail;
+}
+
+/// A file name as an SQLite URI path ("?" and "#" would otherwise start its query or fragment).
+std::string uriPath(const std::string& path) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out = "file:";
+    for (unsigned char c : path) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+Settings::WritePointProbe gProbe = nullptr;
+void probe(const char* point) {
+    if (gProbe) gProbe(point);
+}
+
+/// One change to the store, kept while its transaction is open so it can be replayed in memory.
+struct Change {
+    enum class Op { Put, Delete, DeleteAll } op;
+    std::string key;
+    Kind kind = Kind::Int;
+    int64_t number = 0;
+    std::string text;
+};
+
 bool isUnreadableCode(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
@@ -97,7 +168,7 @@ public:
     ~Store() { closeDb(); }
 
     bool open(const std::string& path) {
-        closeDb();
+        close();
         if (path.empty()) {
             Log::error("settings store: no file name given; keeping the settings in memory");
             return false;
@@ -106,12 +177,18 @@ public:
         Verdict v = openFile(path, why);
         if (v == Verdict::Usable) return true;
         if (v == Verdict::Failed) {
-            Log::error("settings store: could not open \"" + path + "\" (" + why + "); keeping the settings in memory");
+            // Perhaps it can still be read: the player then keeps seeing the saved progress.
+            std::string problem = describeProblem(path, failCode_, why);
+            bool seeded = pathExists(path) && !isDirectory(path) && seedFromReadOnly(path);
+            problem_ = problem;
+            Log::error("settings store: could not open \"" + path + "\" for writing (" + why + "); progress cannot be saved: " +
+                       problem_ + (seeded ? "; the saved progress is kept in memory" : "; keeping the settings in memory"));
             return false;
         }
         // Unreadable: move it aside and start again with an empty file at the same path.
         std::string bad = moveAside(path);
         if (bad.empty()) {
+            problem_ = "the save file is damaged and could not be moved aside";
             Log::error("settings store: \"" + path + "\" is unreadable (" + why +
                        ") and could not be moved aside; keeping the settings in memory");
             return false;
@@ -119,6 +196,7 @@ public:
         std::string why2;
         if (openFile(path, why2) != Verdict::Usable) {
             closeDb();
+            problem_ = describeProblem(path, failCode_, why2);
             Log::error("settings store: \"" + path + "\" was unreadable (" + why + "), moved to \"" + bad +
                        "\", and a new store could not be created (" + why2 + "); keeping the settings in memory");
             return false;
@@ -128,7 +206,13 @@ public:
         return false;
     }
 
-    void close() { closeDb(); }
+    void close() {
+        if (db_ && !sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        closeDb();
+        problem_.clear();
+        pending_.clear();
+        depth_ = 0;
+    }
     const std::string& path() const { return path_; }
 
     /// Reads `key` when it is stored with type `kind`; the statement is left on its row for the
@@ -147,20 +231,53 @@ public:
         sqlite3_clear_bindings(s);
     }
 
-    void put(std::string_view key, Kind kind, int64_t number) {
-        if (!ready()) return;
-        bindKey(put_, key);
-        sqlite3_bind_int(put_, 2, int(kind));
-        sqlite3_bind_int64(put_, 3, number);
-        run(put_, "write", key);
+    bool put(std::string_view key, Kind kind, int64_t number) {
+        return change({Change::Op::Put, std::string(key), kind, number, {}});
     }
-    void put(std::string_view key, std::string_view text) {
-        if (!ready()) return;
-        bindKey(put_, key);
-        sqlite3_bind_int(put_, 2, int(Kind::String));
-        bindText(put_, 3, text);
-        run(put_, "write", key);
+    bool put(std::string_view key, std::string_view text) {
+        return change({Change::Op::Put, std::string(key), Kind::String, 0, std::string(text)});
     }
+    bool remove(std::string_view key) { return change({Change::Op::Delete, std::string(key), Kind::Int, 0, {}}); }
+    bool removeAll() { return change({Change::Op::DeleteAll, {}, Kind::Int, 0, {}}); }
+
+    const std::string& problem() const { return problem_; }
+
+    void begin() {
+        if (depth_++ > 0 || !ready()) return;
+        if (!exec("BEGIN IMMEDIATE")) {
+            // Without the lock the group's writes still go together, into memory.
+            fallBack(describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)));
+        }
+    }
+
+    /// Ends one scope; the outermost commits (or, when `keep` is false, rolls back). True when the
+    /// group is saved, or will be by the outer scope.
+    bool end(bool keep) {
+        if (depth_ == 0) return problem_.empty();
+        if (--depth_ > 0) return problem_.empty();
+        if (!db_) {
+            pending_.clear();
+            return false;
+        }
+        if (!keep) {
+            if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+            pending_.clear();
+            return problem_.empty();
+        }
+        if (!sqlite3_get_autocommit(db_)) {
+            probe("commit");
+            if (!exec("COMMIT")) {
+                std::string why = describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+                ++depth_;  // replay the group inside a transaction of the memory store
+                fallBack(why);
+                --depth_;
+                exec("COMMIT");
+            }
+        }
+        pending_.clear();
+        return problem_.empty();
+    }
+
     bool has(std::string_view key) {
         if (!ready()) return false;
         bindKey(has_, key);
@@ -169,17 +286,111 @@ public:
         done(has_);
         return rc == SQLITE_ROW;
     }
-    void remove(std::string_view key) {
-        if (!ready()) return;
-        bindKey(del_, key);
-        run(del_, "delete", key);
-    }
-    void removeAll() {
-        if (!ready()) return;
-        run(delAll_, "delete", "every key");
+private:
+    /// Applies one change: to the file while it takes writes, else (after falling back) in memory.
+    bool change(Change c) {
+        if (!ready()) return false;
+        if (depth_ > 0) pending_.push_back(c);
+        if (!path_.empty()) probe("write");
+        if (apply(c)) return problem_.empty();
+        if (path_.empty()) {
+            report(c);  // the in-memory store itself failed (out of memory): nothing to fall back to
+            return false;
+        }
+        std::string why = describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+        report(c);
+        bool inGroup = depth_ > 0;
+        fallBack(why);
+        if (!inGroup) apply(c);  // a group's writes, this one included, were replayed by fallBack
+        return false;
     }
 
-private:
+    bool apply(const Change& c) {
+        sqlite3_stmt* s = nullptr;
+        switch (c.op) {
+            case Change::Op::Put:
+                s = put_;
+                bindKey(s, c.key);
+                sqlite3_bind_int(s, 2, int(c.kind));
+                if (c.kind == Kind::String) bindText(s, 3, c.text);
+                else sqlite3_bind_int64(s, 3, c.number);
+                break;
+            case Change::Op::Delete:
+                s = del_;
+                bindKey(s, c.key);
+                break;
+            case Change::Op::DeleteAll: s = delAll_; break;
+        }
+        int rc = sqlite3_step(s);
+        done(s);
+        return rc == SQLITE_DONE;
+    }
+
+    void report(const Change& c) {
+        const char* what = c.op == Change::Op::Put ? "write" : "delete";
+        report(what, c.op == Change::Op::DeleteAll ? std::string_view("every key") : std::string_view(c.key));
+    }
+
+    /// Carries on in memory from what the file holds now: the saved state, without the failed group
+    /// (rolled back) or statement, which are then replayed on top.
+    void fallBack(const std::string& why) {
+        if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        const std::string file = path_;
+        sqlite3* old = detachDb();
+        std::string whyMemory;
+        if (openFile(":memory:", whyMemory) != Verdict::Usable) {
+            Log::error("settings store: could not create the in-memory store (" + whyMemory + ")");
+        } else if (!copyFrom(old)) {
+            Log::error("settings store: could not copy \"" + file + "\" into memory; the saved progress is not shown");
+        }
+        sqlite3_db_config(old, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(old);
+        problem_ = why;
+        Log::error("settings store: progress can no longer be saved to \"" + file + "\" (" + why +
+                   "); this run carries on in memory");
+        if (!db_) return;
+        if (depth_ > 0) {
+            exec("BEGIN");
+            for (const Change& c : pending_) apply(c);
+        }
+    }
+
+    /// Replaces the (in-memory) contents with those of `from`.
+    bool copyFrom(sqlite3* from) {
+        sqlite3_backup* b = sqlite3_backup_init(db_, "main", from, "main");
+        if (!b) return false;
+        int rc = sqlite3_backup_step(b, -1);
+        sqlite3_backup_finish(b);
+        return rc == SQLITE_DONE;
+    }
+
+    /// Opens `path` only to read and copies it into memory. Tries a plain read-only open first (which
+    /// sees a pending WAL), then an immutable one for a folder where not even the WAL index can be
+    /// made.
+    bool seedFromReadOnly(const std::string& path) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            sqlite3* ro = nullptr;
+            std::string name = attempt == 0 ? path : uriPath(path) + "?immutable=1";
+            int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (attempt == 0 ? 0 : SQLITE_OPEN_URI);
+            bool ok = sqlite3_open_v2(name.c_str(), &ro, flags, nullptr) == SQLITE_OK;
+            if (ok) {
+                sqlite3* mine = db_;
+                db_ = ro;
+                std::string why;
+                ok = inspect(why) == Verdict::Usable;
+                db_ = mine;
+            }
+            if (ok) {
+                std::string whyMemory;
+                ok = openFile(":memory:", whyMemory) == Verdict::Usable && copyFrom(ro);
+                if (!ok) closeDb();
+            }
+            sqlite3_close(ro);
+            if (ok) return true;
+        }
+        return false;
+    }
+
     enum class Verdict { Usable, Unreadable, Failed };
 
     /// Opens the in-memory store on first use after close() (or before any open()).
@@ -196,10 +407,20 @@ private:
 
     Verdict openFile(const std::string& path, std::string& why) {
         closeDb();
+        failCode_ = SQLITE_OK;
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
         if (rc != SQLITE_OK) {
+            failCode_ = db_ ? sqlite3_extended_errcode(db_) : rc;
             why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            closeDb();
+            return Verdict::Failed;
+        }
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            // SQLite falls back to reading a write-protected file: we would only find out at the
+            // first write.
+            failCode_ = SQLITE_READONLY;
+            why = "the file is read-only";
             closeDb();
             return Verdict::Failed;
         }
@@ -227,6 +448,7 @@ private:
             !prepare("SELECT 1 FROM settings WHERE key = ?1", &has_) ||
             !prepare("DELETE FROM settings WHERE key = ?1", &del_) || !prepare("DELETE FROM settings", &delAll_)) {
             int code = sqlite3_extended_errcode(db_);
+            failCode_ = code;
             why = sqlite3_errmsg(db_);
             sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             closeDb();
@@ -251,7 +473,8 @@ private:
         sqlite3_finalize(s);
         if (rc != SQLITE_ROW) {
             why = sqlite3_errmsg(db_);
-            return isUnreadableCode(sqlite3_extended_errcode(db_)) ? Verdict::Unreadable : Verdict::Failed;
+            failCode_ = sqlite3_extended_errcode(db_);
+            return isUnreadableCode(failCode_) ? Verdict::Unreadable : Verdict::Failed;
         }
         if (result != "ok") {
             why = "damaged: " + result;
@@ -315,28 +538,32 @@ private:
     }
     static void bindKey(sqlite3_stmt* s, std::string_view key) { bindText(s, 1, key); }
 
-    void run(sqlite3_stmt* s, const char* what, std::string_view key) {
-        int rc = sqlite3_step(s);
-        if (rc != SQLITE_DONE) report(what, key);
-        done(s);
-    }
-
     void report(const char* what, std::string_view key) {
         Log::error(std::string("settings store: could not ") + what + " \"" + std::string(key) + "\" (" +
                    sqlite3_errmsg(db_) + ")");
     }
 
-    void closeDb() {
+    /// Finalizes the statements and hands the open connection over to the caller.
+    sqlite3* detachDb() {
         for (sqlite3_stmt** s : {&get_, &put_, &has_, &del_, &delAll_}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
-        if (db_) sqlite3_close(db_);
+        sqlite3* db = db_;
         db_ = nullptr;
         path_.clear();
+        return db;
+    }
+
+    void closeDb() {
+        if (sqlite3* db = detachDb()) sqlite3_close(db);
     }
 
     sqlite3* db_ = nullptr;
+    int failCode_ = SQLITE_OK;        // SQLite's code for the last failed open
+    std::string problem_;             // why nothing is saved ("" while it is)
+    int depth_ = 0;                   // nesting of open transactions
+    std::vector<Change> pending_;     // the open transaction's changes, for a replay in memory
     std::string path_;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* put_ = nullptr;
@@ -388,13 +615,25 @@ std::string Settings::getString(std::string_view key, std::string_view fallback)
     return out;
 }
 
-void Settings::setInt(std::string_view key, int value) { store().put(key, Kind::Int, value); }
-void Settings::setFloat(std::string_view key, float value) {
-    store().put(key, Kind::Float, int64_t(std::bit_cast<uint32_t>(value)));
+bool Settings::setInt(std::string_view key, int value) { return store().put(key, Kind::Int, value); }
+bool Settings::setFloat(std::string_view key, float value) {
+    return store().put(key, Kind::Float, int64_t(std::bit_cast<uint32_t>(value)));
 }
-void Settings::setString(std::string_view key, std::string_view value) { store().put(key, value); }
+bool Settings::setString(std::string_view key, std::string_view value) { return store().put(key, value); }
 bool Settings::hasKey(std::string_view key) { return store().has(key); }
-void Settings::deleteKey(std::string_view key) { store().remove(key); }
-void Settings::deleteAll() { store().removeAll(); }
+bool Settings::deleteKey(std::string_view key) { return store().remove(key); }
+bool Settings::deleteAll() { return store().removeAll(); }
+const std::string& Settings::problem() { return store().problem(); }
+void Settings::setWritePointProbe(WritePointProbe p) { gProbe = p; }
+
+Settings::Transaction::Transaction() : exceptions_(std::uncaught_exceptions()) { store().begin(); }
+Settings::Transaction::~Transaction() {
+    if (open_) store().end(std::uncaught_exceptions() == exceptions_);
+}
+bool Settings::Transaction::commit() {
+    if (!open_) return store().problem().empty();
+    open_ = false;
+    return store().end(true);
+}
 
 }  // namespace hr

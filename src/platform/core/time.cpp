@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/process_statics.h"
+
 namespace hr {
 namespace {
 struct TimeState {
@@ -18,6 +20,9 @@ struct TimeState {
 };
 TimeState g;
 }  // namespace
+
+HR_PROCESS_STATIC_WITH(
+    Time, [] { g = TimeState{}; }, [] { return g.frameCount == 0 && g.timeScale == 1.0f; });
 
 float Time::deltaTime() { return g.inFixed ? g.fixedDeltaTime : g.deltaTime; }
 float Time::unscaledDeltaTime() { return g.unscaledDeltaTime; }

@@ -116,6 +116,22 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
         if (!parseNumber(cmd.args[1], v)) return cmd.error("axis value must be a number or off");
         cmd.world.input().setAxisOverride(cmd.args[0], float(v));
     };
+    c["pointer"] = [](ScriptCommand& cmd) {
+        // A finger on the touch screen: several can be held at once. X Y are screen pixels from the
+        // top left, as on a screenshot.
+        double id = 0, x = 0, y = 0;
+        const auto& a = cmd.args;
+        bool ok = a.size() >= 2 && parseNumber(a[0], id) && id >= 1 && id <= 10 && id == std::floor(id);
+        bool at = ok && (a[1] == "down" || a[1] == "move");
+        if (at) ok = a.size() == 4 && parseNumber(a[2], x) && parseNumber(a[3], y);
+        else ok = ok && a[1] == "up" && a.size() == 2;
+        if (!ok) return cmd.error("pointer needs ID (1-10) down|move X Y, or ID up");
+        Input& in = cmd.world.input();
+        const Vec2 p{float(x), float(cmd.world.screenHeight()) - float(y)};
+        if (a[1] == "down") in.touchDown(int(id), p);
+        else if (a[1] == "move") in.touchMove(int(id), p);
+        else in.touchUp(int(id));
+    };
     c["load"] = [](ScriptCommand& cmd) {
         // Straight to a scene, as QA does to skip the screens before it; it loads at the end of
         // the next frame.

@@ -6,6 +6,7 @@
 // (the UI adds click/type/slide and text/interactable/slider, the ads add theirs, ...).
 //
 //   wait S | frames N | key NAME down|up | axis NAME V|off | set int|float|string KEY VALUE
+//   pointer ID down|move X Y | pointer ID up     (fingers 1-10, pixels from the top left)
 //   load INDEX|NAME
 //   print Q | expect Q = VALUE | quit | (commands added by subsystems)
 //

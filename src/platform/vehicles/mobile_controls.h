@@ -10,7 +10,12 @@
 // so the keyboard and a game controller keep working beside them (the larger value wins). A value is
 // written only when it changes, and released (0) when the control lets go.
 //
-// Layout in screen pixels, top-left origin, scaled by the screen height (landscape first).
+// Every pointer counts (Input::getPointers): one thumb on the wheel, the other on GAS. The wheel
+// belongs to the pointer that went down on it until that pointer lifts.
+//
+// Layout in screen pixels, top-left origin, sized for thumbs: at 1280x720 the smallest target is
+// 130 px, and everything scales with the smaller of width/1280 and height/720. Mirrored (a
+// right-hand-drive player's choice), the wheel sits on the right and the pedals on the left.
 
 #include "platform/core/component.h"
 #include "platform/core/gui.h"
@@ -28,6 +33,9 @@ public:
     /// Whether the on-screen controls are drawn and read (on by default).
     static bool shown() { return shown_; }
     static void setShown(bool on) { shown_ = on; }
+    /// Wheel on the right, pedals on the left.
+    static bool mirrored() { return mirrored_; }
+    static void setMirrored(bool on) { mirrored_ = on; }
 
     /// The steering and throttle the controls give this frame, in [-1, 1].
     float steering() const { return steering_; }
@@ -37,7 +45,9 @@ public:
     struct Layout {
         Rect wheel, left, right, gas, brake;
     };
-    static Layout layout(float w, float h);
+    static Layout layout(float w, float h, bool mirrored = false);
+    /// The pixels per design pixel of a `w` × `h` screen (1 at 1280x720).
+    static float uiScale(float w, float h);
 
     void onUpdate() override;
     void onGui(Gui& gui) override;
@@ -47,9 +57,10 @@ private:
     void feed(float steer, float throttle);
     static inline MobileControlType type_ = MobileControlType::SteeringWheel;
     static inline bool shown_ = true;
+    static inline bool mirrored_ = false;
     float steering_ = 0, throttle_ = 0;
     float fedSteer_ = 0, fedThrottle_ = 0;
-    bool dragging_ = false;
+    int wheelPointer_ = -1;  // the pointer that holds the wheel, or -1
 };
 
 }  // namespace hr

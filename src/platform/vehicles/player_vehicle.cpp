@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
+#include "platform/core/process_statics.h"
 #include "platform/core/world.h"
 
 namespace hr {
+
+// The vehicle list empties itself as vehicles are disabled; one left over means a World outlived
+// its test.
+HR_PROCESS_STATIC_WITH(
+    PlayerVehicle, [] { PlayerVehicle::setDevPanelShown(false); },
+    [] { return !PlayerVehicle::devPanelShown() && !PlayerVehicle::active(); });
 
 PlayerVehicle* PlayerVehicle::active() {
     for (auto it = enabled_.rbegin(); it != enabled_.rend(); ++it)

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -345,6 +346,44 @@ TEST_F(SettingsStore, AMovedAsideFileTakesItsWriteAheadLogWithIt) {
     EXPECT_EQ(bytesOf(path + ".bad-1-wal"), wal);
     EXPECT_FALSE(Settings::hasKey("TotalCoins"));
     EXPECT_FALSE(Settings::hasKey("k0"));
+}
+
+TEST_F(SettingsStore, AnInnerTransactionJoinsTheOuterOneWhichAloneCommits) {
+    writeThenGetKilled(file(), [] {
+        new Settings::Transaction;  // the outer scope, still open when the child is killed
+        Settings::setInt("TotalCoins", 500);
+        {
+            Settings::Transaction inner;
+            Settings::setInt("R2_Buy", 1);
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(Settings::getInt("R2_Buy"), 1);  // seen at once, though not yet saved
+    });
+    ASSERT_TRUE(Settings::open(file()));
+    EXPECT_FALSE(Settings::hasKey("TotalCoins"));
+    EXPECT_FALSE(Settings::hasKey("R2_Buy"));
+}
+
+TEST_F(SettingsStore, ATransactionLeftByAnExceptionKeepsNothingAndTheNextOneCommits) {
+    ASSERT_TRUE(Settings::open(file()));
+    Settings::setInt("TotalCoins", 1500);
+    try {
+        Settings::Transaction purchase;
+        Settings::setInt("TotalCoins", 500);
+        throw std::runtime_error("interrupted");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Settings::getInt("TotalCoins"), 1500);
+    {
+        Settings::Transaction purchase;
+        Settings::setInt("TotalCoins", 700);
+        Settings::setInt("R2_Buy", 1);
+    }
+    Settings::close();
+    ASSERT_TRUE(Settings::open(file()));
+    EXPECT_EQ(Settings::getInt("TotalCoins"), 700);
+    EXPECT_EQ(Settings::getInt("R2_Buy"), 1);
+    EXPECT_EQ(Settings::problem(), "");
 }
 
 TEST_F(SettingsStore, AFileThatCannotBeCreatedLeavesAWorkingStoreInMemory) {

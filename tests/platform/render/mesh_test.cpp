@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,8 +17,31 @@ struct Shape {
     float volume = 0;  ///< m³ enclosed; 0 for open surfaces
     float tolerance = 1e-3f;
 };
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+// Prism volumes: an n-gon of radius r has area n r² sin(2π/n) / 2.
+std::vector<Shape> closedSolids() {
+    return {Shape{"box", [] { return Mesh::box({2, 1, 4}); }, 8},
+            Shape{"cylinderY", [] { return Mesh::cylinder(0.5f, 2, hr::Axis::Y, 12); }, 1.5f},
+            Shape{"wheelX", [] { return Mesh::cylinder(0.4f, 0.3f, hr::Axis::X, 16); }, 0.146946f},
+            Shape{"cylinderZ", [] { return Mesh::cylinder(1, 1, hr::Axis::Z, 8); }, 2.828427f},
+            Shape{"sphere", [] { return Mesh::sphere(1, 24, 16); }, 4.18879f, 0.05f},
+            Shape{"ramp", [] { return Mesh::ramp({3, 1, 5}); }, 7.5f}};
+}
+std::vector<Shape> openSurfaces() {
+    return {Shape{"plane", [] { return Mesh::plane({4, 6}); }},
+            Shape{"heightfield",
+                  [] { return Mesh::heightfield(3, {10, 2, 10}, {0, 0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 0}); }}};
+}
+std::vector<Shape> everyShape() {
+    std::vector<Shape> all = closedSolids();
+    for (Shape& s : openSurfaces()) all.push_back(std::move(s));
+    return all;
+}
+std::string shapeName(const testing::TestParamInfo<Shape>& i) { return i.param.name; }
 
 class MeshShapes : public testing::TestWithParam<Shape> {};
+class ClosedMeshShapes : public testing::TestWithParam<Shape> {};
 
 // Back-face culling hides a triangle whose winding disagrees with its normals, so every builder must
 // wind each triangle so that its face normal points the same way as its vertex normals.
@@ -38,9 +62,8 @@ TEST_P(MeshShapes, EveryTriangleIsWoundTowardsItsNormals) {
 
 // Summing the signed volumes of the tetrahedra from the origin to each triangle gives the enclosed
 // volume when every face is wound outwards and the surface is closed; a flipped or missing face
-// shows up as a wrong volume.
-TEST_P(MeshShapes, ClosedSolidsEncloseTheirVolume) {
-    if (GetParam().volume == 0) GTEST_SKIP() << "open surface";
+// shows up as a wrong volume. Open surfaces (plane, heightfield) enclose nothing and are not listed.
+TEST_P(ClosedMeshShapes, EncloseTheirVolume) {
     auto m = GetParam().make();
     double v = 0;
     for (size_t t = 0; t < m->indices.size(); t += 3) {
@@ -50,32 +73,8 @@ TEST_P(MeshShapes, ClosedSolidsEncloseTheirVolume) {
     EXPECT_NEAR(v, GetParam().volume, GetParam().volume * GetParam().tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Builders, MeshShapes,
-    // Prism volumes: an n-gon of radius r has area n r² sin(2π/n) / 2.
-    testing::Values(Shape{"box",
-                          [] {
-                              return Mesh::box({2, 1, 4});
-                          },
-                          8},
-                    Shape{"cylinderY", [] { return Mesh::cylinder(0.5f, 2, hr::Axis::Y, 12); }, 1.5f},
-                    Shape{"wheelX", [] { return Mesh::cylinder(0.4f, 0.3f, hr::Axis::X, 16); }, 0.146946f},
-                    Shape{"cylinderZ", [] { return Mesh::cylinder(1, 1, hr::Axis::Z, 8); }, 2.828427f},
-                    Shape{"sphere", [] { return Mesh::sphere(1, 24, 16); }, 4.18879f, 0.05f},
-                    Shape{"plane",
-                          [] {
-                              return Mesh::plane({4, 6});
-                          }},
-                    Shape{"ramp",
-                          [] {
-                              return Mesh::ramp({3, 1, 5});
-                          },
-                          7.5f},
-                    Shape{"heightfield",
-                          [] {
-                              return Mesh::heightfield(3, {10, 2, 10}, {0, 0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 0});
-                          }}),
-    [](const testing::TestParamInfo<Shape>& i) { return i.param.name; });
+INSTANTIATE_TEST_SUITE_P(Builders, MeshShapes, testing::ValuesIn(everyShape()), shapeName);
+INSTANTIATE_TEST_SUITE_P(Builders, ClosedMeshShapes, testing::ValuesIn(closedSolids()), shapeName);
 
 TEST(Mesh, WheelCylinderLiesAlongItsAxis) {
     auto wheel = Mesh::cylinder(0.4f, 0.3f, hr::Axis::X);

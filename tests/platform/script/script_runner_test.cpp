@@ -47,7 +47,8 @@ TEST_F(ScriptFixture, FailedExpectGoesOnAndExitsOne) {
 }
 
 TEST_F(ScriptFixture, ScriptErrorsStopWithExitTwoAndTheLineNumber) {
-    const char* cases[] = {"frames 1\nfly away\n", "print nonsense\n", "key nokey down\n", "expect active Nowhere = true\n"};
+    const char* cases[] = {"frames 1\nfly away\n", "print nonsense\n", "key nokey down\n", "expect active Nowhere = true\n",
+                           "pointer 0 down 1 2\n", "pointer 1 down 5\n", "pointer 1 up 3 4\n", "pointer x down 1 2\n"};
     for (const char* c : cases) {
         hr::ScriptRunner fresh;
         std::ostringstream o;
@@ -90,6 +91,18 @@ TEST(HeadlessRunner, RunsAScriptFromTheCommandLineAndReportsItsStatus) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_NE(got.find("scene = 0 "), std::string::npos);
     EXPECT_NE(got.find("FAIL line 2: int Missing = 0, expected 1"), std::string::npos);
+}
+
+TEST_F(ScriptFixture, PointersAreFingersHeldTogetherAtScreenshotCoordinates) {
+    EXPECT_EQ(run("pointer 1 down 100 20\npointer 2 down 1200 700\nframes 1\npointer 2 move 1000 600\nframes 1\n"), 0);
+    auto held = world.input().pointers();
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[0].position, (hr::Vec2{100, 700}));  // the engine's origin is the bottom left
+    EXPECT_EQ(held[1].position, (hr::Vec2{1000, 120}));
+    EXPECT_TRUE(world.input().mouseHeld(0));  // the first finger also taps the UI
+    EXPECT_EQ(run("pointer 1 up\npointer 2 up\nframes 2\n"), 0);
+    EXPECT_TRUE(world.input().pointers().empty());
+    EXPECT_FALSE(world.input().mouseHeld(0));
 }
 
 }  // namespace

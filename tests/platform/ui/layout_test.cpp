@@ -3,6 +3,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "support/test_names.h"
 
 namespace hr {
 inline void PrintTo(const Rect& r, std::ostream* os) {
@@ -21,6 +22,7 @@ struct LayoutCase {
     Vec2 anchorMin, anchorMax, pivot, position, size;
     Rect expected;  // in a 1000 x 500 pixel parent at (0, 0), at one pixel per unit
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.what; }
 
 class RectLayout : public testing::TestWithParam<LayoutCase> {};
 
@@ -54,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {890, 440, 100, 50}},
         LayoutCase{"stretched with 20 inset", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -40}, {20, 20, 960, 460}},
         LayoutCase{"left half strip", {0, 0}, {.5f, 1}, {0, .5f}, {0, 0}, {0, -100}, {0, 50, 500, 400}}),
-    [](const testing::TestParamInfo<LayoutCase>& i) { return std::to_string(i.index); });
+    [](const testing::TestParamInfo<LayoutCase>& i) { return test::caseName(i.param.what); });
 
 TEST(Canvas, ScalesWithTheWindowHeightAndChildrenWithTheirParentsScale) {
     hr::World world;  // 1280 x 720: two thirds of the 1080 reference height

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/script/script_runner.h"
+#include "support/test_names.h"
 #include "ui_scene.h"
 
 namespace {
@@ -43,6 +44,7 @@ struct ScriptError {
     const char* script;
     const char* message;
 };
+void PrintTo(const ScriptError& e, std::ostream* os) { *os << e.message; }
 
 class UiScriptErrors : public UiScript, public testing::WithParamInterface<ScriptError> {};
 
@@ -68,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UiScriptErrors,
                                          ScriptError{"slide SoundSlider loud", "slide needs PATH V"},
                                          ScriptError{"type SoundSlider hi", "SoundSlider has no input field"},
                                          ScriptError{"print text Canvas", "Canvas has no text"},
-                                         ScriptError{"screenshot shot.png", "screenshot needs the window"}));
+                                         ScriptError{"screenshot shot.png", "screenshot needs the window"}),
+                         [](const testing::TestParamInfo<ScriptError>& i) { return test::caseName(i.param.script); });
 
 }  // namespace

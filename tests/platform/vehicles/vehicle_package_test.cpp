@@ -125,6 +125,60 @@ TEST(MobileControls, GasPedalDrivesAndTheKeyboardStillWorks) {
     t.s.world.input().releaseKey(Key::RightArrow);
 }
 
+TEST(MobileControls, TwoThumbsSteerAndPressGasAtOnceAndTheWheelStaysWithItsThumb) {
+    test::TruckDrive t;
+    t.run(0.25);
+    const float h = float(t.s.world.screenHeight());
+    const auto l = MobileControls::layout(1280, 720);
+    Input& in = t.s.world.input();
+    auto at = [&](Vec2 topLeft) { return Vec2{topLeft.x, h - topLeft.y}; };
+    in.touchDown(1, at(l.wheel.center()));
+    in.touchDown(2, at(l.gas.center()));
+    t.s.world.frame(1.0 / 64);
+    in.touchMove(1, at({l.wheel.x + l.wheel.width, l.wheel.center().y}));
+    t.run(3);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 1);
+    EXPECT_FLOAT_EQ(Input::getAxis("Vertical"), 1);
+    EXPECT_GT(t.kmh(), 15.0f);
+    // A third finger landing on the wheel does not take it from the first.
+    in.touchDown(3, at({l.wheel.x, l.wheel.center().y}));
+    t.s.world.frame(1.0 / 64);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 1);
+    // The steering thumb lifts: the wheel lets go; the gas stays pressed.
+    in.touchUp(1);
+    in.touchUp(3);
+    t.s.world.frame(1.0 / 64);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 0);
+    EXPECT_FLOAT_EQ(Input::getAxis("Vertical"), 1);
+    in.touchUp(2);
+    t.s.world.frame(1.0 / 64);
+    EXPECT_FLOAT_EQ(Input::getAxis("Vertical"), 0);
+}
+
+TEST(MobileControls, MirroredForRightHandDriveAndSizedForThumbsOnEveryScreen) {
+    struct Screen {
+        float w, h;
+    };
+    for (Screen s : {Screen{1280, 720}, Screen{960, 720}, Screen{1680, 720}, Screen{2560, 1440}}) {
+        const float k = MobileControls::uiScale(s.w, s.h);
+        for (bool mirrored : {false, true}) {
+            const auto l = MobileControls::layout(s.w, s.h, mirrored);
+            for (Rect r : {l.wheel, l.left, l.right, l.gas, l.brake}) {
+                EXPECT_GE(std::min(r.width, r.height), 96 * k);
+                EXPECT_GE(r.x, 0);
+                EXPECT_LE(r.x + r.width, s.w);
+                EXPECT_LE(r.y + r.height, s.h);
+            }
+            EXPECT_FLOAT_EQ(l.gas.y, l.brake.y) << "pedal tops level";
+            EXPECT_FLOAT_EQ(l.gas.height, l.brake.height);
+            EXPECT_LT(l.left.x, l.right.x);
+            EXPECT_EQ(l.wheel.center().x < s.w / 2, !mirrored) << s.w;
+            EXPECT_EQ(l.gas.center().x > s.w / 2, !mirrored) << s.w;
+        }
+    }
+    EXPECT_FLOAT_EQ(MobileControls::uiScale(1280, 720), 1);
+}
+
 TEST(DevPanel, HiddenOnPackageTrucksUntilTheDebugSwitchShowsIt) {
     test::TruckDrive t;
     PlayerVehicle::setDevPanelShown(false);

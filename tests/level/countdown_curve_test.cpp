@@ -1,0 +1,82 @@
+// The countdowns follow the difficulty curve: an ordinary player (the autopilot at human pace)
+// finishes every level with at least 40 % of the countdown left on level 0, falling evenly to 10 %
+// on level 13. scripts/countdowns recomputes the table when the levels or the trucks change.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "content/cargo/cargo_layouts.h"
+#include "level/arena_game_play.h"
+#include "shell/keys.h"
+
+namespace {
+
+double curveShare(int level) { return 0.40 - 0.30 * level / (keys::kCargoLevels - 1); }
+
+std::string playAtHumanPace(int level) {
+    char dir[] = "/tmp/haulrush-pace-XXXXXX";
+    if (!mkdtemp(dir)) return {};
+    std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --pace human --level " +
+                      std::to_string(level) + " --data-dir " + dir + " 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    std::system(("rm -rf " + std::string(dir)).c_str());
+    return out;
+}
+
+struct CountdownCurve : ::testing::TestWithParam<int> {};
+
+TEST_P(CountdownCurve, LeavesAnOrdinaryPlayerTheCurvesShareOfTheCountdown) {
+    const int level = GetParam();
+    auto levels = content::loadCargoLevels();
+    ASSERT_TRUE(levels);
+    const int countdown = levels->layouts[size_t(ArenaGamePlay::layoutForLevel(level))].time;
+
+    std::string out = playAtHumanPace(level);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(out, m, std::regex("completed, (\\d+) s left"))) << "level " << level << ": " << out;
+    const int left = std::stoi(m[1]);
+    EXPECT_GE(double(left) / countdown, curveShare(level))
+        << "level " << level << ": " << left << " s of " << countdown << " left; run scripts/countdowns";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, CountdownCurve, ::testing::Range(0, keys::kCargoLevels),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+TEST(CountdownCurve, TheHumanPaceIsSlowerThanTheBotOnEveryLevel) {
+    // The pace must stand for a real difference: the quick bot keeps more time than the human pace.
+    char dir[] = "/tmp/haulrush-pace-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    auto run = [&](const char* pace) {
+        std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --all-levels --pace " + pace +
+                          " --data-dir " + dir + " 2>/dev/null";
+        std::string out;
+        if (FILE* p = popen(cmd.c_str(), "r")) {
+            char buf[512];
+            while (fgets(buf, sizeof buf, p)) out += buf;
+            pclose(p);
+        }
+        return out;
+    };
+    std::string bot = run("bot"), human = run("human");
+    std::system(("rm -rf " + std::string(dir)).c_str());
+    std::regex line("level (\\d+): completed, (\\d+) s left");
+    std::vector<int> botLeft(keys::kCargoLevels, -1), humanLeft(keys::kCargoLevels, -1);
+    for (std::sregex_iterator it(bot.begin(), bot.end(), line), end; it != end; ++it)
+        botLeft[size_t(std::stoi((*it)[1]))] = std::stoi((*it)[2]);
+    for (std::sregex_iterator it(human.begin(), human.end(), line), end; it != end; ++it)
+        humanLeft[size_t(std::stoi((*it)[1]))] = std::stoi((*it)[2]);
+    for (int level = 0; level < keys::kCargoLevels; ++level)
+        EXPECT_GT(botLeft[size_t(level)], humanLeft[size_t(level)] + 3) << "level " << level;
+}
+
+}  // namespace
