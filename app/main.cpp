@@ -25,6 +25,7 @@
 
 #ifdef HR_HAVE_DESKTOP
 #include "desktop/desktop_app.h"
+#include "desktop/install_paths.h"
 #define HR_WITH_WINDOW 1
 #endif
 
@@ -190,6 +191,9 @@ int main(int argc, char** argv) {
     Options o;
     if (!parseArgs(argc, argv, o)) return 2;
 
+#ifdef HR_WITH_WINDOW
+    if (std::string installed = desktop::installedContentDir(); !installed.empty()) hr::files::setContentDir(installed);
+#endif
     if (!o.dataDir.empty()) hr::files::setDataDir(o.dataDir);
     hr::Log::openFile(hr::files::dataPath("haulrush.log"));
     hr::Settings::openDefault();

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/audio_library_log.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_scene.h"
 #include "platform/audio/audio_source.h"
@@ -36,6 +37,7 @@ float safePitch(float p) { return std::clamp(p, 0.01f, 10.0f); }
 }  // namespace
 
 struct AudioPlayer::Impl {
+    AudioLibraryLog libraryLog;  // first member: hooked before the first OpenAL call, unhooked last
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::unordered_map<uint64_t, Buffer> buffers;  // by clip id
@@ -83,12 +85,12 @@ struct AudioPlayer::Impl {
 
 AudioPlayer::AudioPlayer() : impl_(std::make_unique<Impl>()) {
     Impl& a = *impl_;
-    a.device = alcOpenDevice(nullptr);
+    AudioLibraryLog::quietly([&] { a.device = alcOpenDevice(nullptr); });
     if (!a.device) {
         hr::Log::warning("no audio device: the game runs silent");
         return;
     }
-    a.context = alcCreateContext(a.device, nullptr);
+    AudioLibraryLog::quietly([&] { a.context = alcCreateContext(a.device, nullptr); });
     if (!a.context || !alcMakeContextCurrent(a.context)) {
         hr::Log::warning("audio device refused a context: the game runs silent");
         if (a.context) alcDestroyContext(a.context);

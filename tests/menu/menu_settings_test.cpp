@@ -146,7 +146,9 @@ TEST_F(MenuSettings, WebButtonsOpenTheirAddressThroughThePlatformThenClick) {
     int before = clicks();
     tap("Setting_Pannel/Card/OpenUrl");
     ASSERT_EQ(hr::openedUrls().size(), 1u);
-    EXPECT_EQ(hr::openedUrls()[0].rfind("https://", 0), 0u);
+    // The privacy notice the game ships, opened from its installed copy.
+    EXPECT_EQ(hr::openedUrls()[0], hr::bundledPageUrl("privacy.html"));
+    EXPECT_EQ(hr::openedUrls()[0].rfind("file:///", 0), 0u);
     EXPECT_EQ(clicks() - before, 1);
     m.OpenUrl("file:///etc/passwd");  // refused by the platform; the click still sounds
     EXPECT_EQ(hr::openedUrls().size(), 1u);

@@ -8,6 +8,7 @@
 #include "content/menu/menu_widgets.h"
 #include "content/menu/progress_fill.h"
 #include "menu/arena_main_menu.h"
+#include "platform/core/open_url.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -21,8 +22,6 @@ namespace ui = hr::ui;
 namespace palette = hr::ui::palette;
 
 namespace {
-
-const char* kPrivacyUrl = "https://www.example.com/haulrush/privacy";
 
 hr::Text& rowLabel(hr::GameObject& card, const char* text, float y) {
     auto& t = ui::text(card, std::string(text), text, ui::kTopLeft, {60, y}, {340, 110}, 46, colors::kMuted);
@@ -65,7 +64,7 @@ void buildSettingPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     m.RightDrive = &card.transform().find("RightDrive")->gameObject();
 
     bindCall(ui::button(card, "OpenUrl", "PRIVACY", ui::kTopRight, {-60, -430}, {300, 110}, palette::kBlue), m,
-             [](ArenaMainMenu& menu) { menu.OpenUrl(kPrivacyUrl); });
+             [](ArenaMainMenu& menu) { menu.OpenUrl(hr::bundledPageUrl("privacy.html")); });
     m.Setting_Pannel->setActive(false);
 }
 

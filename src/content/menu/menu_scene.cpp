@@ -3,6 +3,7 @@
 #include "content/menu/covered_panel.h"
 #include "content/menu/garage_stage.h"
 #include "content/menu/menu_panels.h"
+#include "content/menu/save_warning.h"
 #include "content/menu/truck_catalog.h"
 #include "menu/arena_main_menu.h"
 #include "platform/audio/audio_source.h"
@@ -43,6 +44,7 @@ void buildMenuScene(hr::World& world) {
     buildPromoWindow(canvas, m);
     buildLoadingPanel(canvas, m);
     m.ModeSelection_Pannel->getComponent<CoveredPanel>()->covers = {m.Garage_Pannel};
+    buildSaveWarning(world);
 }
 
 }  // namespace content

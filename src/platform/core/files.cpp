@@ -125,10 +125,20 @@ const std::vector<std::string>& contentIndex() {
     return index;
 }
 
+namespace {
+std::string& contentDirOverride() {
+    static std::string dir;
+    return dir;
+}
+}  // namespace
+
 std::string contentDir() {
     if (const char* d = std::getenv("HAULRUSH_CONTENT_DIR"); d && *d) return d;
+    if (!contentDirOverride().empty()) return contentDirOverride();
     return generated::kSourceContentDir;
 }
+
+void setContentDir(const std::string& dir) { contentDirOverride() = dir; }
 
 std::optional<Bytes> readContent(std::string_view name) {
     for (const std::string& n : contentIndex())

@@ -43,8 +43,10 @@ std::optional<Bytes> readContent(std::string_view name);
 std::optional<std::string> readContentText(std::string_view name);
 /// Every name in the build-time content index.
 const std::vector<std::string>& contentIndex();
-/// Where content is read from on this machine (the source tree's content/ unless overridden by
-/// $HAULRUSH_CONTENT_DIR).
+/// Where content is read from on this machine: $HAULRUSH_CONTENT_DIR, else the folder the front
+/// end found beside an installed game (setContentDir), else the source tree's content/.
 std::string contentDir();
+/// The content folder of an installed game (the front end sets it at start-up).
+void setContentDir(const std::string& dir);
 
 }  // namespace hr::files

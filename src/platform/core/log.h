@@ -9,7 +9,8 @@
 
 namespace hr {
 
-enum class LogLevel { Info, Warning, Error };
+/// Debug lines (other libraries' own chatter) go to the log file and the history, never to stderr.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -18,6 +19,7 @@ struct LogLine {
 
 class Log {
 public:
+    static void debug(std::string_view text);
     static void info(std::string_view text);
     static void warning(std::string_view text);
     static void error(std::string_view text);

@@ -1,7 +1,9 @@
 #include "platform/core/open_url.h"
 
 #include <cctype>
+#include <filesystem>
 
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/process_statics.h"
 
@@ -23,14 +25,35 @@ bool startsWithNoCase(const std::string& s, std::string_view prefix) {
     return true;
 }
 
+// The folder of the shipped pages, resolved (symbolic links and dot segments gone).
+std::filesystem::path pagesDir() {
+    std::error_code ec;
+    auto dir = std::filesystem::weakly_canonical(std::filesystem::path(files::contentDir()) / "pages", ec);
+    return ec ? std::filesystem::path() : dir;
+}
+
+// A file: address opens only a shipped page: a regular file inside content/pages/ once resolved,
+// so neither "..", nor a link, nor an address from outside can point it anywhere else.
+bool isBundledPage(const std::string& url) {
+    if (!startsWithNoCase(url, "file://")) return false;
+    std::error_code ec;
+    const auto dir = pagesDir();
+    const auto path = std::filesystem::canonical(url.substr(7), ec);
+    if (ec || dir.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
+    auto d = dir.begin(), p = path.begin();
+    for (; d != dir.end(); ++d, ++p)
+        if (p == path.end() || *d != *p) return false;
+    return p != path.end();
+}
+
 bool mayOpen(const std::string& url) {
-    size_t hostAt = startsWithNoCase(url, "https://") ? 8 : startsWithNoCase(url, "http://") ? 7 : 0;
-    if (hostAt == 0 || url.size() == hostAt) return false;
     for (char c : url) {
         auto u = static_cast<unsigned char>(c);
         if (u <= 0x20 || u == 0x7f) return false;
     }
-    return true;
+    if (isBundledPage(url)) return true;
+    size_t hostAt = startsWithNoCase(url, "https://") ? 8 : startsWithNoCase(url, "http://") ? 7 : 0;
+    return hostAt != 0 && url.size() != hostAt;
 }
 // The addresses opened so far and the platform's opener: a headless run starts with neither.
 HR_PROCESS_STATIC_WITH(
@@ -48,12 +71,22 @@ std::string printable(const std::string& url) {
 
 bool openUrl(const std::string& url) {
     if (!mayOpen(url)) {
-        Log::error("refused to open \"" + printable(url) + "\": only http and https addresses are opened");
+        Log::error("refused to open \"" + printable(url) + "\": only http and https addresses and the game's own pages are opened");
         return false;
     }
     opened().push_back(url);
     if (handler() && !handler()(url)) Log::warning("the platform could not open " + url);
     return true;
+}
+
+std::string bundledPageUrl(const std::string& name) {
+    std::error_code ec;
+    const auto path = std::filesystem::canonical(pagesDir() / name, ec);
+    if (ec || !isBundledPage("file://" + path.string())) {
+        Log::error("the game's page " + printable(name) + " is missing");
+        return "";
+    }
+    return "file://" + path.string();
 }
 
 OpenUrlHandler setOpenUrlHandler(OpenUrlHandler h) {

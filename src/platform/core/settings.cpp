@@ -33,6 +33,7 @@
 #include "platform/core/settings.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,8 +114,15 @@ std::string folderOf(const std::string& path) {
 
 /// Why the file at `path` takes no writes, in words a player can act on, from SQLite's error code
 /// and what the file system shows.
-std::string describeProblem(const std::string& path, int code, const std::string& detail) {
+std::string describeProblem(const std::string& path, int code, int systemErrno, const std::string& detail) {
     int primary = code & 0xff;
+    // No room: a full file system, a quota, or a limit on file size (SQLite reports the last two as
+    // a failed write, and its errno may be gone by then).
+    struct rlimit fsize;
+    bool sizeLimited = ::getrlimit(RLIMIT_FSIZE, &fsize) == 0 && fsize.rlim_cur != RLIM_INFINITY;
+    if (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT ||
+        (code == SQLITE_IOERR_WRITE && sizeLimited))
+        return "the disk is full";
     std::string folder = folderOf(path);
     struct statvfs vfs;
     bool full = ::statvfs(folder.c_str(), &vfs) == 0 && vfs.f_bavail == 0;
@@ -178,7 +186,7 @@ public:
         if (v == Verdict::Usable) return true;
         if (v == Verdict::Failed) {
             // Perhaps it can still be read: the player then keeps seeing the saved progress.
-            std::string problem = describeProblem(path, failCode_, why);
+            std::string problem = describeProblem(path, failCode_, failErrno_, why);
             bool seeded = pathExists(path) && !isDirectory(path) && seedFromReadOnly(path);
             problem_ = problem;
             Log::error("settings store: could not open \"" + path + "\" for writing (" + why + "); progress cannot be saved: " +
@@ -196,7 +204,7 @@ public:
         std::string why2;
         if (openFile(path, why2) != Verdict::Usable) {
             closeDb();
-            problem_ = describeProblem(path, failCode_, why2);
+            problem_ = describeProblem(path, failCode_, failErrno_, why2);
             Log::error("settings store: \"" + path + "\" was unreadable (" + why + "), moved to \"" + bad +
                        "\", and a new store could not be created (" + why2 + "); keeping the settings in memory");
             return false;
@@ -246,7 +254,7 @@ public:
         if (depth_++ > 0 || !ready()) return;
         if (!exec("BEGIN IMMEDIATE")) {
             // Without the lock the group's writes still go together, into memory.
-            fallBack(describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_errmsg(db_)));
+            fallBack(describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), sqlite3_errmsg(db_)));
         }
     }
 
@@ -267,7 +275,7 @@ public:
         if (!sqlite3_get_autocommit(db_)) {
             probe("commit");
             if (!exec("COMMIT")) {
-                std::string why = describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+                std::string why = describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), sqlite3_errmsg(db_));
                 ++depth_;  // replay the group inside a transaction of the memory store
                 fallBack(why);
                 --depth_;
@@ -297,7 +305,7 @@ private:
             report(c);  // the in-memory store itself failed (out of memory): nothing to fall back to
             return false;
         }
-        std::string why = describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_errmsg(db_));
+        std::string why = describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), sqlite3_errmsg(db_));
         report(c);
         bool inGroup = depth_ > 0;
         fallBack(why);
@@ -408,10 +416,12 @@ private:
     Verdict openFile(const std::string& path, std::string& why) {
         closeDb();
         failCode_ = SQLITE_OK;
+        failErrno_ = 0;
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
         if (rc != SQLITE_OK) {
             failCode_ = db_ ? sqlite3_extended_errcode(db_) : rc;
+            failErrno_ = db_ ? sqlite3_system_errno(db_) : 0;
             why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
             closeDb();
             return Verdict::Failed;
@@ -449,6 +459,7 @@ private:
             !prepare("DELETE FROM settings WHERE key = ?1", &del_) || !prepare("DELETE FROM settings", &delAll_)) {
             int code = sqlite3_extended_errcode(db_);
             failCode_ = code;
+            failErrno_ = sqlite3_system_errno(db_);
             why = sqlite3_errmsg(db_);
             sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             closeDb();
@@ -474,6 +485,7 @@ private:
         if (rc != SQLITE_ROW) {
             why = sqlite3_errmsg(db_);
             failCode_ = sqlite3_extended_errcode(db_);
+            failErrno_ = sqlite3_system_errno(db_);
             return isUnreadableCode(failCode_) ? Verdict::Unreadable : Verdict::Failed;
         }
         if (result != "ok") {
@@ -561,6 +573,7 @@ private:
 
     sqlite3* db_ = nullptr;
     int failCode_ = SQLITE_OK;        // SQLite's code for the last failed open
+    int failErrno_ = 0;               // and the system's
     std::string problem_;             // why nothing is saved ("" while it is)
     int depth_ = 0;                   // nesting of open transactions
     std::vector<Change> pending_;     // the open transaction's changes, for a replay in memory

@@ -182,6 +182,10 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
     q["string"] = [](World&, const std::string& key, std::string&) -> std::optional<std::string> {
         return escapeNewlines(Settings::getString(key));
     };
+    // "saving" while every write reaches the disk, else "not saving: " and why.
+    q["store"] = [](World&, const std::string&, std::string&) -> std::optional<std::string> {
+        return Settings::problem().empty() ? "saving" : "not saving: " + Settings::problem();
+    };
     q["timescale"] = [](World&, const std::string&, std::string&) -> std::optional<std::string> {
         return formatFloat(Time::timeScale());
     };

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -42,6 +47,44 @@ TEST_F(OpenUrlTest, OtherSchemesAndMalformedAddressesAreRefusedAndLoggedOnOneLin
         EXPECT_EQ(line.text.find('\n'), std::string::npos);
     }
     EXPECT_EQ(log.lines().size(), 8u);
+}
+
+// A content folder of its own with one shipped page, a link out of the folder and a file beside it.
+struct BundledPages : OpenUrlTest {
+    std::filesystem::path root;
+    void SetUp() override {
+        OpenUrlTest::SetUp();
+        root = std::filesystem::path(hr::files::dataPath("content"));
+        std::filesystem::create_directories(root / "pages");
+        std::ofstream(root / "pages" / "privacy.html") << "<p>notice</p>";
+        std::ofstream(root / "secret.txt") << "not a page";
+        std::filesystem::create_symlink(root / "secret.txt", root / "pages" / "link.html");
+        setenv("HAULRUSH_CONTENT_DIR", root.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("HAULRUSH_CONTENT_DIR");
+        OpenUrlTest::TearDown();
+    }
+};
+
+TEST_F(BundledPages, AShippedPageOpensFromItsInstalledCopy) {
+    std::string url = hr::bundledPageUrl("privacy.html");
+    EXPECT_EQ(url, "file://" + std::filesystem::canonical(root / "pages" / "privacy.html").string());
+    EXPECT_TRUE(hr::openUrl(url));
+    EXPECT_EQ(hr::openedUrls(), std::vector<std::string>{url});
+}
+
+TEST_F(BundledPages, FileAddressesOutsideTheShippedPagesAreRefused) {
+    hr::LogCapture log;
+    const std::string pages = "file://" + (root / "pages").string();
+    for (std::string url : {pages + "/../secret.txt", pages + "/link.html", pages + "/missing.html", pages,
+                            pages + "/", std::string("file:///etc/passwd")}) {
+        SCOPED_TRACE(url);
+        EXPECT_FALSE(hr::openUrl(url));
+    }
+    EXPECT_EQ(hr::bundledPageUrl("../secret.txt"), "");
+    EXPECT_EQ(hr::bundledPageUrl("missing.html"), "");
+    EXPECT_TRUE(hr::openedUrls().empty());
 }
 
 }  // namespace

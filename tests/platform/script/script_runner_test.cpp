@@ -60,6 +60,14 @@ TEST_F(ScriptFixture, ScriptErrorsStopWithExitTwoAndTheLineNumber) {
     }
 }
 
+TEST_F(ScriptFixture, StoreQueryTellsWhetherProgressIsSaved) {
+    EXPECT_EQ(run("expect store = saving\n"), 0);
+    EXPECT_FALSE(hr::Settings::open(::testing::TempDir() + "/no-such-folder/settings.db"));
+    EXPECT_EQ(run("print store\n"), 0);
+    hr::Settings::close();
+    EXPECT_EQ(out.str(), "store = saving\nstore = not saving: the data folder is missing\n");
+}
+
 TEST_F(ScriptFixture, WaitRunsFramesForRealSecondsAndKeysReachInput) {
     uint64_t before = hr::Time::frameCount();
     EXPECT_EQ(run("key space down\nframes 1\nwait 0.5\n"), 0);

@@ -1,0 +1,38 @@
+#pragma once
+// The strip that tells the player their progress is not being saved (a read-only data folder, a full
+// disk), and why. It sits over every menu panel, takes no clicks, and follows the store: it appears
+// the moment a write fails, even in the middle of the menu.
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/ui/text.h"
+
+namespace hr {
+class World;
+}
+
+namespace content::menu {
+
+class SaveWarning : public hr::Component {
+public:
+    hr::Ref<hr::GameObject> strip;  ///< shown while the store cannot save
+    hr::Ref<hr::Text> message;
+
+    void onStart() override { refresh(); }
+    void onUpdate() override { refresh(); }
+
+    /// The words shown for a problem of the store ("the disk is full").
+    static std::string textFor(const std::string& problem);
+
+private:
+    void refresh();
+    std::string shownFor_ = "\x01";
+};
+
+/// Builds the strip on a canvas of its own, over the menu's.
+SaveWarning& buildSaveWarning(hr::World& world);
+
+}  // namespace content::menu
