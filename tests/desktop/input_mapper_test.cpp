@@ -166,3 +166,55 @@ TEST_F(Events, TypedTextReachesTheFocusedField) {
 }
 
 }  // namespace
+
+TEST_F(Events, MouseAndFingersFeedTheOrbitAxesALandingIsNoDragAndTwoFingersPinch) {
+    float x = 0, y = 0, wheel = 0;
+    watcher->look = [&] {
+        x = hr::Input::getAxis("Mouse X");
+        y = hr::Input::getAxis("Mouse Y");
+        wheel = hr::Input::getAxis("Mouse ScrollWheel");
+    };
+    SDL_Event move = mouse(SDL_MOUSEMOTION, 100, 100);
+    move.motion.x = 100, move.motion.y = 100;
+    feed(move);
+    world.frame(1.0 / 60);
+    move.motion.x = 130, move.motion.y = 80;  // right and up the screen
+    feed(move);
+    SDL_Event w{};
+    w.type = SDL_MOUSEWHEEL;
+    w.wheel.y = -1;
+    feed(w);
+    world.frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(x, 3.0f);
+    EXPECT_FLOAT_EQ(y, 2.0f);
+    EXPECT_FLOAT_EQ(wheel, -1.0f);
+    world.frame(1.0 / 60);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(wheel, 0.0f);
+
+    // A finger landing across the screen is not motion; dragging it is.
+    feed(finger(SDL_FINGERDOWN, 0.9f, 0.5f));
+    world.frame(1.0 / 60);
+    EXPECT_EQ(x, 0.0f);
+    feed(finger(SDL_FINGERMOTION, 0.9f + 10.0f / 1280, 0.5f));
+    world.frame(1.0 / 60);
+    EXPECT_NEAR(x, 1.0f, 1e-3f);
+
+    // A second finger makes it a pinch: spreading is the wheel forward, and no drag.
+    feed(finger(SDL_FINGERDOWN, 0.5f, 0.5f, 8));
+    world.frame(1.0 / 60);
+    EXPECT_EQ(wheel, 0.0f);
+    feed(finger(SDL_FINGERMOTION, 0.9f + 110.0f / 1280, 0.5f));
+    world.frame(1.0 / 60);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_NEAR(wheel, 100.0f / hr::Input::kPinchPixelsPerStep, 1e-3f);
+    feed(finger(SDL_FINGERMOTION, 0.5f + 50.0f / 1280, 0.5f, 8));  // closing in
+    world.frame(1.0 / 60);
+    EXPECT_NEAR(wheel, -50.0f / hr::Input::kPinchPixelsPerStep, 1e-3f);
+    feed(finger(SDL_FINGERUP, 0.5f, 0.5f, 8));
+    world.frame(1.0 / 60);
+    feed(finger(SDL_FINGERMOTION, 0.9f + 120.0f / 1280, 0.5f));
+    world.frame(1.0 / 60);
+    EXPECT_NEAR(x, 1.0f, 1e-3f) << "one finger drags again";
+    EXPECT_EQ(wheel, 0.0f);
+}

@@ -111,6 +111,11 @@ void Input::releaseMouse(int b) {
     mouseReleased_[size_t(b)] = true;
 }
 
+void Input::warpPointer(Vec2 pixels) {
+    pointer_ = pixels;
+    lastPointer_ = pixels;
+}
+
 void Input::touchDown(int id, Vec2 pixels) {
     if (id < 1) return;
     Touch& t = touches_[id];
@@ -119,7 +124,7 @@ void Input::touchDown(int id, Vec2 pixels) {
     t.held = t.pressed = true;
     if (primaryTouch_ < 0 && !mouseHeld_[0]) {
         primaryTouch_ = id;
-        setPointer(pixels);
+        warpPointer(pixels);  // a finger landing somewhere new is not a drag
         pressMouse(0);
         mouseFromTouch_ = true;
     }
@@ -203,6 +208,18 @@ void Input::beginFrame(float dt) {
     scrollPending_ = {};
     pointerDelta_ = pointer_ - lastPointer_;
     lastPointer_ = pointer_;
+    // Two fingers pinch: the change of their span is wheel motion, not a drag.
+    const Touch* pair[2] = {};
+    for (const auto& [id, t] : touches_)
+        if (t.held && !pair[1]) (pair[0] ? pair[1] : pair[0]) = &t;
+    if (pair[1]) {
+        float span = (pair[0]->position - pair[1]->position).length();
+        if (pinchSpan_ >= 0) scroll_.y += (span - pinchSpan_) / kPinchPixelsPerStep;
+        pinchSpan_ = span;
+        pointerDelta_ = {};
+    } else {
+        pinchSpan_ = -1;
+    }
     horizontal_ = rampAxis(horizontal_, keyAxisTarget("Horizontal"), dt);
     vertical_ = rampAxis(vertical_, keyAxisTarget("Vertical"), dt);
 }

@@ -7,6 +7,9 @@
 //   "Horizontal"  left/a -1, right/d +1, or a controller's left stick x
 //   "Vertical"    down/s -1, up/w +1, or the left stick y
 //   "Mouse X", "Mouse Y"  pointer motion this frame (pixels * 0.1), "Mouse ScrollWheel" wheel steps
+//   On a touch screen one finger's drag is that motion; while two fingers are down they pinch
+//   instead: spreading them by kPinchPixelsPerStep is one wheel step forward (nearer), and the
+//   pointer motion reads 0.
 // Pointers: every finger on a touch screen is a pointer of its own (ids 1, 2, ... in the order they
 // land, a lifted finger's id is reused), and the mouse is one more (id 0, listed while its left
 // button is held). The first finger down also works the mouse button 0 and position, so the UI takes
@@ -85,6 +88,11 @@ public:
     /// Releases every key and button (focus lost, script end).
     void releaseAll();
     void setPointer(Vec2 pixels);
+    /// Puts the pointer at `pixels` without counting the jump as motion ("Mouse X"/"Mouse Y" read 0
+    /// for it): a finger touching down somewhere new is not a drag.
+    void warpPointer(Vec2 pixels);
+    /// Pixels two fingers spread apart for one wheel step.
+    static constexpr float kPinchPixelsPerStep = 200;
     void pressMouse(int button);
     void releaseMouse(int button);
     void addScroll(Vec2 steps);
@@ -142,6 +150,7 @@ private:
     };
     std::map<int, Touch> touches_;
     bool focusLostPending_ = false, focusLost_ = false;
+    float pinchSpan_ = -1;        // distance between the first two fingers last frame, -1 without two
     int primaryTouch_ = -1;       // the finger that works the mouse button, or -1
     bool mouseFromTouch_ = false;  // mouse button 0 is held (or was last worked) by that finger
 };

@@ -17,6 +17,29 @@ float inverseLerp(float a, float b, float v) {
     if (a == b) return 0.0f;
     return clamp01((v - a) / (b - a));
 }
+
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt) {
+    if (dt <= 0) return current;
+    // The spring's exact decay exp(-omega t), with omega = 2 / smoothTime, in a cheap rational form
+    // that stays accurate for the steps a frame takes.
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float goal = target;
+    const float maxChange = maxSpeed * smoothTime;
+    float change = clamp(current - target, -maxChange, maxChange);
+    target = current - change;
+    const float push = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * push) * decay;
+    float next = target + (change + push) * decay;
+    // Never step past the goal: land on it and stop there.
+    if ((goal - current > 0.0f) == (next > goal)) {
+        next = goal;
+        velocity = 0;
+    }
+    return next;
+}
 }  // namespace mathf
 
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistance) {

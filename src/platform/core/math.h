@@ -36,6 +36,10 @@ float repeat(float t, float length);
 /// Linear-to-[0,1] inverse of lerp; 0 when a == b.
 float inverseLerp(float a, float b, float v);
 inline float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+/// Critically damped spring from `current` towards `target`: reaches it in about `smoothTime`
+/// seconds without overshoot. `velocity` is the caller's kept rate (units/s), `maxSpeed` caps the
+/// speed (infinity for none), `deltaTime` is the step (s).
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 }  // namespace mathf
 
 struct Vec2 {

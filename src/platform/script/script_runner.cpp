@@ -110,11 +110,23 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
             cmd.world.input().releaseKey(k);
     };
     c["axis"] = [](ScriptCommand& cmd) {
+        // NAME is one word or a quoted name with spaces: axis "Mouse ScrollWheel" 0.1
+        std::string name, value;
+        if (!cmd.rest.empty() && cmd.rest.front() == '"') {
+            size_t close = cmd.rest.find('"', 1);
+            if (close == std::string::npos) return cmd.error("axis name needs its closing quote");
+            name = cmd.rest.substr(1, close - 1);
+            value = trim(cmd.rest.substr(close + 1));
+        } else if (cmd.args.size() == 2) {
+            name = cmd.args[0];
+            value = cmd.args[1];
+        }
+        if (name.empty() || value.empty() || value.find_first_of(" \t") != std::string::npos)
+            return cmd.error("axis needs NAME V|off");
+        if (value == "off") return cmd.world.input().setAxisOverride(name, std::nullopt);
         double v = 0;
-        if (cmd.args.size() != 2) return cmd.error("axis needs NAME V|off");
-        if (cmd.args[1] == "off") return cmd.world.input().setAxisOverride(cmd.args[0], std::nullopt);
-        if (!parseNumber(cmd.args[1], v)) return cmd.error("axis value must be a number or off");
-        cmd.world.input().setAxisOverride(cmd.args[0], float(v));
+        if (!parseNumber(value, v)) return cmd.error("axis value must be a number or off");
+        cmd.world.input().setAxisOverride(name, float(v));
     };
     c["pointer"] = [](ScriptCommand& cmd) {
         // A finger on the touch screen: several can be held at once. X Y are screen pixels from the

@@ -48,7 +48,8 @@ TEST_F(ScriptFixture, FailedExpectGoesOnAndExitsOne) {
 
 TEST_F(ScriptFixture, ScriptErrorsStopWithExitTwoAndTheLineNumber) {
     const char* cases[] = {"frames 1\nfly away\n", "print nonsense\n", "key nokey down\n", "expect active Nowhere = true\n",
-                           "pointer 0 down 1 2\n", "pointer 1 down 5\n", "pointer 1 up 3 4\n", "pointer x down 1 2\n"};
+                           "pointer 0 down 1 2\n", "pointer 1 down 5\n", "pointer 1 up 3 4\n", "pointer x down 1 2\n",
+                           "axis \"Mouse X 1\n"};
     for (const char* c : cases) {
         hr::ScriptRunner fresh;
         std::ostringstream o;
@@ -75,6 +76,12 @@ TEST_F(ScriptFixture, WaitRunsFramesForRealSecondsAndKeysReachInput) {
     EXPECT_TRUE(world.input().keyHeld(hr::Key::Space));
     EXPECT_EQ(run("axis Horizontal -1\nframes 1\n"), 0);
     EXPECT_FLOAT_EQ(hr::Input::getAxis("Horizontal"), -1.0f);
+    // Names with a space are quoted.
+    EXPECT_EQ(run("axis \"Mouse ScrollWheel\" 0.1\naxis \"Mouse X\" -0.5\nframes 1\n"), 0);
+    EXPECT_FLOAT_EQ(hr::Input::getAxis("Mouse ScrollWheel"), 0.1f);
+    EXPECT_FLOAT_EQ(hr::Input::getAxis("Mouse X"), -0.5f);
+    EXPECT_EQ(run("axis \"Mouse ScrollWheel\" off\nframes 1\n"), 0);
+    EXPECT_EQ(hr::Input::getAxis("Mouse ScrollWheel"), 0.0f);
 }
 
 TEST(ScriptFormat, FloatsPrintInTheShortestFormThatReadsBack) {
