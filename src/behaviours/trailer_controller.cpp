@@ -4,7 +4,7 @@
 #include "platform/physics/rigidbody.h"
 
 void TrailerController::onStart() {
-    joint = hr::Ref<hr::FixedJoint>(gameObject().getComponent<hr::FixedJoint>());
+    joint = hr::Ref<hr::Joint>(gameObject().getComponent<hr::Joint>());
     hr::Rigidbody* other = joint ? joint->connectedBody() : nullptr;
     tractor = hr::Ref<hr::GameObject>(other ? &other->gameObject() : nullptr);
     axleNo = 2.0f * float(trailerAxleInfos.size());

@@ -4,7 +4,8 @@
 #include "content/cargo/cargo_scene.h"
 #include "content/loading_scene.h"
 #include "content/menu/menu_scene.h"
-#include "content/tow/tow_scenes.h"
+#include "content/tow/tow_menu_scenes.h"
+#include "content/tow/tow_scene.h"
 #include "level/autopilot.h"
 #include "platform/core/world.h"
 #include "platform/net/net_script.h"
@@ -20,6 +21,7 @@ void registerScenes(hr::World& world) {
     // The tow mode's screens are loaded by name only.
     world.registerScene(3, kTowStartScene, buildTowStartScene);
     world.registerScene(4, kTowMenuScene, buildTowMenuScene);
+    world.registerScene(5, "Gameplay", buildTowScene);  // the tow level, loaded by name
 }
 
 void registerScriptCommands(hr::ScriptRunner& runner) {

@@ -16,6 +16,29 @@ hr::Color parseHexColor(const std::string& s) {
     return hr::Color::hex(uint32_t(v));
 }
 
+TruckSpec readTruckSpec(const hr::Json& j, int index) {
+    TruckSpec t;
+    t.slot = j["slot"].asInt(index);
+    t.name = j["name"].asText();
+    t.price = j["price"].asInt();
+    t.body = parseHexColor(j["body"].asText());
+    t.cab = parseHexColor(j["cab"].asText());
+    t.trim = parseHexColor(j["trim"].asText());
+    auto f = [&](const char* key, float fallback) { return float(j[key].asDouble(fallback)); };
+    t.mass = f("mass", t.mass);
+    t.wheelbase = f("wheelbase", t.wheelbase);
+    t.track = f("track", t.track);
+    t.wheelRadius = f("wheelRadius", t.wheelRadius);
+    t.length = f("length", t.length);
+    t.width = f("width", t.width);
+    t.maxTorque = f("maxTorque", t.maxTorque);
+    t.maxRpm = f("maxRpm", t.maxRpm);
+    for (const hr::Json& g : j["gears"].asArray()) t.gears.push_back(float(g.asDouble()));
+    t.finalDrive = f("finalDrive", t.finalDrive);
+    t.allWheelDrive = j["driveAxles"].asText() == "all";
+    return t;
+}
+
 std::optional<std::vector<TruckSpec>> parseTrucks(const std::string& text) {
     hr::JsonParseResult doc = hr::Json::parse(text);
     if (!doc.ok()) {
@@ -24,25 +47,7 @@ std::optional<std::vector<TruckSpec>> parseTrucks(const std::string& text) {
     }
     std::vector<TruckSpec> out;
     for (const hr::Json& j : doc.root["trucks"].asArray()) {
-        TruckSpec t;
-        t.slot = j["slot"].asInt(int(out.size()));
-        t.name = j["name"].asText();
-        t.price = j["price"].asInt();
-        t.body = parseHexColor(j["body"].asText());
-        t.cab = parseHexColor(j["cab"].asText());
-        t.trim = parseHexColor(j["trim"].asText());
-        auto f = [&](const char* key, float fallback) { return float(j[key].asDouble(fallback)); };
-        t.mass = f("mass", t.mass);
-        t.wheelbase = f("wheelbase", t.wheelbase);
-        t.track = f("track", t.track);
-        t.wheelRadius = f("wheelRadius", t.wheelRadius);
-        t.length = f("length", t.length);
-        t.width = f("width", t.width);
-        t.maxTorque = f("maxTorque", t.maxTorque);
-        t.maxRpm = f("maxRpm", t.maxRpm);
-        for (const hr::Json& g : j["gears"].asArray()) t.gears.push_back(float(g.asDouble()));
-        t.finalDrive = f("finalDrive", t.finalDrive);
-        t.allWheelDrive = j["driveAxles"].asText() == "all";
+        TruckSpec t = readTruckSpec(j, int(out.size()));
         if (t.slot != int(out.size()) || t.gears.empty() || t.mass <= 0 || t.wheelRadius <= 0) {
             hr::Log::error("vehicles/trucks.json: truck " + std::to_string(out.size()) + " is incomplete");
             return std::nullopt;

@@ -8,6 +8,10 @@
 
 #include "platform/core/math.h"
 
+namespace hr {
+class Json;
+}
+
 namespace content {
 
 struct TruckSpec {
@@ -30,6 +34,9 @@ struct TruckSpec {
 /// Reads content/vehicles/trucks.json; logs and returns nothing when it is missing or malformed.
 std::optional<std::vector<TruckSpec>> loadTrucks();
 std::optional<std::vector<TruckSpec>> parseTrucks(const std::string& text);
+/// One truck's entry (looks, sizes, handling; the slot defaults to `index`), as the trucks file
+/// and the tow vehicles file write it.
+TruckSpec readTruckSpec(const hr::Json& j, int index);
 /// "#rrggbb" as a colour (white when malformed).
 hr::Color parseHexColor(const std::string& s);
 

@@ -1,6 +1,7 @@
 #include "level/arena_game_play.h"
 
 #include "ads/ads_script.h"
+#include "level/level_rules.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -55,26 +56,16 @@ void ArenaGamePlay::onStart() {
     LevelCheck = layoutForLevel(hr::Settings::getInt(keys::Level));
 
     for (int k = 0; k <= LevelCheck && k < int(Level.size()); ++k) setActive(Level[size_t(k)], false);
-    if (hr::GameObject* start = at(PlayerStartingPoint, LevelCheck)) {
-        transform().setPosition(start->transform().position());
-        transform().setRotation(start->transform().rotation());
-        if (auto* body = gameObject().getComponent<hr::Rigidbody>()) {
-            body->setVelocity({});
-            body->setAngularVelocity({});
-        }
-    }
+    level_rules::placeVehicle(gameObject(), at(PlayerStartingPoint, LevelCheck));
     if (hr::GameObject* level = at(Level, LevelCheck)) level->setActive(true);
 
     if (LevelCheck < int(SetLevelTime.size())) LevelTime = SetLevelTime[size_t(LevelCheck)];
     target = world().find("P1");
 
-    hr::GameObject* holder = world().find("CheckPoints");
-    CPs = holder;
-    CheckPoint.clear();
-    TotalCheckPoints = count = holder ? holder->transform().childCount() : 0;
-    hr::Log::info("chechpointCount " + std::to_string(TotalCheckPoints));
-    if (holder)
-        for (hr::Transform* c : holder->transform().children()) CheckPoint.push_back(&c->gameObject());
+    level_rules::Checkpoints found = level_rules::collectCheckpoints(world());
+    CPs = found.holder;
+    CheckPoint = std::move(found.children);
+    TotalCheckPoints = count = int(CheckPoint.size());
     updateCounterText();
 
     if (LevelCheck % 2 == 0) {
@@ -126,15 +117,10 @@ void ArenaGamePlay::cargoDropped() {
 }
 
 void ArenaGamePlay::updateCounterText() {
-    if (CheckText) CheckText->text = std::to_string(counter) + " / " + std::to_string(count);
+    if (CheckText) CheckText->text = level_rules::counterText(counter, count);
 }
 
-void ArenaGamePlay::freezeVehicle() {
-    if (auto* body = gameObject().getComponent<hr::Rigidbody>()) {
-        body->setIsKinematic(true);
-        body->setConstraints(hr::kFreezeAll);
-    }
-}
+void ArenaGamePlay::freezeVehicle() { level_rules::freezeVehicle(gameObject()); }
 
 void ArenaGamePlay::onTriggerEnter(hr::Collider& other) {
     hr::GameObject& o = other.gameObject();

@@ -10,7 +10,7 @@
 
 #include "ads/ads_fixture.h"
 #include "content/menu/menu_scene.h"
-#include "content/tow/tow_scenes.h"
+#include "content/tow/tow_menu_scenes.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/settings.h"

@@ -1,7 +1,10 @@
 // The tow menu: its wake and start (sound set-up, level list), the vehicle lock, the sound toggle
 // and volume, and the timed sequences that start the level and show the ad overlays.
 
+#include "content/scenes.h"
+#include "content/tow/tow_scene.h"
 #include "platform/core/open_url.h"
+#include "tow/game_play.h"
 #include "tow_menu_fixture.h"
 
 namespace {
@@ -301,6 +304,36 @@ TEST_F(TowMenu, TheCargoMenusTowCardLeadsToTheTowModeAndItsMenuLeadsBack) {
     EXPECT_FALSE(topRight());
     frame();
     EXPECT_TRUE(banner(AdPosition::Top, AdSize::Kind::AnchoredAdaptive));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped scene chain: the tow menu's play button reaches the real tow level, which drives the
+// vehicle chosen on the way.
+TEST(TowMenuChain, PlayReachesTheTowLevelWithTheChosenLevelAndVehicle) {
+    hr::LogCapture log;
+    hr::World world;
+    hr::adnet::FakeAdNetworks fake;
+    hr::Settings::deleteAll();
+    content::registerScenes(world);
+    adstest::buildAds(world, fake);
+    hr::Settings::setInt(keys::MissionCheck, 9);
+    world.loadSceneNow(content::kTowMenuScene);
+    world.frame(towtest::TowMenuFixture::kFrame);
+    levelSelection* m = world.findObjectOfType<levelSelection>();
+    ASSERT_TRUE(m);
+    m->ActiveLevelFromMain();
+    m->next2();
+    m->setlevel(9);
+    m->NextCar();
+    m->PlayGame();
+    world.runFor(3.0 + 2 * towtest::TowMenuFixture::kFrame, towtest::TowMenuFixture::kFrame);
+    EXPECT_EQ(world.activeSceneName(), "Gameplay");
+    ASSERT_TRUE(GamePlay::ins);
+    EXPECT_EQ(GamePlay::ins->LevelCheck, 9);
+    EXPECT_EQ(content::towVehicleToDrive(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/cargo/cargo_hud.h"
 
+#include "content/hud_parts.h"
 #include "level/arena_game_play.h"
 #include "level/arena_pause_game.h"
 #include "platform/core/settings.h"
@@ -27,48 +28,6 @@ public:
         gameObject().setActive(layout % 2 == 1);
     }
 };
-
-// The on-screen driving controls are drawn over everything, so they step aside while a panel or an
-// overlay covers the level (and come back when it closes).
-class ControlsVisibility : public hr::Component {
-public:
-    std::vector<hr::Ref<hr::GameObject>> covers;
-    void onUpdate() override {
-        bool covered = false;
-        for (const auto& c : covers) covered = covered || (c && c->activeInHierarchy());
-        hr::MobileControls::setShown(!covered);
-    }
-    void onDestroy() override { hr::MobileControls::setShown(true); }
-};
-
-// A centred card of `size` on a dimmed full-screen backdrop that blocks the level behind it.
-hr::GameObject& modal(hr::GameObject& canvas, const char* name, hr::Vec2 size, hr::Color card = palette::kPanel) {
-    hr::GameObject& root = ui::panel(canvas, name, 0, {0, 0, 0, 0.45f}).gameObject();
-    auto& c = ui::image(root, "Card", ui::kCenter, {0, 0}, size, card);
-    c.cornerRadius = 40;
-    c.outlineWidth = 6;
-    c.outlineColor = {1, 1, 1, 0.15f};
-    c.shadowOffset = {0, -14};
-    return root;
-}
-
-// Binds a button to an operation of the pause menu, as the editor binds a click action. The weak
-// reference keeps a late click from reaching a destroyed menu.
-hr::Button& bind(hr::Button& b, ArenaPauseGame& pause, void (ArenaPauseGame::*op)()) {
-    hr::Ref<ArenaPauseGame> ref = &pause;
-    b.onClick.addListener([ref, op] {
-        if (ref) (ref.get()->*op)();
-    });
-    return b;
-}
-
-hr::GameObject& overlay(hr::GameObject& canvas, const char* name, const char* label) {
-    hr::GameObject& root = ui::panel(canvas, name, 0, {0.02f, 0.03f, 0.06f, 0.92f}).gameObject();
-    ui::text(root, "Text", label, ui::kCenter, {0, 40}, {1200, 120}, 72, palette::kYellow);
-    ui::text(root, "Hint", "please wait", ui::kCenter, {0, -60}, {800, 80}, 44);
-    root.setActive(false);
-    return root;
-}
 
 }  // namespace
 

@@ -20,8 +20,9 @@ using hr::Vec3;
 
 constexpr float kCargoMass = 120;    // kg of a load on the bed
 
-/// The package truck's numbers from the garage data: heavier, stronger trucks with more grip.
-hr::TruckSettings settingsFor(const TruckSpec& spec) {
+}  // namespace
+
+hr::TruckSettings truckSettingsFor(const TruckSpec& spec) {
     hr::TruckSettings s;
     s.name = spec.name;
     s.mass = spec.mass;
@@ -36,6 +37,8 @@ hr::TruckSettings settingsFor(const TruckSpec& spec) {
     s.tyreGrip = 1.0f + 0.15f * float(spec.slot) / 4.0f;
     return s;
 }
+
+namespace {
 
 // A bright 3D arrow floating over the cab, pointing along +Z: a flat arrow outline extruded into a
 // slab, so it reads from the chase camera's height.
@@ -76,6 +79,8 @@ std::shared_ptr<hr::Mesh> arrowMesh() {
     return m;
 }
 
+}  // namespace
+
 void buildArrow(hr::GameObject& arrow) {
     auto mat = hr::Material::create(hr::Color::hex(0x3cff5a));
     mat->unlit = true;
@@ -86,14 +91,12 @@ void buildArrow(hr::GameObject& arrow) {
     o.addComponent<hr::MeshRenderer>(arrowMesh(), mat);
 }
 
-}  // namespace
-
 hr::GameObject& buildCargoTruck(hr::World& world, const TruckSpec& spec, const CargoLevels& levels,
                                 const CargoWorld& cw, const CargoHud& hud, int layout) {
     std::string name = "Car_" + std::to_string(spec.slot);
     // Built where the level will start, so nothing happens to it before the set-up places it.
     hr::Transform& spawn = cw.PlayerStartingPoint[size_t(layout)]->transform();
-    PlayerTruck truck = spawnPlayerTruck(world, settingsFor(spec), spawn.position(), spawn.rotation(), name);
+    PlayerTruck truck = spawnPlayerTruck(world, truckSettingsFor(spec), spawn.position(), spawn.rotation(), name);
     hr::GameObject& root = *truck.rig.root;
 
     hr::GameObject& arrow = world.create("Arrow", root);

@@ -8,6 +8,7 @@
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_world.h"
 #include "content/trucks.h"
+#include "platform/vehicles/truck_settings.h"
 
 namespace hr {
 class GameObject;
@@ -15,6 +16,11 @@ class World;
 }  // namespace hr
 
 namespace content {
+
+/// The vehicle package's numbers for a truck of the data: heavier, stronger trucks with more grip.
+hr::TruckSettings truckSettingsFor(const TruckSpec& spec);
+/// The direction arrow's look (a bright 3D arrow along +Z) as children of `arrow`.
+void buildArrow(hr::GameObject& arrow);
 
 /// Builds truck `spec` as "Car_<slot>", inactive, with its ArenaGamePlay wired to the world and HUD,
 /// standing at the start of `layout` (the one the level will play).

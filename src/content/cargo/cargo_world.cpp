@@ -45,6 +45,8 @@ hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<h
 float yawOf(Vec2 d) { return std::atan2(d.x, d.y) * hr::kRad2Deg; }
 Vec2 rightOf(Vec2 d) { return Vec2{d.y, -d.x} / std::max(1e-6f, d.length()); }
 
+}  // namespace
+
 // The road as one mesh in world coordinates: a strip per segment following the ground, and a disc
 // at each bend so the strips join without gaps.
 std::shared_ptr<hr::Mesh> roadMesh(const CargoLayout& l, const CargoGround& g, float width) {
@@ -106,6 +108,8 @@ void buildGate(hr::GameObject& gate, float roadWidth, bool first) {
     trigger.setIsTrigger(true);
 }
 
+namespace {
+
 void buildZone(hr::GameObject& zone, bool pickup) {
     auto pad = lit(pickup ? Color(0.25f, 0.85f, 0.35f, 0.85f) : Color(0.25f, 0.6f, 1.0f, 0.85f), textures::stripes());
     pad->setTextureScale("_MainTex", {3, 3});
@@ -125,6 +129,8 @@ void buildZone(hr::GameObject& zone, bool pickup) {
     trigger.setIsTrigger(true);
 }
 
+}  // namespace
+
 void buildPond(hr::GameObject& level, int n, const CargoWater& w, float surface) {
     hr::GameObject& pond = level.world().create("Water_" + std::to_string(n), level);
     pond.setTag("Water");
@@ -137,6 +143,8 @@ void buildPond(hr::GameObject& level, int n, const CargoWater& w, float surface)
     auto& trigger = pond.addComponent<hr::BoxCollider>(Vec3{w.size.x, 2.5f, w.size.y}, Vec3{0, -0.9f, 0});
     trigger.setIsTrigger(true);
 }
+
+namespace {
 
 void buildRamp(hr::GameObject& level, int n, const CargoLayout& l, const CargoRamp& r, const CargoGround& g) {
     Vec2 a = l.route[size_t(r.segment)], b = l.route[size_t(r.segment) + 1];
@@ -154,6 +162,8 @@ void buildRamp(hr::GameObject& level, int n, const CargoLayout& l, const CargoRa
     auto& down = part(hump, "Down", wedge, mat, {0, size.y / 2, size.z / 2}, hr::Quat::euler(0, 180, 0));
     down.addComponent<hr::MeshCollider>(wedge);
 }
+
+}  // namespace
 
 bool nearRoad(const CargoLayout& l, Vec2 p, float clearance) {
     for (size_t s = 0; s + 1 < l.route.size(); ++s) {
@@ -198,8 +208,6 @@ void buildProps(hr::GameObject& level, const CargoLayout& l, const CargoProp& pr
         }
     }
 }
-
-}  // namespace
 
 Vec3 buildCargoLook(hr::GameObject& parent, const std::string& kind, Vec2 footprint) {
     if (kind == "barrels") {

@@ -8,7 +8,7 @@
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
-#include "content/tow/tow_scenes.h"
+#include "content/tow/tow_menu_scenes.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"

@@ -3,12 +3,15 @@
 
 #include "content/tow/tow_menu_panels.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ads/ads_script.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/progress_fill.h"
+#include "content/tow/tow_vehicles.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -53,6 +56,29 @@ hr::Button& arrowButton(hr::GameObject& parent, std::string name, const char* gl
 }
 
 AdsScript* ads() { return AdsScript::instance.get(); }
+
+/// What the vehicle card shows of a tow vehicle's data: a line of figures and three bars (0-1).
+struct VehicleFigures {
+    std::string summary;
+    float speed, power, grip;
+};
+
+VehicleFigures figures(const TowVehicleSpec& spec) {
+    const TruckSpec& t = spec.truck;
+    // Top speed in the highest gear at the engine's limit (m/s): rpm / 60 turns of the wheel per
+    // second through the gearbox and the final drive.
+    const float topGear = t.gears.empty() ? 1.0f : t.gears.back();
+    const float top = t.maxRpm / 60.0f * 2.0f * 3.14159265f * t.wheelRadius / (topGear * t.finalDrive);
+    char tonnes[16];
+    std::snprintf(tonnes, sizeof tonnes, "%.1f", t.mass / 1000.0f);
+    VehicleFigures f;
+    f.summary = std::string(t.allWheelDrive ? "All-wheel drive" : "Rear-wheel drive") + ", " +
+                std::to_string(int(t.maxTorque)) + " N·m, " + tonnes + " t";
+    f.speed = hr::mathf::clamp01(top / 100.0f);
+    f.power = hr::mathf::clamp01(t.maxTorque / 1000.0f);
+    f.grip = hr::mathf::clamp01(spec.grip / 1.3f);
+    return f;
+}
 
 }  // namespace
 
@@ -225,28 +251,21 @@ void buildTowVehiclePanel(hr::GameObject& canvas, levelSelection& m) {
     m.VechilePannel = &panel;
 
     // The info card, left of the platform: one caption per vehicle, shown with its display.
-    hr::GameObject& info = card(panel, "InfoCard", ui::kTopLeft, {50, -kBannerSpace - 20}, {700, 600}).gameObject();
+    hr::GameObject& info = card(panel, "InfoCard", ui::kTopLeft, {50, -kBannerSpace - 20}, {700, 580}).gameObject();
     ui::text(info, "Title", "SELECT VEHICLE", ui::kTop, {0, -30}, {640, 90}, 60, colors::kGold);
-    struct VehicleCard {
-        const char* name;
-        const char* title;
-        const char* text;
-        float speed, power, grip;
-    };
-    const VehicleCard cards[] = {
-        {"Caption1", "WRECKER", "A heavy tow truck with a lifting boom. Quick on the road.", 0.75f, 0.6f, 0.55f},
-        {"Caption2", "TRACTOR", "Slow, but it pulls anything, anywhere, with its big rear wheels.", 0.4f, 0.95f, 0.85f},
-    };
+    const std::vector<TowVehicleSpec>& vehicles = towVehicles();
     auto& follow = panel.addComponent<ShownWith>();
     for (int k = 0; k < 2; ++k) {
-        hr::GameObject& c = group(info, cards[k].name);
-        line(c, "Name", cards[k].title, ui::kTopLeft, {40, -140}, {620, 90}, 72).bold = true;
-        auto& t = line(c, "Text", cards[k].text, ui::kTopLeft, {40, -230}, {620, 110}, 38, colors::kMuted);
+        const TowVehicleSpec spec = size_t(k) < vehicles.size() ? vehicles[size_t(k)] : TowVehicleSpec{};
+        const VehicleFigures f = figures(spec);
+        hr::GameObject& c = group(info, "Caption" + std::to_string(k + 1));
+        line(c, "Name", spec.truck.name, ui::kTopLeft, {40, -140}, {620, 90}, 72).bold = true;
+        auto& t = line(c, "Text", f.summary, ui::kTopLeft, {40, -230}, {620, 110}, 38, colors::kMuted);
         t.alignment = hr::TextAnchor::UpperLeft;
         const char* stats[] = {"SPEED", "POWER", "GRIP"};
-        const float values[] = {cards[k].speed, cards[k].power, cards[k].grip};
+        const float values[] = {f.speed, f.power, f.grip};
         for (int s = 0; s < 3; ++s) {
-            const float y = -370.0f - 70.0f * float(s);
+            const float y = -330.0f - 80.0f * float(s);
             line(c, stats[s], stats[s], ui::kTopLeft, {40, y}, {200, 60}, 38, colors::kMuted);
             auto& bar = ui::image(c, "Bar", ui::kTopLeft, {240, y - 10}, {400, 40}, {0.03f, 0.05f, 0.10f, 1});
             bar.cornerRadius = 20;

@@ -1,6 +1,6 @@
 #include "content/tow/tow_menu_panels.h"
 #include "content/tow/tow_menu_stage.h"
-#include "content/tow/tow_scenes.h"
+#include "content/tow/tow_menu_scenes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/world.h"

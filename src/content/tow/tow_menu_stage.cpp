@@ -1,8 +1,11 @@
 #include "content/tow/tow_menu_stage.h"
 
+#include <string>
+#include <vector>
+
 #include "content/menu/garage_stage.h"
 #include "content/textures.h"
-#include "content/tow/tow_menu_models.h"
+#include "content/tow/tow_vehicles.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -23,6 +26,28 @@ hr::GameObject& solid(hr::World& world, const char* name, hr::Transform* parent,
     return o;
 }
 
+/// A small hatchback on its wheels (display only), the kind of car the tow missions bring in.
+hr::GameObject& buildTowedCarModel(hr::World& world, std::string name, hr::Transform* parent) {
+    auto paint = hr::Material::create(hr::Color::hex(0x3b7fd4));
+    auto glass = hr::Material::create(hr::Color::hex(0x1b2a38));
+    auto tyre = hr::Material::create(hr::Color::hex(0x1a1a1c));
+    auto hub = hr::Material::create(hr::Color::hex(0xb8bcc4));
+    hr::GameObject& root = world.create(std::move(name), parent);
+    hr::GameObject& body = solid(world, "Body", &root.transform(), hr::Mesh::box({1.75f, 0.6f, 3.9f}), paint, {0, 0.65f, 0});
+    hr::GameObject& top = solid(world, "Top", &body.transform(), hr::Mesh::box({1.55f, 0.55f, 2.0f}), paint, {0, 0.55f, -0.3f});
+    solid(world, "Windscreen", &top.transform(), hr::Mesh::box({1.4f, 0.45f, 0.04f}), glass, {0, 0.02f, 1.01f});
+    for (float side : {-1.0f, 1.0f})
+        solid(world, "Window", &top.transform(), hr::Mesh::box({0.04f, 0.38f, 1.6f}), glass, {side * 0.78f, 0.05f, 0});
+    hr::GameObject& wheels = world.create("Wheels", root);
+    for (float z : {1.25f, -1.25f})
+        for (float side : {-1.0f, 1.0f}) {
+            hr::GameObject& w = solid(world, "Wheel", &wheels.transform(), hr::Mesh::cylinder(0.34f, 0.24f, hr::Axis::X, 28), tyre,
+                                      {side * 0.8f, 0.34f, z});
+            solid(world, "Hub", &w.transform(), hr::Mesh::cylinder(0.19f, 0.26f, hr::Axis::X, 20), hub, {0, 0, 0});
+        }
+    return root;
+}
+
 }  // namespace
 
 void StandIn::onLateUpdate() {
@@ -36,8 +61,8 @@ TowMenuStage buildTowMenuStage(hr::World& world) {
     hr::GameObject& cam = world.create("Main Camera");
     cam.setTag("MainCamera");
     cam.addComponent<hr::Camera>().fieldOfView = 40;
-    cam.transform().setPosition({-4.6f, 4.4f, -16.5f});
-    cam.transform().lookAt({-3.9f, 1.1f, 0});
+    cam.transform().setPosition({-3.9f, 3.7f, -13.8f});
+    cam.transform().lookAt({-3.3f, 1.0f, 0});
 
     hr::RenderSettings::setSkybox(hr::RenderSettings::makeSkyMaterial(hr::Color::hex(0x2a1f3d), hr::Color::hex(0xe0884a)));
     hr::RenderSettings::setAmbientLight(hr::Color{0.45f, 0.42f, 0.48f, 1});
@@ -85,18 +110,23 @@ TowMenuStage buildTowMenuStage(hr::World& world) {
     turn.transform().setLocalEulerAngles({0, 140, 0});
     turn.addComponent<menu::Turntable>();
 
+    // The two displays, in "CarNo" order, from the tow vehicles' data.
     TowMenuStage stage;
-    stage.tractor1 = &buildWreckerModel(world, "Tractor1", &turn.transform());
-    stage.tractor2 = &buildTractorModel(world, "Tractor2", &turn.transform());
-    stage.tractor1->setActive(false);
-    stage.tractor2->setActive(false);
+    hr::GameObject** displays[] = {&stage.tractor1, &stage.tractor2};
+    const std::vector<TowVehicleSpec>& vehicles = towVehicles();
+    for (size_t k = 0; k < 2; ++k) {
+        const TowVehicleSpec spec = k < vehicles.size() ? vehicles[k] : TowVehicleSpec{};
+        hr::GameObject& v = buildTowVehicleModel(world, spec, "Tractor" + std::to_string(k + 1), &turn.transform());
+        v.setActive(false);
+        *displays[k] = &v;
+    }
 
-    // The centre piece: the wrecker with a car on its under-lift, nose up.
+    // The centre piece: the first vehicle with a car behind it, ready to be hooked up.
     hr::GameObject& showcase = world.create("Showcase", &turn.transform());
-    buildWreckerModel(world, "Wrecker", &showcase.transform()).transform().setLocalPosition({0, 0, 1.6f});
+    const TowVehicleSpec first = vehicles.empty() ? TowVehicleSpec{} : vehicles[0];
+    buildTowVehicleModel(world, first, "Wrecker", &showcase.transform()).transform().setLocalPosition({0, 0, 1.9f});
     hr::GameObject& car = buildTowedCarModel(world, "TowedCar", &showcase.transform());
-    car.transform().setLocalPosition({0, 0.6f, -3.5f});
-    car.transform().setLocalEulerAngles({-9, 0, 0});
+    car.transform().setLocalPosition({0, 0, -3.3f});
     auto& standIn = yard.addComponent<StandIn>();
     standIn.standIn = &showcase;
     standIn.displays = {stage.tractor1, stage.tractor2};

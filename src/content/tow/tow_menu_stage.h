@@ -1,8 +1,8 @@
 #pragma once
 // The 3D backdrop of the tow menu: a tow yard at dusk with a turning platform right of centre.
-// The platform carries the two vehicle displays the vehicle panel shows ("Tractor1", the wrecker,
-// and "Tractor2", the tractor; both start hidden) and, while neither is shown, a wrecker with a
-// car on its under-lift as the yard's centre piece.
+// The platform carries the two tow vehicles' displays the vehicle panel shows ("Tractor1" and
+// "Tractor2", the vehicles of "CarNo" 0 and 1; both start hidden) and, while neither is shown, the
+// first vehicle with a car behind it as the yard's centre piece.
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "content/menu/progress_fill.h"
-#include "content/tow/tow_scenes.h"
+#include "content/tow/tow_menu_scenes.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_settings.h"

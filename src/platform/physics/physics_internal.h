@@ -12,7 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/fixed_joint.h"
+#include "platform/physics/joint.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -116,7 +116,7 @@ struct BodyState {
 };
 
 struct JointState {
-    FixedJoint* owner = nullptr;
+    Joint* owner = nullptr;
     std::unique_ptr<btTypedConstraint> constraint;
     BodyState* a = nullptr;
     BodyState* b = nullptr;
@@ -127,8 +127,9 @@ struct JointState {
 struct PhysicsAccess {
     static ColliderState*& state(Collider& c) { return c.state_; }
     static BodyState*& state(Rigidbody& r) { return r.state_; }
-    static JointState*& state(FixedJoint& j) { return j.state_; }
+    static JointState*& state(Joint& j) { return j.state_; }
     static PhysicsWorld::Impl& impl(PhysicsWorld& w) { return *w.impl_; }
+    static bool pivots(const Joint& j, Vec3& anchor) { return j.pivots(anchor); }
     static Vec3& pendingVelocity(Rigidbody& r) { return r.pendingVelocity_; }
     static Vec3& pendingAngularVelocity(Rigidbody& r) { return r.pendingAngularVelocity_; }
     static bool autoCenter(const Rigidbody& r) { return r.autoCenterOfMass_; }
@@ -211,8 +212,8 @@ struct PhysicsWorld::Impl {
     void removeCollider(Collider& c);
     void addBody(Rigidbody& r);
     void removeBody(Rigidbody& r);
-    void addJoint(FixedJoint& j);
-    void removeJoint(FixedJoint& j);
+    void addJoint(Joint& j);
+    void removeJoint(Joint& j);
     void addWheel(WheelCollider& w);
     void removeWheel(WheelCollider& w);
 

@@ -403,8 +403,17 @@ void PhysicsWorld::Impl::refreshJoints() {
         if (!j.owner->holdsToWorld() && (!b || !b->inWorld)) continue;  // its body is gone or not built
         btRigidBody& ra = *a->body;
         btRigidBody& rbB = b ? *b->body : btTypedConstraint::getFixedBody();
-        btTransform frameB = rbB.getWorldTransform().inverse() * ra.getWorldTransform();
-        j.constraint = std::make_unique<btFixedConstraint>(ra, rbB, btTransform::getIdentity(), frameB);
+        Vec3 anchor;
+        if (PhysicsAccess::pivots(*j.owner, anchor)) {
+            // The hitch point in each body's centre-of-mass frame, where it lies now.
+            btVector3 world = a->objectPose() * toBt(anchor);
+            btVector3 pivotA = ra.getWorldTransform().inverse() * world;
+            btVector3 pivotB = rbB.getWorldTransform().inverse() * world;
+            j.constraint = std::make_unique<btPoint2PointConstraint>(ra, rbB, pivotA, pivotB);
+        } else {
+            btTransform frameB = rbB.getWorldTransform().inverse() * ra.getWorldTransform();
+            j.constraint = std::make_unique<btFixedConstraint>(ra, rbB, btTransform::getIdentity(), frameB);
+        }
         dynamics.addConstraint(j.constraint.get(), true);
     }
 }

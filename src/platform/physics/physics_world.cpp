@@ -138,7 +138,7 @@ void PhysicsWorld::Impl::removeBody(Rigidbody& r) {
     structureDirty = true;
 }
 
-void PhysicsWorld::Impl::addJoint(FixedJoint& j) {
+void PhysicsWorld::Impl::addJoint(Joint& j) {
     auto s = std::make_unique<JointState>();
     s->owner = &j;
     PhysicsAccess::state(j) = s.get();
@@ -146,7 +146,7 @@ void PhysicsWorld::Impl::addJoint(FixedJoint& j) {
     structureDirty = true;
 }
 
-void PhysicsWorld::Impl::removeJoint(FixedJoint& j) {
+void PhysicsWorld::Impl::removeJoint(Joint& j) {
     JointState* s = PhysicsAccess::state(j);
     if (!s) return;
     if (s->constraint) dynamics.removeConstraint(s->constraint.get());

@@ -1,4 +1,4 @@
-#include "platform/physics/fixed_joint.h"
+#include "platform/physics/joint.h"
 
 #include "platform/physics/physics_internal.h"
 
@@ -6,17 +6,19 @@ namespace hr {
 
 using namespace detail;
 
-FixedJoint::~FixedJoint() = default;
+Joint::Joint(Rigidbody* connected) : connected_(connected), toWorld_(connected == nullptr) {}
 
-void FixedJoint::onEnable() { PhysicsAccess::impl(world().system<PhysicsWorld>()).addJoint(*this); }
+Joint::~Joint() = default;
 
-void FixedJoint::onDisable() {
+void Joint::onEnable() { PhysicsAccess::impl(world().system<PhysicsWorld>()).addJoint(*this); }
+
+void Joint::onDisable() {
     if (!state_) return;
     if (auto* pw = world().findSystem<PhysicsWorld>()) PhysicsAccess::impl(*pw).removeJoint(*this);
     state_ = nullptr;
 }
 
-void FixedJoint::setConnectedBody(Rigidbody* body) {
+void Joint::setConnectedBody(Rigidbody* body) {
     connected_ = Ref<Rigidbody>(body);
     toWorld_ = body == nullptr;
     if (state_) {
@@ -25,8 +27,8 @@ void FixedJoint::setConnectedBody(Rigidbody* body) {
     }
 }
 
-Rigidbody* FixedJoint::body() const { return gameObject().getComponent<Rigidbody>(); }
+Rigidbody* Joint::body() const { return gameObject().getComponent<Rigidbody>(); }
 
-bool FixedJoint::engaged() const { return state_ && state_->constraint != nullptr; }
+bool Joint::engaged() const { return state_ && state_->constraint != nullptr; }
 
 }  // namespace hr

@@ -1,0 +1,42 @@
+#pragma once
+// Pieces both level screens (cargo and tow) are built from: the modal card on a dimmed backdrop,
+// the "please wait" overlay, the rule that keeps the on-screen driving controls out from under a
+// panel, and binding a button to an operation of a component.
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_factory.h"
+
+namespace content {
+
+/// A centred card "Card" of `size` on a dimmed full-screen backdrop `name` that blocks the level.
+hr::GameObject& modal(hr::GameObject& canvas, const char* name, hr::Vec2 size,
+                      hr::Color card = hr::ui::palette::kPanel);
+/// A full-screen overlay with a big label and "please wait", hidden.
+hr::GameObject& overlay(hr::GameObject& canvas, const char* name, const char* label);
+
+/// The on-screen driving controls are drawn over everything, so they step aside while one of
+/// `covers` is up (and come back when it closes).
+class ControlsVisibility : public hr::Component {
+public:
+    std::vector<hr::Ref<hr::GameObject>> covers;
+    void onUpdate() override;
+    void onDestroy() override;
+};
+
+/// Binds a button to an operation of `target`, as the editor binds a click action. The weak
+/// reference keeps a late click from reaching a destroyed component.
+template <class T>
+hr::Button& bind(hr::Button& b, T& target, void (T::*op)()) {
+    hr::Ref<T> ref = &target;
+    b.onClick.addListener([ref, op] {
+        if (ref) (ref.get()->*op)();
+    });
+    return b;
+}
+
+}  // namespace content

@@ -1,0 +1,83 @@
+#include "content/tow/tow_levels.h"
+
+#include <algorithm>
+
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/json/json.h"
+
+namespace content {
+
+namespace {
+hr::Vec2 readPoint(const hr::Json& j) { return {float(j[0].asDouble()), float(j[1].asDouble())}; }
+}  // namespace
+
+CargoLevels TowLevels::asGround() const {
+    CargoLevels out;
+    out.terrain = terrain;
+    for (const TowLevel& l : levels) out.layouts.push_back(l.path);
+    return out;
+}
+
+std::optional<TowLevels> parseTowLevels(const std::string& text) {
+    hr::JsonParseResult doc = hr::Json::parse(text);
+    if (!doc.ok()) {
+        hr::Log::error("levels/tow.json: " + doc.error);
+        return std::nullopt;
+    }
+    TowLevels out;
+    hr::Json t = doc.root["terrain"];
+    out.terrain.size = float(t["size"].asDouble(out.terrain.size));
+    out.terrain.resolution = t["resolution"].asInt(out.terrain.resolution);
+    out.terrain.hillHeight = float(t["hillHeight"].asDouble(out.terrain.hillHeight));
+    out.terrain.hillWavelength = float(t["hillWavelength"].asDouble(out.terrain.hillWavelength));
+    out.terrain.roadWidth = float(t["roadWidth"].asDouble(out.terrain.roadWidth));
+
+    for (const hr::Json& j : doc.root["levels"].asArray()) {
+        TowLevel level;
+        CargoLayout& l = level.path;
+        l.index = int(out.levels.size());
+        l.pickup = false;
+        hr::Vec2 origin = cargoRegionCenter(l.index);
+        for (const hr::Json& p : j["route"].asArray()) l.route.push_back(origin + readPoint(p));
+        for (const hr::Json& c : j["checkpoints"].asArray()) l.checkpoints.push_back(c.asInt(-1));
+        for (const hr::Json& w : j["water"].asArray()) l.water.push_back({origin + readPoint(w["at"]), readPoint(w["size"])});
+        for (const hr::Json& p : j["props"].asArray()) l.props.push_back({p["kind"].asText(), origin + readPoint(p["at"])});
+        l.time = j["time"].asInt(90);
+        level.park = j["park"].asInt(-1);
+
+        std::string where = "levels/tow.json: level " + std::to_string(l.index);
+        auto bad = [&](const std::string& why) {
+            hr::Log::error(where + " " + why);
+            return std::nullopt;
+        };
+        const int last = int(l.route.size()) - 1;
+        if (l.route.size() < 3) return bad("needs a route of at least three points");
+        if (int(l.checkpoints.size()) < kTowMinGates || int(l.checkpoints.size()) > kTowMaxGates)
+            return bad("needs 3 to 7 checkpoints");
+        for (size_t c = 0; c < l.checkpoints.size(); ++c) {
+            int at = l.checkpoints[c];
+            if (at <= 0 || at >= last) return bad("has a checkpoint outside its route");
+            if (c > 0 && at <= l.checkpoints[c - 1]) return bad("has its checkpoints out of driving order");
+            if (at == level.park) return bad("has a checkpoint on its parking zone");
+        }
+        bool odd = l.index % 2 == 1;
+        if (odd && (level.park <= 0 || level.park >= last)) return bad("pulls a car: it needs a park point inside its route");
+        if (!odd && level.park >= 0) return bad("drives to a location: it has no park point");
+        out.levels.push_back(std::move(level));
+    }
+    if (out.levels.size() != size_t(kTowLevels)) {
+        hr::Log::error("levels/tow.json: " + std::to_string(kTowLevels) + " levels needed, found " +
+                       std::to_string(out.levels.size()));
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<TowLevels> loadTowLevels() {
+    auto text = hr::files::readContentText("levels/tow.json");
+    if (!text) return std::nullopt;
+    return parseTowLevels(*text);
+}
+
+}  // namespace content

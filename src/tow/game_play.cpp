@@ -1,0 +1,268 @@
+#include "tow/game_play.h"
+
+#include "ads/ads_script.h"
+#include "level/level_rules.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/core/settings.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/render/animator.h"
+#include "platform/ui/text.h"
+#include "shell/keys.h"
+
+hr::Ref<GamePlay> GamePlay::ins;
+bool GamePlay::StopCo = false;
+
+const char* const GamePlay::kEvenText = "GO TO LOCATION\nFOLLOW CHECKPOINT ";
+const char* const GamePlay::kOddText = "PULL THE CAR\nFOLLOW CHECKPOINT \nGO TO FINAL POINT ";
+
+namespace {
+constexpr int kLevels = 14;           // level numbers 0 to 13; 13 is the last
+constexpr float kParkSeconds = 2.0f;  // time in the parking zone before the hook-up
+
+template <class T>
+T* at(const std::vector<hr::Ref<T>>& v, int index) {
+    return index >= 0 && index < int(v.size()) ? v[size_t(index)].get() : nullptr;
+}
+void setActive(const hr::Ref<hr::GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+void enableAnimator(hr::GameObject* o) {
+    if (!o) return;
+    if (auto* a = o->getComponent<hr::Animator>()) a->setEnabled(true);
+}
+}  // namespace
+
+void GamePlay::onAwake() { ins = this; }
+
+void GamePlay::onDestroy() {
+    if (ins.get() == this) ins = nullptr;
+}
+
+void GamePlay::onStart() {
+    hr::Time::setTimeScale(1.0f);
+    hr::AudioListener::setVolume(hr::Settings::getFloat(keys::Sound));
+    StopCo = false;
+    ArrowOn = true;
+
+    LevelCheck = hr::Settings::getInt(keys::Level);
+    if (LevelCheck >= 0)
+        for (int k = 0; k <= LevelCheck && k < int(Level.size()); ++k) setActive(Level[size_t(k)], false);
+    setActive(InstructionPanel, true);
+
+    if (LevelCheck >= 0 && LevelCheck < kLevels) {
+        if (LevelCheck % 2 == 0) {
+            if (InsText) InsText->text = kEvenText;
+        } else {
+            setActive(join1, false);
+            setActive(join2, true);
+            if (hr::GameObject* car = at(JoinCars, (LevelCheck - 1) / 2)) car->setActive(true);
+            if (InsText) InsText->text = kOddText;
+        }
+    }
+
+    level_rules::placeVehicle(gameObject(), at(PlayerStartingPoint, hr::Settings::getInt(keys::Level)));
+    if (hr::GameObject* level = at(Level, LevelCheck)) level->setActive(true);
+
+    if (LevelCheck >= 0 && LevelCheck < int(SetLevelTime.size())) LevelTime = SetLevelTime[size_t(LevelCheck)];
+    target = world().find("P1");
+
+    level_rules::Checkpoints found = level_rules::collectCheckpoints(world());
+    CPs = found.holder;
+    CheckPoint = std::move(found.children);
+    TotalCheckPoints = count = int(CheckPoint.size());
+    updateCounterText();
+}
+
+void GamePlay::onUpdate() {
+    if (ArrowOn && Arrow && target) Arrow->transform().lookAt(target->transform().position());
+    if (StopCo) stopSequence("TimerCo");
+}
+
+// --- operations ------------------------------------------------------------------------------------
+
+void GamePlay::InstExit() {
+    setActive(InstructionPanel, false);
+    startSequence("TimerCo", TimerCo());
+}
+
+void GamePlay::CameraChange() {
+    switch (cam) {
+        case 0:
+            setActive(TorvoCamera, false);
+            setActive(Camera1, true);
+            cam = 1;
+            break;
+        case 1:
+            setActive(Camera1, false);
+            setActive(Camera2, true);
+            cam = 2;
+            break;
+        default:
+            setActive(TorvoCamera, true);
+            setActive(Camera2, false);
+            cam = 0;
+            break;
+    }
+}
+
+void GamePlay::Steer() {
+    setActive(ster, false);
+    setActive(tillt, true);
+}
+
+void GamePlay::Tilt() {
+    setActive(ster, true);
+    setActive(tillt, false);
+}
+
+void GamePlay::OnLevelComplete() {
+    ended("completed");
+    stopSequence("TimerCo");
+    startSequence("Complete", Complete());
+}
+
+void GamePlay::OnGameOver() {
+    ended("time");
+    startSequence("Failed", Failed());
+}
+
+void GamePlay::ended(const char* reason) {
+    if (endReason_.empty()) endReason_ = reason;
+}
+
+void GamePlay::updateCounterText() {
+    if (CheckText) CheckText->text = level_rules::counterText(counter, count);
+}
+
+// --- physics events --------------------------------------------------------------------------------
+
+void GamePlay::onTriggerEnter(hr::Collider& other) {
+    hr::GameObject& o = other.gameObject();
+    // A marker already passed this step (marked for destruction) is gone for the rules.
+    if (o.destroying()) return;
+    if (o.compareTag("CheckPoints")) {
+        if (i >= int(CheckPoint.size())) return;
+        if (Source && CpSound) Source->playOneShot(CpSound);
+        hr::destroy(o);
+        ++counter;
+        updateCounterText();
+        if (hr::GameObject* passed = at(CheckPoint, i)) hr::destroy(*passed);
+        ++i;
+        if (i >= TotalCheckPoints) {
+            hr::Log::info("AllCollected");
+        } else {
+            target = CheckPoint[size_t(i)];
+            setActive(CheckPoint[size_t(i)], true);
+        }
+    } else if (o.compareTag("CheckPoint2")) {
+        ArrowOn = false;
+        ++counter;
+        updateCounterText();
+        hr::destroy(o);
+        setActive(Arrow, false);
+        ++i;
+        if (i >= TotalCheckPoints) hr::Log::info("AllCollected");
+        else setActive(CheckPoint[size_t(i)], true);
+    } else if (o.compareTag("EndPoint")) {
+        ++counter;
+        updateCounterText();
+        hr::destroy(o);
+        int level = hr::Settings::getInt(keys::Level);
+        if (hr::Settings::getInt(keys::MissionCheck) == level + 1) hr::Settings::setInt(keys::MissionCheck, level + 2);
+        ended("completed");
+        startSequence("Complete", Complete());
+    } else if (o.compareTag("Water")) {
+        water();
+    }
+}
+
+void GamePlay::onCollisionEnter(const hr::Collision& collision) {
+    if (collision.collider && collision.gameObject().compareTag("Water")) water();
+}
+
+void GamePlay::water() {
+    if (!fail) return;
+    fail = false;
+    ended("water");
+    startSequence("Failed", Failed());
+}
+
+void GamePlay::onTriggerStay(hr::Collider& other) {
+    hr::GameObject& o = other.gameObject();
+    if (!o.compareTag("Bus_Park") || o.destroying()) return;
+    time += hr::Time::fixedDeltaTime();
+    if (!(time > kParkSeconds)) return;
+    level_rules::placeVehicle(gameObject(), at(TruckSetPos, hr::Settings::getInt(keys::Level)));
+    level_rules::freezeVehicle(gameObject());
+    ++counter;
+    updateCounterText();
+    hr::destroy(o);
+    setActive(Arrow, false);
+    ++i;
+    if (i < TotalCheckPoints) setActive(CheckPoint[size_t(i)], true);
+    else hr::Log::info("AllCollected");
+    hookedUp_ = true;
+    startSequence("PlayerWait", PlayerWait());
+}
+
+// --- timed sequences -----------------------------------------------------------------------------
+
+hr::Sequence<> GamePlay::TimerCo() {
+    for (;;) {
+        if (LevelTime <= 0) {
+            OnGameOver();
+            co_return;
+        }
+        co_await hr::wait(1.0);
+        if (TimerText) TimerText->text = std::to_string(LevelTime);
+        --LevelTime;
+    }
+}
+
+hr::Sequence<> GamePlay::PlayerWait() {
+    co_await hr::wait(2.0);
+    setActive(join1, true);
+    setActive(CameraView, true);
+    enableAnimator(join1.get());
+    co_await hr::wait(1.5);
+    if (join1 && join1->transform().childCount() > 0) enableAnimator(&join1->transform().child(0)->gameObject());
+    co_await hr::wait(1.0);
+}
+
+hr::Sequence<> GamePlay::Complete() {
+    hr::AudioListener::setVolume(0);
+    level_rules::freezeVehicle(gameObject());
+    setActive(Arrow, false);
+    setActive(CameraView, true);
+    StopCo = true;
+    stopSequence("TimerCo");
+    co_await hr::wait(1.5);
+    int level = hr::Settings::getInt(keys::Level);
+    if (level == kLevels - 1) setActive(NextBtn, false);
+    if (hr::Settings::getInt(keys::MissionCheck) == level) {
+        hr::Settings::setInt(keys::MissionCheck, level + 1);
+        hr::Log::info(std::to_string(level + 1) + " is the next mission ");
+        co_await hr::wait(3.0);
+    }
+    setActive(LevelCompletePanel, true);
+    if (AdsScript::instance) AdsScript::instance->ShowInterstitial();
+    co_await hr::wait(1.0);
+    hr::Time::setTimeScale(0.0001f);
+}
+
+hr::Sequence<> GamePlay::Failed() {
+    hr::AudioListener::setVolume(0);
+    StopCo = true;
+    co_await hr::wait(0.5);
+    level_rules::freezeVehicle(gameObject());
+    co_await hr::wait(2.0);
+    setActive(GameOverPanel, true);
+    if (AdsScript::instance) AdsScript::instance->ShowInterstitial();
+    co_await hr::wait(1.0);
+    hr::AudioListener::setVolume(0);
+    hr::Time::setTimeScale(0.0001f);
+}

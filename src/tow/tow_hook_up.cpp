@@ -1,0 +1,44 @@
+#include "tow/tow_hook_up.h"
+
+#include "behaviours/trailer_controller.h"
+#include "platform/physics/hitch_joint.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/animator.h"
+
+void TowHookUp::onUpdate() {
+    if (hitched_) return;
+    auto* anim = gameObject().getComponent<hr::Animator>();
+    if (!anim || !anim->enabled() || !anim->finished()) return;
+    for (const auto& c : cars)
+        if (c && c->activeInHierarchy()) {
+            hitch(*c);
+            break;
+        }
+    hitched_ = true;
+    if (vehicle)
+        if (auto* body = vehicle->getComponent<hr::Rigidbody>()) {
+            body->setConstraints(hr::kFreezeNone);
+            body->setIsKinematic(false);
+        }
+    if (cameraView) cameraView->setActive(false);
+}
+
+void TowHookUp::hitch(hr::GameObject& car) {
+    auto* tractor = vehicle ? vehicle->getComponent<hr::Rigidbody>() : nullptr;
+    auto* body = car.getComponent<hr::Rigidbody>();
+    if (!tractor || !body) return;
+    // Nose up about the rear axle, as the fork lifts the front wheels off the ground.
+    hr::Transform& t = car.transform();
+    const hr::Vec3 pivot = t.transformPoint(carRearAxle);
+    const hr::Quat lifted = t.rotation() * hr::Quat::euler(-liftPitch, 0, 0);
+    t.setRotation(lifted);
+    t.setPosition(pivot - lifted * carRearAxle);
+    body->setConstraints(hr::kFreezeNone);
+    body->setIsKinematic(false);
+    auto& joint = car.addComponent<hr::HitchJoint>(tractor, carHitch);
+    if (auto* trailer = car.getComponent<TrailerController>()) {
+        trailer->joint = &joint;
+        trailer->tractor = vehicle;
+    }
+    car_ = &car;
+}

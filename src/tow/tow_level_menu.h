@@ -1,0 +1,24 @@
+#pragma once
+// The tow level's own menu: pausing, and the buttons of the pause and result panels. The tow
+// controller leaves how a level is left to the scene; players expect what the cargo level offers:
+// Retry plays the same tow level again, Next the next tow level, Home returns to the tow menu
+// ("main"), and the instruction panel's button starts the countdown.
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+
+class TowLevelMenu : public hr::Component {
+public:
+    hr::Ref<hr::GameObject> Paused;  ///< the pause panel
+
+    void PauseGame();
+    void ResumeGame();
+    void RetryGame();
+    void Home();
+    void Next();
+    void InstructionExit();
+
+    /// The tow scenes, loaded by name.
+    static constexpr const char* kLevelScene = "Gameplay";
+    static constexpr const char* kMenuScene = "main";
+};
