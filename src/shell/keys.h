@@ -29,4 +29,8 @@ inline constexpr int kCargoLevels = 14;
 /// equals `level`, so replaying an earlier level unlocks nothing.
 void applyUnlockRule(int level);
 
+/// Adds `amount` to "TotalCoins", held at the ends of int rather than wrapping round: a balance at
+/// the top stays at the top.
+void addCoins(long long amount);
+
 }  // namespace keys

@@ -127,8 +127,12 @@ void buildLevelPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
         // The number sits a little high so the padlock keeps clear of it.
         o.transform().find("Text")->gameObject().getComponent<hr::RectTransform>()->anchoredPosition = {0, 2};
         o.transform().find("Text")->gameObject().getComponent<hr::Text>()->fontSize = 80;
-        b.interactable = false;
-        playable.gameObject().setActive(false);
+        // The first level is open on every install, whatever the store says: only later levels
+        // start locked for the menu to open.
+        const bool open = k == 0;
+        b.interactable = open;
+        playable.gameObject().setActive(open);
+        locked.gameObject().setActive(!open);
         bindCall(b, m, [k](ArenaMainMenu& menu) { menu.Select_Level(k); });
         m.Levels.push_back(&o);
     }
