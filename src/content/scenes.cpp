@@ -6,6 +6,7 @@
 #include "content/menu/menu_scene.h"
 #include "content/tow/tow_scene.h"
 #include "level/autopilot.h"
+#include "level/level_script.h"
 #include "platform/core/world.h"
 #include "platform/net/net_script.h"
 #include "platform/script/script_runner.h"
@@ -24,6 +25,7 @@ void registerScriptCommands(hr::ScriptRunner& runner) {
     hr::registerUiScript(runner);
     hr::registerNetScript(runner);
     registerAdsScript(runner);
+    registerLevelScript(runner);
     // autopilot on|off [bot|human]: the pace is how it drives (the quick bot by default).
     runner.addCommand("autopilot", [](hr::ScriptCommand& cmd) {
         if (cmd.args.empty() || cmd.args.size() > 2 || (cmd.args[0] != "on" && cmd.args[0] != "off"))
