@@ -27,12 +27,6 @@
 namespace desktop {
 namespace {
 
-#if defined(__ANDROID__)
-constexpr bool kGles = true;
-#else
-constexpr bool kGles = false;
-#endif
-
 double threadCpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
@@ -69,6 +63,7 @@ struct Session::Impl : hr::Presenter {
     void frameSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window, &w, &h); }
 
     bool open() {
+        const bool kGles = options.gles;
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
             hr::Log::error(std::string("cannot start the window system: ") + SDL_GetError());
             return false;
@@ -93,7 +88,7 @@ struct Session::Impl : hr::Presenter {
         }
         gl = SDL_GL_CreateContext(window);
         if (!gl) {
-            hr::Log::error(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
+            hr::Log::error(std::string(kGles ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 context: ") + SDL_GetError());
             return false;
         }
         SDL_GL_MakeCurrent(window, gl);

@@ -74,7 +74,7 @@ struct TextureSlot {
 // Uniform locations of a program, looked up once.
 struct SurfaceProgram {
     GLuint id = 0;
-    GLint viewProj, texST, color, tex, tex2, mode, terrainTile, layers, sunDir, sunColor, ambientSky, ambientGround,
+    GLint viewProj, texST, color, tex, tex2, tex3, tex4, mode, terrainTile, terrainHeight, layers, sunDir, sunColor, ambientSky, ambientGround,
         camPos, fog, pointPos, pointColor, pointCount;
 };
 
@@ -189,8 +189,11 @@ bool GlDevice::init() {
     s.color = u("uColor");
     s.tex = u("uTex");
     s.tex2 = u("uTex2");
+    s.tex3 = u("uTex3");
+    s.tex4 = u("uTex4");
     s.mode = u("uMode");
     s.terrainTile = u("uTerrainTile");
+    s.terrainHeight = u("uTerrainHeight");
     s.layers = u("uLayers");
     s.sunDir = u("uSunDir");
     s.sunColor = u("uSunColor");
@@ -204,6 +207,8 @@ bool GlDevice::init() {
     glUseProgram(s.id);
     glUniform1i(s.tex, 0);
     glUniform1i(s.tex2, 1);
+    glUniform1i(s.tex3, 2);
+    glUniform1i(s.tex4, 3);
     d.skyInvViewProj = glGetUniformLocation(d.sky, "uInvViewProj");
     d.skyCamPos = glGetUniformLocation(d.sky, "uCamPos");
     d.skyTop = glGetUniformLocation(d.sky, "uTop");
@@ -413,10 +418,16 @@ void GlDevice::drawSurface(const SurfaceDraw& dr) {
     glUniform4f(s.color, dr.color.r, dr.color.g, dr.color.b, dr.color.a);
     glUniform4fv(s.texST, 1, dr.texST);
     glUniform1i(s.mode, int(dr.mode));
-    glUniform4fv(s.terrainTile, 1, dr.terrainTile);
     glUniform1i(s.layers, dr.layers);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, textureName(dr.texture2 ? dr.texture2 : d.white));
+    if (dr.mode == SurfaceDraw::Mode::Terrain) {
+        glUniform4fv(s.terrainTile, 2, dr.terrainTile);
+        glUniform2f(s.terrainHeight, dr.terrainHeight[0], dr.terrainHeight[1]);
+        const GpuHandle layers[3] = {dr.texture2, dr.texture3, dr.texture4};
+        for (int i = 0; i < 3; ++i) {
+            glActiveTexture(GLenum(GL_TEXTURE1 + i));
+            glBindTexture(GL_TEXTURE_2D, textureName(layers[i] ? layers[i] : d.white));
+        }
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureName(dr.texture ? dr.texture : d.white));
     glFrontFace(dr.mirrored ? GL_CCW : GL_CW);  // our meshes wind clockwise as seen from outside

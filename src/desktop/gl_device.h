@@ -43,11 +43,14 @@ struct SurfaceDraw {
     enum class Mode { Lit = 0, Unlit = 1, Terrain = 2 };
     GpuHandle mesh = 0;
     GpuHandle texture = 0;   ///< 0 = white
-    GpuHandle texture2 = 0;  ///< terrain's second layer
+    GpuHandle texture2 = 0;  ///< terrain's second layer (steep slopes)
+    GpuHandle texture3 = 0;  ///< terrain's third layer (hollows)
+    GpuHandle texture4 = 0;  ///< terrain's fourth layer (crests)
     Mode mode = Mode::Lit;
     hr::Color color;
     float texST[4] = {1, 1, 0, 0};        ///< uv scale xy, offset zw
-    float terrainTile[4] = {1, 1, 1, 1};  ///< metres to uv for the two layers
+    float terrainTile[8] = {1, 1, 1, 1, 1, 1, 1, 1};  ///< metres to uv, x and z, of each of four layers
+    float terrainHeight[2] = {0, 1};  ///< terrain: world y of its lowest point, 1 / its height range (m)
     int layers = 0;
     bool blended = false;
     bool mirrored = false;  ///< the instances flip handedness (negative scale): wind the other way

@@ -237,7 +237,8 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
         ++stats_.batches;
     }
 
-    // Terrains: the first layer everywhere, the second on slopes.
+    // Terrains: the first layer everywhere, the second on slopes, the third in hollows, the fourth
+    // on crests.
     for (hr::Terrain* t : scene.terrains) {
         if (!t->terrainData) continue;
         auto mesh = t->terrainData->mesh();
@@ -246,15 +247,18 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
         d.mode = SurfaceDraw::Mode::Terrain;
         d.color = Color::white();
         const auto& layers = t->terrainData->terrainLayers();
-        d.layers = int(std::min<size_t>(layers.size(), 2));
+        d.layers = int(std::min<size_t>(layers.size(), 4));
         if (layers.empty()) d.color = Color{0.45f, 0.62f, 0.32f, 1};  // untextured: plain grass
+        GpuHandle* slots[4] = {&d.texture, &d.texture2, &d.texture3, &d.texture4};
         for (int i = 0; i < d.layers; ++i) {
             const hr::TerrainLayer& l = layers[size_t(i)];
-            GpuHandle tex = cache_.texture(l.diffuseTexture.get());
-            (i == 0 ? d.texture : d.texture2) = tex;
+            *slots[i] = cache_.texture(l.diffuseTexture.get());
             d.terrainTile[i * 2] = l.tileSize.x > 0 ? 1.0f / l.tileSize.x : 1.0f;
             d.terrainTile[i * 2 + 1] = l.tileSize.y > 0 ? 1.0f / l.tileSize.y : 1.0f;
         }
+        const hr::Vec3 size = t->terrainData->size();
+        d.terrainHeight[0] = t->transform().position().y;
+        d.terrainHeight[1] = size.y > 0 ? 1.0f / size.y : 0.0f;
         Mat4 model = Mat4::trs(t->transform().position(), hr::Quat::identity(), Vec3::one());
         instances_.clear();
         appendInstance(instances_, model);

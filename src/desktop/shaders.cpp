@@ -40,9 +40,12 @@ in vec2 vUV;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform sampler2D uTex2;
-uniform int uMode;            // 0 lit, 1 unlit, 2 terrain
-uniform vec4 uTerrainTile;    // terrain: xy metres->uv of layer 0, zw of layer 1
-uniform int uLayers;          // terrain: number of layers drawn (0..2)
+uniform sampler2D uTex3;
+uniform sampler2D uTex4;
+uniform int uMode;              // 0 lit, 1 unlit, 2 terrain
+uniform vec4 uTerrainTile[2];   // terrain: metres->uv, xy of layers 0 and 2, zw of layers 1 and 3
+uniform vec2 uTerrainHeight;    // terrain: world y of its lowest point, 1 / height range
+uniform int uLayers;            // terrain: number of layers drawn (0..4)
 uniform vec3 uSunDir;         // the way sunlight travels
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
@@ -58,10 +61,20 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec4 base;
     if (uMode == 2) {
-        vec4 a = uLayers > 0 ? texture(uTex, vUV * uTerrainTile.xy) : vec4(1.0);
-        vec4 b = uLayers > 1 ? texture(uTex2, vUV * uTerrainTile.zw) : a;
-        float steep = 1.0 - smoothstep(0.55, 0.75, n.y);
-        base = mix(a, b, steep) * uColor;
+        // Layer 0 covers the field, layer 2 the hollows, layer 3 the crests, layer 1 steep slopes.
+        // A layer is sampled only where it shows; the lookups inside the branches take their
+        // gradients from outside them, so mipmapping stays right at the edges.
+        vec2 dx = dFdx(vUV), dy = dFdy(vUV);
+        vec2 t0 = uTerrainTile[0].xy, t1 = uTerrainTile[0].zw, t2 = uTerrainTile[1].xy, t3 = uTerrainTile[1].zw;
+        base = uLayers > 0 ? textureGrad(uTex, vUV * t0, dx * t0, dy * t0) : vec4(1.0);
+        float h = (vWorld.y - uTerrainHeight.x) * uTerrainHeight.y;
+        float low = uLayers > 2 ? 1.0 - smoothstep(0.2, 0.36, h) : 0.0;
+        float high = uLayers > 3 ? smoothstep(0.6, 0.76, h) : 0.0;
+        float steep = uLayers > 1 ? 1.0 - smoothstep(0.55, 0.75, n.y) : 0.0;
+        if (low > 0.0) base = mix(base, textureGrad(uTex3, vUV * t2, dx * t2, dy * t2), low);
+        if (high > 0.0) base = mix(base, textureGrad(uTex4, vUV * t3, dx * t3, dy * t3), high);
+        if (steep > 0.0) base = mix(base, textureGrad(uTex2, vUV * t1, dx * t1, dy * t1), steep);
+        base *= uColor;
     } else {
         base = texture(uTex, vUV) * uColor;
     }

@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/core/process_statics.h"
 #include "platform/ui/text.h"
+
+HR_PROCESS_STATIC(ActiveText::isText, false);
+HR_PROCESS_STATIC(ActiveText::textClear, false);
+HR_PROCESS_STATIC(ActiveText::isLevel, false);
+HR_PROCESS_STATIC(ActiveText::CompCheck, false);
+HR_PROCESS_STATIC(ActiveText::IndexNo, 0);
+HR_PROCESS_STATIC(ActiveText::FontNo, 0);
+HR_PROCESS_STATIC(ActiveText::color, "");
 
 namespace {
 

@@ -14,6 +14,7 @@
 // - Colour names are compared exactly: "Red", "Green", "Yellow"; any other keeps the colour.
 //
 // The request fields live for the whole process (they are not reset between scenes).
+// They are registered as process statics, so tests start each from its start-up value.
 
 #include <memory>
 #include <string>

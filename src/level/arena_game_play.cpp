@@ -220,7 +220,7 @@ hr::Sequence<> ArenaGamePlay::Complete() {
     {
         // The pay and the unlock are saved together: a kill between them must not keep one alone.
         hr::Settings::Transaction payAndUnlock;
-        hr::Settings::setInt(keys::TotalCoins, hr::Settings::getInt(keys::TotalCoins) + 200 * (level + 1));
+        keys::addCoins(200 * ((long long)level + 1));
         keys::applyUnlockRule(level);
     }
     co_await AdBreak();

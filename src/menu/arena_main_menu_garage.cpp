@@ -162,7 +162,7 @@ void ArenaMainMenu::Update_CoinText() {
 }
 
 void ArenaMainMenu::UpdtaeCoinsTex(int coin) {
-    hr::Settings::setInt(keys::TotalCoins, hr::Settings::getInt(keys::TotalCoins) + coin);
+    keys::addCoins(coin);
     Update_CoinText();
 }
 

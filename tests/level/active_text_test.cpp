@@ -13,16 +13,13 @@ using namespace hr;
 
 namespace {
 
-// One typewriter over a text area; the requests are process-wide, so each test starts them clean.
+// One typewriter over a text area (the process-wide requests start clean in every test).
 struct Typewriter : testing::Test {
     World world;
     ActiveText* typer = nullptr;
     Text* area = nullptr;
 
     void SetUp() override {
-        ActiveText::isText = ActiveText::textClear = false;
-        ActiveText::IndexNo = ActiveText::FontNo = 0;
-        ActiveText::color.clear();
         world.build([&](World& w) {
             GameObject& o = w.create("Briefing");
             area = &o.addComponent<Text>();

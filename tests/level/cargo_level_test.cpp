@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "cargo_level_fixture.h"
 
 #include "platform/audio/audio_listener.h"
@@ -34,6 +36,14 @@ TEST_F(CargoLevel, PickupSetUpPlacesTheTruckAndShowsOnlyItsLayout) {
     EXPECT_EQ(game->target.get(), world.find("Level_0/CheckPoints/P1"));
     EXPECT_TRUE(logs.contains("chechpointCount 3"));
     EXPECT_EQ(ArenaGamePlay::ins.get(), game);
+}
+
+TEST_F(CargoLevel, SetUpPlaysAtTheStoredVolumeAndReleasesTime) {
+    sound = 0.4f;
+    hr::Time::setTimeScale(0.0001f);  // as the panel of the previous level left it
+    build(0);
+    EXPECT_FLOAT_EQ(hr::AudioListener::volume(), 0.4f);
+    EXPECT_EQ(hr::Time::timeScale(), 1.0f);
 }
 
 TEST_F(CargoLevel, DeliverySetUpPutsTheCargoOnTheTruck) {
@@ -185,6 +195,16 @@ TEST_F(CargoLevel, LastLevelPaysItsRewardUnlocksPastTheEndAndDisablesNext) {
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 2800);
     EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
     EXPECT_FALSE(hud.NextBtn->getComponent<hr::Button>()->interactable);
+}
+
+TEST_F(CargoLevel, APayAtTheTopOfTheCoinCountStaysAtTheTopAndStillUnlocks) {
+    hr::Settings::setInt(keys::TotalCoins, INT_MAX - 1000);  // the last level pays 2800
+    hr::Settings::setInt(keys::MissionCheck, 13);
+    build(13);
+    game->OnGameComplete();
+    run(2.5);
+    EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), INT_MAX);
+    EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
 }
 
 TEST_F(CargoLevel, ReplayingAnEarlierLevelPaysAgainButUnlocksNothing) {

@@ -36,12 +36,15 @@ TEST_F(MenuLevels, PlayableLevelsAndTheNewestMarkFollowMissionCheck) {
         {3, "PPPNLLLLLLLLLL"},
         {13, "PPPPPPPPPPPPPN"},
         {14, "PPPPPPPPPPPPPP"},  // past the last level: everything playable, nothing new
-        {-1, "LLLLLLLLLLLLLL"},  // only an edited store: the buttons stay as built
+        // Only an edited store: the buttons stay as built, and the first level is built open.
+        {-1, "PLLLLLLLLLLLLL"},
+        {-5, "PLLLLLLLLLLLLL"},
     };
     for (const Case& c : cases) {
         hr::Settings::setInt(keys::MissionCheck, c.missionCheck);
         start();
         EXPECT_EQ(looks(*this), c.looks) << "MissionCheck " << c.missionCheck;
+        EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), c.missionCheck) << "the stored value is left alone";
     }
 }
 

@@ -1,6 +1,8 @@
 // The menu's start routine: the first start of a fresh install versus a later start, what a later
 // start restores, and stored values the menu's own buttons never write.
 
+#include <climits>
+
 #include "level/arena_pause_game.h"
 #include "menu_fixture.h"
 
@@ -145,6 +147,16 @@ TEST_F(MenuStart, ARewardedVideoWatchedFromTheGaragePays300IntoEveryCoinTextAtOn
     video->earnReward();
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 350);
     for (const char* coins : {"TotalCoin_0", "TotalCoin_1", "TotalCoin_2", "TotalCoin_3"}) EXPECT_EQ(text(coins), "350");
+}
+
+TEST_F(MenuStart, ARewardAtTheTopOfTheCoinCountStaysAtTheTop) {
+    hr::Settings::setInt(keys::First1, 1);
+    hr::Settings::setInt(keys::TotalCoins, INT_MAX - 100);
+    start();
+    menu().UpdtaeCoinsTex(300);
+    EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), INT_MAX);
+    menu().UpdtaeCoinsTex(300);
+    EXPECT_EQ(text("TotalCoin_0"), std::to_string(INT_MAX));
 }
 
 }  // namespace

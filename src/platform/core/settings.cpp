@@ -50,6 +50,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 
 namespace hr {
 namespace {
@@ -153,6 +154,7 @@ std::string uriPath(const std::string& path) {
 }
 
 Settings::WritePointProbe gProbe = nullptr;
+HR_PROCESS_STATIC(gProbe, nullptr);
 void probe(const char* point) {
     if (gProbe) gProbe(point);
 }
@@ -589,6 +591,9 @@ Store& store() {
     static Store s;
     return s;
 }
+// Each test starts from a closed store (empty, in memory) and must leave no file open behind it.
+HR_PROCESS_STATIC_WITH(
+    Settings_store, [] { store().close(); }, [] { return store().path().empty() && store().problem().empty(); });
 
 }  // namespace
 

@@ -5,8 +5,10 @@
 // size.x along +X and size.z along +Z. The object's rotation and scale are not applied: a terrain
 // lies level, as big as its data says.
 //
-// The front end paints the first layer over the whole field and blends the second (if any) in on
-// steep slopes, each repeated every tileSize metres.
+// The front end paints up to four layers, each repeated every tileSize metres: the first over the
+// whole field, the third (if any) in the hollows (the lowest fifth of the height range and a bit),
+// the fourth on the crests (the highest third), and the second on steep slopes over them all.
+// Layers after the fourth are kept but not drawn.
 
 #include <cstdint>
 #include <memory>

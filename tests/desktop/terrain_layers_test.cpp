@@ -1,0 +1,74 @@
+// Terrain layers as the window draws them: a field with a hollow, a plain and a crest, each painted
+// with its own layer. Skips when no display answers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "desktop/desktop_app.h"
+#include "platform/core/files.h"
+#include "platform/core/world.h"
+#include "platform/image/image_decode.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/terrain.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+using hr::Color;
+
+float distance255(Color a, Color b) {
+    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255.0f;
+}
+
+}  // namespace
+
+TEST(TerrainLayers, FourLayersPaintThePlainTheSlopesTheHollowsAndTheCrests) {
+    if (!desktop::displayAvailable()) GTEST_SKIP() << "no display";
+    const Color plain = Color::hex(0x30a030), slope = Color::hex(0x806040), hollow = Color::hex(0x3050c0),
+                crest = Color::hex(0xe0e0a0);
+    hr::World world;
+    hr::Camera* camera = nullptr;
+    world.build([&](hr::World& w) {
+        hr::RenderSettings::setAmbientLight(Color::white());  // flat ground then shows its texture as is
+        hr::RenderSettings::setFog(false);
+        auto data = std::make_shared<hr::TerrainData>(31, hr::Vec3{30, 10, 30});
+        for (int z = 0; z < 31; ++z)
+            for (int x = 0; x < 31; ++x) data->setHeight(x, z, x < 10 ? 0.0f : (x <= 20 ? 0.5f : 1.0f));
+        data->setTerrainLayers({{hr::Texture::solid(plain)},
+                                {hr::Texture::solid(slope)},
+                                {hr::Texture::solid(hollow)},
+                                {hr::Texture::solid(crest)}});
+        w.create("Terrain").addComponent<hr::Terrain>(data);
+        hr::GameObject& cam = w.create("Camera");
+        cam.transform().setPosition({15, 45, -5});
+        cam.transform().lookAt({15, 5, 15});
+        camera = &cam.addComponent<hr::Camera>();
+    });
+    std::string path = testing::TempDir() + "terrain_layers.png";
+    int frames = 0;
+    ASSERT_EQ(desktop::run(world, {}, [&](hr::World& w) {
+                  if (++frames < 4) return true;
+                  EXPECT_TRUE(w.presenter() && w.presenter()->saveScreenshot(path));
+                  return false;
+              }),
+              0);
+    auto bytes = hr::files::readFile(path);
+    ASSERT_TRUE(bytes);
+    auto shot = hr::decodeImage(*bytes).texture;
+    ASSERT_TRUE(shot);
+    auto at = [&](hr::Vec3 p) {
+        hr::Vec3 s = camera->worldToScreenPoint(p);
+        return shot->getPixel(int(s.x), int(s.y));
+    };
+    const std::pair<hr::Vec3, Color> cases[] = {
+        {{4, 0, 15}, hollow}, {{15, 5, 15}, plain}, {{26, 10, 15}, crest}};
+    for (auto [where, colour] : cases) {
+        Color got = at(where);
+        EXPECT_LT(distance255(got, colour), 6) << where.x << ": " << got.r << " " << got.g << " " << got.b;
+    }
+    // The wall up from the hollow faces the camera: the slope layer, darkened by its tilt.
+    Color wall = at({9.5f, 2.5f, 15});
+    EXPECT_GT(wall.r, wall.b) << "brown, not the hollow's blue";
+}
