@@ -37,8 +37,11 @@ struct Options {
     std::string script;
     bool seeded = false;
     uint64_t seed = 0;
-    double seconds = -1;  // headless without a script: real seconds to run (-1 until quit)
+    // --seconds: headless with no script or autoplay, run S seconds of frames (S x 60 frames of 1/60 s
+    // of the frame clock; game time runs slower under a paused time scale), then quit. -1: until quit.
+    double seconds = -1;
     bool fullscreen = false;
+    bool gles = false;
     std::string screenshot;
     int benchFrames = 0;
     bool autoplay = false;
@@ -55,8 +58,9 @@ void usage(std::FILE* to) {
                  "  --data-dir DIR        keep settings, log and caches in DIR\n"
                  "  --seed N              seed the game's random numbers\n"
                  "  --script FILE         run a playtest script (headless or in the window)\n"
-                 "  --seconds S           headless without a script: stop after S seconds of game clock\n"
+                 "  --seconds S           headless with no script or autoplay: run S seconds of frames (60 a second), then quit\n"
                  "  --fullscreen          start in full screen (F11 toggles)\n"
+                 "  --gles                draw on an OpenGL ES 3.0 context, as on a phone\n"
                  "  --screenshot FILE     write the first frames' picture to FILE (PNG) and quit\n"
                  "  --bench-frames N      draw N frames, print the CPU time per frame, and quit\n"
                  "  --autoplay            play cargo levels with the autopilot and report each result\n"
@@ -97,6 +101,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
             o.seconds = std::atof(v.c_str());
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--gles") {
+            o.gles = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
         } else if (a == "--bench-frames") {
@@ -228,6 +234,7 @@ int main(int argc, char** argv) {
     if (!o.headless && desktop::displayAvailable()) {
         desktop::Options d;
         d.fullscreen = o.fullscreen;
+        d.gles = o.gles;
         d.screenshotPath = o.screenshot;
         d.benchFrames = o.benchFrames;
         status = desktop::run(world, d, [&](hr::World& w) { return driver.beforeFrame(w); });
@@ -236,6 +243,7 @@ int main(int argc, char** argv) {
 #endif
     {
         if (!o.headless) hr::Log::info("no display: running headless");
+        world.setHeadlessVisuals(false);  // nobody sees the immediate-mode pass or the wheel models
         status = runHeadless(world, driver, o);
     }
     world.clear();

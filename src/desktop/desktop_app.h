@@ -27,6 +27,13 @@ struct Options {
     /// When above 0: draw this many frames as fast as possible, print the CPU time per frame and
     /// the frames per second, and end.
     int benchFrames = 0;
+    /// Draw on an OpenGL ES 3.0 context (as phones do) instead of desktop OpenGL 3.3 core: the same
+    /// shader bodies under their "#version 300 es" prefix. Always on in the Android build.
+#if defined(__ANDROID__)
+    bool gles = true;
+#else
+    bool gles = false;
+#endif
 };
 
 /// Opens the window and runs the main loop until quit; `beforeFrame` runs before each engine frame
@@ -61,6 +68,10 @@ public:
         double presentCpuMs = 0;  ///< main-thread CPU time of drawing and presenting
     };
     FrameStats lastFrame() const;
+    /// How often every GL object was made again after a lost context (the app lifecycle).
+    int gpuRebuilds() const;
+    /// Meshes and textures held on the GPU now.
+    size_t gpuCopies() const;
 
 private:
     struct Impl;

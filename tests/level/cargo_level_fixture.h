@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_fixture.h"
 #include "content/cargo/cargo_hud.h"
 #include "level/arena_game_play.h"
 #include "level/arena_level_fail.h"
@@ -31,6 +32,10 @@ struct CargoLevelFixture : ::testing::Test {
     content::CargoHud hud;
     std::vector<hr::GameObject*> levels, starts;
     int scene1Loads = 0, scene2Loads = 0;
+    float sound = 1.0f;     ///< the stored "Sound" the level starts with
+    bool firstRun = false;  ///< starts with "First1" absent, as before the pause menu ever ran
+    hr::adnet::FakeAdNetworks fake;
+    AdsScript* ads = nullptr;  ///< set by withAds()
 
     void SetUp() override {
         hr::Settings::deleteAll();
@@ -42,8 +47,8 @@ struct CargoLevelFixture : ::testing::Test {
     /// of `seconds`, then runs the first frame (set-up).
     void build(int level, int gates = 3, int seconds = 60) {
         hr::Settings::setInt(keys::Level, level);
-        hr::Settings::setFloat(keys::Sound, 1.0f);
-        hr::Settings::setInt(keys::First1, 1);
+        hr::Settings::setFloat(keys::Sound, sound);
+        if (!firstRun) hr::Settings::setInt(keys::First1, 1);
         world.build([&](hr::World& w) {
             pause = &w.create("PauseMenu").addComponent<ArenaPauseGame>();
             hud = content::buildCargoHud(w, *pause);
@@ -88,6 +93,20 @@ struct CargoLevelFixture : ::testing::Test {
             }
         });
         world.frame(kFrame);
+    }
+
+    /// Adds the ad manager over the scripted networks, with the big banner (bottom-right large) and
+    /// an interstitial ready; call before build(). The calls made so far are cleared.
+    void withAds() {
+        ads = &adstest::buildAds(world, fake, [](AdsScript& a) { a.Req_BottomRightLargeBanner = true; });
+        fake.deliver(adstest::kHigh);
+        fake.clearCalls();
+    }
+    /// Whether the big banner is on screen (false when it was never created).
+    bool bigBannerShown() const {
+        const hr::adnet::FakeBanner* b =
+            fake.banner(hr::adnet::AdPosition::BottomRight, hr::adnet::AdSize::Kind::MediumRectangle);
+        return b && b->visible;
     }
 
     hr::GameObject& active(const std::string& path) {

@@ -38,6 +38,14 @@ TEST_F(CargoLevel, PickupSetUpPlacesTheTruckAndShowsOnlyItsLayout) {
     EXPECT_EQ(ArenaGamePlay::ins.get(), game);
 }
 
+TEST_F(CargoLevel, SetUpPlaysAtTheStoredVolumeAndReleasesTime) {
+    sound = 0.4f;
+    hr::Time::setTimeScale(0.0001f);  // as the panel of the previous level left it
+    build(0);
+    EXPECT_FLOAT_EQ(hr::AudioListener::volume(), 0.4f);
+    EXPECT_EQ(hr::Time::timeScale(), 1.0f);
+}
+
 TEST_F(CargoLevel, DeliverySetUpPutsTheCargoOnTheTruck) {
     build(13);  // layout 9
     EXPECT_EQ(game->LevelCheck, 9);

@@ -1,8 +1,10 @@
 #include "cargo_level_fixture.h"
 
+#include "platform/audio/audio_listener.h"
 #include "platform/core/open_url.h"
 #include "platform/ui/selectable.h"
 #include "platform/vehicles/chase_camera.h"
+#include "platform/vehicles/mobile_controls.h"
 
 namespace {
 
@@ -49,12 +51,54 @@ TEST_F(PauseMenu, PanelsHoldTimeAndReleaseItExactly) {
     EXPECT_FALSE(pause->Paused->activeSelf());
 }
 
-TEST_F(PauseMenu, ControlTypesMarkTheirButtonAndAreRemembered) {
+TEST_F(PauseMenu, PausingHoldsTimeCutsTheSoundShowsTheBigBannerAndAsksForAnAd) {
+    sound = 0.6f;
+    withAds();
     build(0);
+    ASSERT_FLOAT_EQ(hr::AudioListener::volume(), 0.6f);
+    pause->PauesGame();
+    EXPECT_TRUE(pause->Paused->activeSelf());
+    EXPECT_FLOAT_EQ(hr::Time::timeScale(), 0.0001f);
+    EXPECT_EQ(hr::AudioListener::volume(), 0.0f);
+    EXPECT_TRUE(bigBannerShown());
+    EXPECT_EQ(fake.count(adstest::kShowHigh), 1) << "the pause is reported to the ad manager, which shows the ready ad";
+    pause->ResumeGame();
+    EXPECT_FLOAT_EQ(hr::AudioListener::volume(), 0.6f) << "resume plays at the stored volume";
+}
+
+// Every way out of the pause takes the big banner down with it.
+struct LeavePauseCase {
+    const char* name;
+    void (ArenaPauseGame::*leave)();
+};
+void PrintTo(const LeavePauseCase& c, std::ostream* os) { *os << c.name; }
+
+struct LeavingThePause : test::CargoLevelFixture, ::testing::WithParamInterface<LeavePauseCase> {};
+
+TEST_P(LeavingThePause, HidesTheBigBanner) {
+    withAds();
+    build(2);
+    pause->PauesGame();
+    ASSERT_TRUE(bigBannerShown());
+    (pause->*GetParam().leave)();
+    EXPECT_FALSE(bigBannerShown());
+}
+INSTANTIATE_TEST_SUITE_P(EveryButton, LeavingThePause,
+                         ::testing::Values(LeavePauseCase{"Resume", &ArenaPauseGame::ResumeGame},
+                                           LeavePauseCase{"Retry", &ArenaPauseGame::RetryGame},
+                                           LeavePauseCase{"Home", &ArenaPauseGame::Home},
+                                           LeavePauseCase{"Next", &ArenaPauseGame::Next}),
+                         [](const ::testing::TestParamInfo<LeavePauseCase>& i) { return std::string(i.param.name); });
+
+TEST_F(PauseMenu, ControlTypesReachTheDrivingControlsMarkTheirButtonAndAreRemembered) {
+    build(0);
+    const hr::MobileControlType types[] = {hr::MobileControlType::SteeringWheel, hr::MobileControlType::Tilt,
+                                           hr::MobileControlType::TouchButtons};
     for (int value : {1, 2, 0}) {
         if (value == 0) pause->Steer();
         if (value == 1) pause->Tilt();
         if (value == 2) pause->BothWay();
+        EXPECT_EQ(hr::MobileControls::type(), types[value]) << value;
         EXPECT_EQ(interactable(pause->ster), value != 0);
         EXPECT_EQ(interactable(pause->tillt), value != 1);
         EXPECT_EQ(interactable(pause->Both), value != 2);
@@ -66,9 +110,45 @@ TEST_F(PauseMenu, ControlTypesMarkTheirButtonAndAreRemembered) {
 TEST_F(PauseMenu, TheStoredControlTypeIsAppliedWhenTheLevelStarts) {
     hr::Settings::setInt(keys::Control, 1);
     build(0);
+    EXPECT_EQ(hr::MobileControls::type(), hr::MobileControlType::Tilt);
     EXPECT_FALSE(interactable(pause->tillt));
     EXPECT_TRUE(interactable(pause->ster));
 }
+
+// The first level ever played ("First1" absent) marks the first run done and starts on the steering
+// wheel; later starts apply the stored type, and a stored value that is no type applies nothing.
+struct FirstRunCase {
+    const char* name;
+    bool firstRun;
+    int control;
+    int markedButton;  ///< the control type whose button is marked, -1 for none
+};
+void PrintTo(const FirstRunCase& c, std::ostream* os) { *os << c.name; }
+
+struct PauseMenuStart : test::CargoLevelFixture, ::testing::WithParamInterface<FirstRunCase> {};
+
+TEST_P(PauseMenuStart, AppliesTheSteeringWheelOnTheFirstRunThenTheStoredType) {
+    const FirstRunCase& c = GetParam();
+    firstRun = c.firstRun;
+    hr::Settings::setInt(keys::Control, c.control);
+    build(0);
+    EXPECT_EQ(hr::Settings::getInt(keys::First1), 1);
+    EXPECT_EQ(interactable(pause->ster), c.markedButton != 0);
+    EXPECT_EQ(interactable(pause->tillt), c.markedButton != 1);
+    EXPECT_EQ(interactable(pause->Both), c.markedButton != 2);
+    EXPECT_EQ(hr::Settings::hasKey(keys::Drive), c.markedButton >= 0);
+    if (c.markedButton >= 0) {
+        EXPECT_EQ(hr::Settings::getInt(keys::Drive), c.markedButton);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    FirstRunAndLater, PauseMenuStart,
+    ::testing::Values(FirstRunCase{"FirstRunWithNoStoredType", true, 9, 0},
+                      // the steering wheel it applies is remembered, in place of what was stored
+                      FirstRunCase{"FirstRunOverAStoredType", true, 2, 0},
+                      FirstRunCase{"LaterRunWithNoStoredType", false, 9, -1},
+                      FirstRunCase{"LaterRunWithTheStoredTilt", false, 1, 1}),
+    [](const ::testing::TestParamInfo<FirstRunCase>& i) { return std::string(i.param.name); });
 
 TEST_F(PauseMenu, InstructionButtonStartsTheCountdownOfTheRunningLevel) {
     build(0, 3, 30);

@@ -5,9 +5,15 @@
 
 #include "ads/ads_script.h"
 #include "content/scenes.h"
+#include "level/arena_game_play.h"
+#include "level/arena_pause_game.h"
+#include "menu/arena_main_menu.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "platform/script/script_runner.h"
 #include "shell/dont_des.h"
+#include "shell/keys.h"
 
 namespace {
 
@@ -30,6 +36,34 @@ TEST(SceneFlow, TheMenuFollowsTwoSecondsAfterStartWithTheTopBannerAskedFirst) {
     EXPECT_NE(script.query(world, "ads shown banner", err).value_or(err), "0");
     EXPECT_TRUE(ads) << "the ad manager survives the scene load";
     EXPECT_EQ(AdsScript::instance.get(), ads.get());
+}
+
+// A player who turns the sound off in the menu hears nothing from then on: every scene that starts
+// (the level, the level again, the menu again) takes its volume from the stored setting.
+TEST(SceneFlow, SoundTurnedOffInTheMenuKeepsEveryLaterSceneSilent) {
+    hr::Settings::deleteAll();
+    hr::World world;
+    content::registerScenes(world);
+    const double frame = 1.0 / 64;
+    world.loadSceneNow(1);
+    world.frame(frame);
+    ASSERT_TRUE(ArenaMainMenu::ins);
+    ASSERT_EQ(hr::AudioListener::volume(), 1.0f) << "a first run plays at full volume";
+    ArenaMainMenu::ins->SoundOffSet();
+    ASSERT_EQ(hr::Settings::getFloat(keys::Sound), 0.0f);
+
+    for (int scene : {2, 2, 1, 2}) {
+        world.loadSceneNow(scene);
+        world.frame(frame);
+        EXPECT_EQ(hr::AudioListener::volume(), 0.0f) << "scene " << scene;
+        if (scene != 2) continue;
+        ASSERT_TRUE(ArenaGamePlay::ins);
+        auto* pause = world.findObjectOfType<ArenaPauseGame>();
+        ASSERT_NE(pause, nullptr);
+        pause->PauesGame();
+        pause->ResumeGame();
+        EXPECT_EQ(hr::AudioListener::volume(), 0.0f) << "resumed in scene " << scene;
+    }
 }
 
 TEST(SceneFlow, DontDesKeepsItsObjectAcrossLoads) {

@@ -1,0 +1,77 @@
+// The renderer draws the same picture on an OpenGL ES 3.0 context (the phones' API, here through
+// SDL and Mesa) as on desktop OpenGL 3.3: one set of shader bodies, a version prefix per context.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "desktop/demo_scene.h"
+#include "desktop/desktop_app.h"
+#include "platform/core/files.h"
+#include "platform/core/world.h"
+#include "platform/image/image_decode.h"
+#include "platform/render/texture.h"
+
+namespace {
+
+struct Shot {
+    std::shared_ptr<hr::Texture> picture;
+    std::string driver;
+};
+
+Shot drawDemo(bool gles, const std::string& path) {
+    hr::World world;
+    world.build([&](hr::World& w) { desktop::demo::build(w); });
+    desktop::Options options;
+    options.gles = gles;
+    Shot shot;
+    {
+        desktop::Session session(world, options);
+        if (!session.ok()) return shot;
+        shot.driver = session.driverName();
+        for (int frame = 0; frame < 4; ++frame) {
+            session.pollEvents();
+            world.frame(1.0 / 64.0);
+        }
+        if (!session.saveScreenshot(path)) return shot;
+    }
+    if (auto bytes = hr::files::readFile(path)) shot.picture = hr::decodeImage(*bytes).texture;
+    return shot;
+}
+
+TEST(Gles, TheSameSceneDrawsTheSamePictureOnAnEsContextAsOnDesktopGl) {
+    if (!desktop::displayAvailable()) GTEST_SKIP() << "no display: the pictures need a window";
+    Shot desktopGl = drawDemo(false, testing::TempDir() + "demo-gl.png");
+    Shot es = drawDemo(true, testing::TempDir() + "demo-gles.png");
+    ASSERT_TRUE(desktopGl.picture) << "desktop GL did not draw";
+    ASSERT_TRUE(es.picture) << "no OpenGL ES 3.0 context, or it did not draw";
+    EXPECT_NE(es.driver.find("OpenGL ES"), std::string::npos) << es.driver;
+    EXPECT_EQ(desktopGl.driver.find("OpenGL ES"), std::string::npos) << desktopGl.driver;
+    ASSERT_EQ(es.picture->width(), desktopGl.picture->width());
+    ASSERT_EQ(es.picture->height(), desktopGl.picture->height());
+
+    // A real picture (sky, lit boxes, the UI), not two blank ones that agree.
+    std::set<uint32_t> colours;
+    for (int y = 0; y < es.picture->height(); y += 9)
+        for (int x = 0; x < es.picture->width(); x += 9) {
+            hr::Color c = es.picture->getPixel(x, y);
+            colours.insert(uint32_t(c.r * 255) << 16 | uint32_t(c.g * 255) << 8 | uint32_t(c.b * 255));
+        }
+    EXPECT_GT(colours.size(), 100u);
+
+    // Same shaders, same inputs: the pictures may differ only by rounding in a few pixels.
+    int differing = 0, pixels = 0;
+    float worst = 0;
+    for (int y = 0; y < es.picture->height(); y += 2)
+        for (int x = 0; x < es.picture->width(); x += 2, ++pixels) {
+            hr::Color a = es.picture->getPixel(x, y), b = desktopGl.picture->getPixel(x, y);
+            float d = std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255.0f;
+            worst = std::max(worst, d);
+            differing += d > 2.5f;
+        }
+    EXPECT_LT(differing, pixels / 200) << "worst difference " << worst << " of 255";
+}
+
+}  // namespace
