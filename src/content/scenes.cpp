@@ -4,6 +4,7 @@
 #include "content/cargo/cargo_scene.h"
 #include "content/loading_scene.h"
 #include "content/menu/menu_scene.h"
+#include "content/tow/tow_menu_scenes.h"
 #include "content/tow/tow_scene.h"
 #include "level/autopilot.h"
 #include "level/level_script.h"
@@ -18,6 +19,9 @@ void registerScenes(hr::World& world) {
     world.registerScene(0, "Loading", buildLoadingScene);
     world.registerScene(1, "Menu", buildMenuScene);
     world.registerScene(2, "Cargo", buildCargoScene);
+    // The tow mode's screens are loaded by name only.
+    world.registerScene(3, kTowStartScene, buildTowStartScene);
+    world.registerScene(4, kTowMenuScene, buildTowMenuScene);
     world.registerScene(5, "Gameplay", buildTowScene);  // the tow level, loaded by name
 }
 
