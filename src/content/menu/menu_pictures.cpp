@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
@@ -43,6 +44,28 @@ Shape segment(float ax, float ay, float bx, float by, float halfWidth) {
 }
 Shape ring(float cx, float cy, float r, float halfWidth) {
     return [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - halfWidth; };
+}
+/// A five-pointed star, point up, of outer radius r and inner radius ri: the distance to its
+/// outline, negative inside (the even-odd rule over its ten edges).
+Shape star(float cx, float cy, float r, float ri) {
+    std::vector<std::pair<float, float>> pts;
+    for (int k = 0; k < 10; ++k) {
+        float ang = 3.14159265f / 2 + float(k) * 3.14159265f / 5, rad = k % 2 ? ri : r;
+        pts.push_back({cx + rad * std::cos(ang), cy + rad * std::sin(ang)});
+    }
+    return [pts](float x, float y) {
+        float best = 1e9f;
+        bool inside = false;
+        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            auto [ax, ay] = pts[j];
+            auto [bx, by] = pts[i];
+            float dx = bx - ax, dy = by - ay;
+            float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+            best = std::min(best, std::hypot(x - ax - dx * t, y - ay - dy * t));
+            if ((ay > y) != (by > y) && x < ax + (y - ay) * dx / dy) inside = !inside;
+        }
+        return inside ? -best : best;
+    };
 }
 /// The part of `a` inside `b`.
 Shape intersect(Shape a, Shape b) {
@@ -208,6 +231,17 @@ std::shared_ptr<hr::Sprite> padlockIcon() {
         p.paint(circle(0.5f, 0.42f, 0.06f), Color::hex(0x5a3e0a));
         p.paint(box(0.5f, 0.32f, 0.025f, 0.07f), Color::hex(0x5a3e0a));
         return p.sprite("padlock");
+    }();
+    return s;
+}
+
+std::shared_ptr<hr::Sprite> starIcon() {
+    static auto s = [] {
+        Picture p(96);
+        p.paint(star(0.5f, 0.47f, 0.48f, 0.21f), Color::hex(0xb07a10));
+        p.paint(star(0.5f, 0.5f, 0.42f, 0.18f), Color::hex(0xffc83d));
+        p.paint(star(0.47f, 0.55f, 0.2f, 0.09f), Color(1, 1, 1, 0.35f));
+        return p.sprite("star");
     }();
     return s;
 }
