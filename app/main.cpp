@@ -246,6 +246,7 @@ int main(int argc, char** argv) {
 #endif
     {
         if (!o.headless) hr::Log::info("no display: running headless");
+        world.setHeadlessVisuals(false);  // nobody sees the immediate-mode pass or the wheel models
         status = runHeadless(world, driver, o);
     }
     world.clear();

@@ -9,6 +9,9 @@
 //   physics_step/engine_one_substep  the same with one tyre sub-step (the controller asks twenty)
 //   physics_step/engine_through_triggers  the engine with the triggers across the truck's circle
 //   physics_step/frame     a whole engine frame of one fixed step (drive controller included)
+//   static_props/baseline  the engine step of physics_step/engine
+//   static_props/800       the same with 800 static props (boxes, no body) standing about the
+//                          terrain away from the truck's circle, as roadside props stand in a level
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +48,7 @@ struct TruckScene {
     /// both worlds do the same contact work), or in a grid it drives through.
     enum class Zones { Around, Across };
 
-    explicit TruckScene(Zones zones = Zones::Around) {
+    explicit TruckScene(Zones zones = Zones::Around, int props = 0) {
         const float size = kCell * float(kResolution - 1);
         terrain = std::make_shared<hr::TerrainData>(kResolution, hr::Vec3{size, kHeight, size});
         for (int z = 0; z < kResolution; ++z)
@@ -66,6 +69,14 @@ struct TruckScene {
                 g.transform().setPosition({x, groundAt(x, z) + 1.5f, z});
                 g.addComponent<hr::BoxCollider>(hr::Vec3{3, 3, 3}).setIsTrigger(true);
                 g.addComponent<Counter>().count = &enters;
+            }
+            for (int i = 0; i < props; ++i) {
+                // A 40 x 20 grid over the terrain with the middle (the truck's circle) left clear.
+                const float x = -230 + 11.5f * float(i % 40), z = -230 + 23.0f * float(i / 40);
+                if (std::fabs(x - 10) < 30 && std::fabs(z) < 30) continue;
+                hr::GameObject& g = w.create("Prop" + std::to_string(i));
+                g.transform().setPosition({x, groundAt(x, z) + 1.0f, z});
+                g.addComponent<hr::BoxCollider>(hr::Vec3{1, 2, 1});
             }
             truck = spawnPlayerTruck(w, {}, {0, groundAt(0, 0) + 0.6f, 0});
         });
@@ -147,5 +158,17 @@ void BM_Frame(benchmark::State& state) {
     state.counters["enters"] = scene.enters;
 }
 BENCHMARK(BM_Frame)->Name("physics_step/frame")->Unit(benchmark::kMicrosecond);
+
+void BM_StaticProps(benchmark::State& state) {
+    TruckScene scene(TruckScene::Zones::Around, int(state.range(0)));
+    for (auto _ : state) {
+        scene.fixedStep();
+        benchmark::ClobberMemory();
+    }
+    state.counters["objects"] = scene.world.system<hr::PhysicsWorld>().collisionObjectCount();
+    state.counters["speed_mps"] = scene.speed();
+}
+BENCHMARK(BM_StaticProps)->Arg(0)->Name("static_props/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StaticProps)->Arg(800)->Name("static_props/800")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

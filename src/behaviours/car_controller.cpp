@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 
 std::shared_ptr<hr::Texture> CarController::_staticRectTexture;
@@ -75,6 +76,7 @@ void CarController::UpdateWheel(WheelInfo& wheel) {
 }
 
 void CarController::UpdateWheelVisuals(std::vector<AxleInfo>& axles) {
+    if (!hr::World::current().visualsWanted()) return;  // models nobody sees
     for (AxleInfo& a : axles) {
         UpdateWheel(a.leftWheel);
         UpdateWheel(a.rightWheel);

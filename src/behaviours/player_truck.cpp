@@ -25,6 +25,8 @@ PlayerTruck spawnPlayerTruck(hr::World& world, const hr::TruckSettings& s, hr::V
     cc.engine.minRpm = s.minRpm;
     cc.transmission.gearRatios = s.gearRatios;
     cc.transmission.finalGearRatio = s.finalGearRatio;
+    cc.transmission.shiftUpRpm = s.shiftUpRpm;
+    cc.transmission.shiftDownRpm = s.shiftDownRpm;
     cc.maxBrakeTorque = s.maxBrakeTorque;
     cc.maxSteeringAngle = s.maxSteeringAngle;
     cc.lights.rearLeft = truck.rig.rearLights[0];

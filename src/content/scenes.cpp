@@ -4,8 +4,10 @@
 #include "content/cargo/cargo_scene.h"
 #include "content/loading_scene.h"
 #include "content/menu/menu_scene.h"
+#include "content/tow/tow_menu_scenes.h"
 #include "content/tow/tow_scene.h"
 #include "level/autopilot.h"
+#include "level/level_script.h"
 #include "platform/core/world.h"
 #include "platform/net/net_script.h"
 #include "platform/script/script_runner.h"
@@ -17,6 +19,9 @@ void registerScenes(hr::World& world) {
     world.registerScene(0, "Loading", buildLoadingScene);
     world.registerScene(1, "Menu", buildMenuScene);
     world.registerScene(2, "Cargo", buildCargoScene);
+    // The tow mode's screens are loaded by name only.
+    world.registerScene(3, kTowStartScene, buildTowStartScene);
+    world.registerScene(4, kTowMenuScene, buildTowMenuScene);
     world.registerScene(5, "Gameplay", buildTowScene);  // the tow level, loaded by name
 }
 
@@ -24,6 +29,7 @@ void registerScriptCommands(hr::ScriptRunner& runner) {
     hr::registerUiScript(runner);
     hr::registerNetScript(runner);
     registerAdsScript(runner);
+    registerLevelScript(runner);
     // autopilot on|off [bot|human]: the pace is how it drives (the quick bot by default).
     runner.addCommand("autopilot", [](hr::ScriptCommand& cmd) {
         if (cmd.args.empty() || cmd.args.size() > 2 || (cmd.args[0] != "on" && cmd.args[0] != "off"))

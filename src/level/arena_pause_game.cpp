@@ -51,6 +51,21 @@ void ArenaPauseGame::PauesGame() {
     hr::AudioListener::setVolume(0);
 }
 
+void ArenaPauseGame::PauseWithoutAd() {
+    hr::Time::setTimeScale(kHeld);
+    if (Paused) Paused->setActive(true);
+    hr::AudioListener::setVolume(0);
+}
+
+void ArenaPauseGame::SettingsFromPause() {
+    ResumeGame();
+    OpenSettingPannel();
+}
+
+bool ArenaPauseGame::paused() const {
+    return (Paused && Paused->activeSelf()) || (SettingPannel && SettingPannel->activeSelf());
+}
+
 void ArenaPauseGame::ResumeGame() {
     if (Paused) Paused->setActive(false);
     hideBigBanner();

@@ -35,6 +35,16 @@ public:
     void InstructionExit();
     void OpenUrl(const std::string& address);
 
+    // --- beside the buttons ----------------------------------------------------------------------
+    /// The pause the player did not ask for (the game lost focus): the same held level and PAUSED
+    /// card as PauesGame, but no banner and no level-pause ad, so coming back shows the game, not an ad.
+    void PauseWithoutAd();
+    /// The pause card's SETTINGS: leaves the pause (as RESUME) and opens the settings panel in the
+    /// same frame, so the game never runs under PAUSED once the panel closes.
+    void SettingsFromPause();
+    /// Whether the level is held under the pause card or the settings panel.
+    bool paused() const;
+
     void onStart() override;
 
 private:

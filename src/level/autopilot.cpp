@@ -22,20 +22,28 @@ float signedYaw(hr::Vec3 from, hr::Vec3 to) {
     return d;
 }
 
-hr::GameObject* finalZone(hr::World& w) {
-    if (hr::GameObject* z = w.findWithTag("Bus_Park")) return z;
-    return w.findWithTag("comleting");
-}
-
 // The zone after the last gate, even while it waits to appear: a driver sees where the road goes.
-hr::GameObject* upcomingZone(hr::World& w, const ArenaGamePlay& level) {
-    if (hr::GameObject* z = finalZone(w)) return z;
+hr::GameObject* upcomingZone(hr::GameObject* finalZone, const ArenaGamePlay& level) {
+    if (finalZone) return finalZone;
     size_t k = size_t(level.LevelCheck);
     if (k >= level.Level.size() || !level.Level[k]) return nullptr;
     hr::Transform* zone = level.Level[k]->transform().find("FinalPoint");
     return zone ? &zone->gameObject() : nullptr;
 }
 }  // namespace
+
+hr::GameObject* Autopilot::finalZone(const ArenaGamePlay& level) {
+    const int progress = level.i * 4096 + level.counter;
+    // Until the zone appears (it shows once the last gate is passed) it is looked for again.
+    const bool lost = !zone_ || !zone_->activeInHierarchy();
+    if (&level != zoneLevel_ || progress != zoneProgress_ || lost) {
+        zoneLevel_ = &level;
+        zoneProgress_ = progress;
+        hr::GameObject* z = world().findWithTag("Bus_Park");
+        zone_ = z ? z : world().findWithTag("comleting");
+    }
+    return zone_.get();
+}
 
 void Autopilot::onUpdate() {
     hr::Input& in = world().input();
@@ -55,7 +63,7 @@ void Autopilot::onUpdate() {
     hr::GameObject* goal = level->target.get();
     bool toZone = false;
     if (!goal) {
-        goal = finalZone(world());
+        goal = finalZone(*level);
         toZone = true;
     }
     if (!goal) {
@@ -75,7 +83,7 @@ void Autopilot::onUpdate() {
     if (!toZone) {
         int next = level->i + 1;
         hr::GameObject* after = next < int(level->CheckPoint.size()) ? level->CheckPoint[size_t(next)].get() : nullptr;
-        if (!after) after = upcomingZone(world(), *level);
+        if (!after) after = upcomingZone(finalZone(*level), *level);
         if (after) {
             hr::Vec3 leg = after->transform().position() - goal->transform().position();
             leg.y = 0;

@@ -7,6 +7,9 @@
 
 #include "level/autopilot_pace.h"
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+class ArenaGamePlay;
 
 class Autopilot : public hr::Component {
 public:
@@ -25,6 +28,12 @@ public:
     static void setEnabled(hr::World& world, bool on);
 
 private:
+    /// The final zone ("Bus_Park", else "comleting"), looked up again only when the level or its
+    /// progress changes, the zone went away or has not appeared yet, not by a walk of the whole tree every frame.
+    hr::GameObject* finalZone(const ArenaGamePlay& level);
+    hr::Ref<hr::GameObject> zone_;
+    const ArenaGamePlay* zoneLevel_ = nullptr;
+    int zoneProgress_ = -1;
     // What the driver decided and when: the pedals and wheel follow these `pace.reaction` late.
     struct Command {
         double at;

@@ -21,6 +21,8 @@ inline constexpr const char* FaceMask = "FaceMask";          ///< int: chosen fa
 inline constexpr const char* First1 = "First1";              ///< int: 1 once the first-run values are written
 inline constexpr const char* S1 = "S1";                      ///< int: 1 once the tow menu wrote its first-run volume
 inline constexpr const char* CarNo = "CarNo";                ///< int: tow vehicle chosen in the tow menu
+/// int: 0 turns off pausing a level when the game loses focus; absent or 1 leaves it on.
+inline constexpr const char* PauseOnFocusLoss = "hr.PauseOnFocusLoss";
 
 /// Number of cargo levels (0 to 13); completing the last one sets "MissionCheck" to 14.
 inline constexpr int kCargoLevels = 14;

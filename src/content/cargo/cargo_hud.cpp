@@ -1,5 +1,6 @@
 #include "content/cargo/cargo_hud.h"
 
+#include "content/cargo/cargo_play_hud.h"
 #include "content/hud_parts.h"
 #include "level/arena_game_play.h"
 #include "level/arena_pause_game.h"
@@ -128,6 +129,7 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
     for (hr::GameObject* c : {hud.InstructionPanel, &paused, &settings, hud.LevelCompletePanel, hud.LevelFailPanel,
                               hud.AdLoad, pause.LoadingAd.get()})
         controls.covers.push_back(c);
+    addCargoPlayHud(world, canvas, hud, pause);
     return hud;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/player_truck.h"
+#include "content/truck_drive.h"
 #include "level/arena_game_play.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
@@ -22,21 +23,7 @@ constexpr float kCargoMass = 120;    // kg of a load on the bed
 
 }  // namespace
 
-hr::TruckSettings truckSettingsFor(const TruckSpec& spec) {
-    hr::TruckSettings s;
-    s.name = spec.name;
-    s.mass = spec.mass;
-    s.wheelbase = spec.wheelbase;
-    s.track = spec.track;
-    s.wheelRadius = spec.wheelRadius;
-    s.bodyColor = spec.body;
-    s.frontWheelDrive = spec.allWheelDrive;
-    // The package's usual curve is a 1.6 t pickup's; scale it with the engine's torque.
-    float scale = spec.maxTorque / 460.0f;
-    for (float& kw : s.powerCurve) kw *= scale;
-    s.tyreGrip = 1.0f + 0.15f * float(spec.slot) / 4.0f;
-    return s;
-}
+hr::TruckSettings truckSettingsFor(const TruckSpec& spec) { return driveSettings(spec); }
 
 namespace {
 

@@ -17,7 +17,8 @@ class World;
 
 namespace content {
 
-/// The vehicle package's numbers for a truck of the data: heavier, stronger trucks with more grip.
+/// The vehicle package's numbers for a truck of the data: its own engine, gearbox and grip
+/// (content/truck_drive.h builds them).
 hr::TruckSettings truckSettingsFor(const TruckSpec& spec);
 /// The direction arrow's look (a bright 3D arrow along +Z) as children of `arrow`.
 void buildArrow(hr::GameObject& arrow);

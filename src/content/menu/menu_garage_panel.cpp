@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "content/menu/garage_affordability.h"
 #include "content/menu/garage_showcase.h"
 #include "content/menu/garage_stage.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/truck_catalog.h"
+#include "content/menu/turntable_truck.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
@@ -36,6 +38,25 @@ void statRow(hr::GameObject& card, const char* label, const char* textName, cons
     s.gameObject().transform().find("Handle Slide Area")->gameObject().setActive(false);
     s.gameObject().transform().find("Fill Area/Fill")->gameObject().getComponent<hr::Image>()->color = color;
     bar = &s;
+}
+
+// Over the buy button: whether the coins cover the truck on show, or how many are missing, with the
+// rewarded video beside it.
+void buildAffordRow(hr::GameObject& panel, ArenaMainMenu& m) {
+    auto& row = ui::image(panel, "AffordRow", ui::kBottomRight, {-40, 230}, {1120, 110}, {0.03f, 0.05f, 0.10f, 0.85f});
+    row.cornerRadius = 55;
+    auto& says = ui::text(row.gameObject(), "AffordText", "", ui::kLeft, {50, 0}, {640, 90}, 50);
+    says.alignment = hr::TextAnchor::MiddleLeft;
+    auto& watch = ui::button(row.gameObject(), "Watch_RewardedAD", "WATCH AD +300", ui::kRight, {-10, 0}, {390, 94},
+                             palette::kGreen);
+    bind(watch, m, &ArenaMainMenu::Watch_RewardedAD);
+    auto& afford = panel.addComponent<GarageAffordability>();
+    afford.buyButtons = {m.Buy2, m.Buy3, m.Buy4, m.Buy5};
+    afford.prices = {m.Vehicle2_Price, m.Vehicle3_Price, m.Vehicle4_Price, m.Vehicle5_Price};
+    afford.row = &row.gameObject();
+    afford.text = &says;
+    afford.watchButton = &watch.gameObject();
+    row.gameObject().setActive(false);
 }
 
 }  // namespace
@@ -87,6 +108,7 @@ void buildGaragePanel(hr::GameObject& canvas, ArenaMainMenu& m, const GarageStag
         b.gameObject().setActive(false);
         *buys[k - 1] = &b.gameObject();
     }
+    buildAffordRow(panel, m);
     auto& play = ui::button(panel, "PlayButton", "PLAY", ui::kBottomRight, {-40, 40}, {520, 170}, palette::kGreen);
     bind(play, m, &ArenaMainMenu::PlayGame);
     m.PlayButton = &play.gameObject();
@@ -103,6 +125,13 @@ void buildGaragePanel(hr::GameObject& canvas, ArenaMainMenu& m, const GarageStag
     for (size_t k = 0; k < 4; ++k) showcase.buyButtons[k] = *buys[k];
     showcase.nameText = &name;
     showcase.ownedBadge = &owned.gameObject();
+
+    // Outside the garage the turntable shows the truck the player owns and will drive.
+    if (stage.vehicles[0] && stage.vehicles[0]->transform().parent()) {
+        auto& turntable = stage.vehicles[0]->transform().parent()->gameObject().addComponent<TurntableTruck>();
+        turntable.garage = &panel;
+        for (size_t k = 0; k < 5; ++k) turntable.vehicles[k] = stage.vehicles[k];
+    }
 
     if (!trucks().empty()) name.text = trucks().front().name;
     panel.setActive(false);

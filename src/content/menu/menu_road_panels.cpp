@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "ads/ads_script.h"
 #include "content/menu/covered_panel.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
+#include "content/tow/tow_menu_scenes.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
@@ -83,11 +85,15 @@ void buildModePanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     auto& cargo = mode("OpenLevel_4m_Main", "CARGO", "14 LEVELS", {-370, -60}, palette::kOrange);
     icon(cargo.gameObject(), "Truck", truckIcon(), ui::kCenter, {0, -10}, {380, 220});
     bind(cargo, m, &ArenaMainMenu::OpenLevel_4m_Main);
-    // The tow mode is not in this build yet: its card is shown shut.
-    auto& tow = mode("TowMode", "TOW", "COMING SOON", {370, -60}, palette::kBlue);
-    tow.interactable = false;
+    // The tow mode has screens of its own: its start screen gets the corner banners, so the top
+    // banner goes.
+    auto& tow = mode("TowMode", "TOW", "14 MISSIONS", {370, -60}, palette::kBlue);
     icon(tow.gameObject(), "Truck", truckIcon(), ui::kCenter, {0, -10}, {380, 220});
-    icon(tow.gameObject(), "Lock", padlockIcon(), ui::kCenter, {150, 60}, {120, 120});
+    bindCall(tow, m, [](ArenaMainMenu& menu) {
+        menu.Play_Sound();
+        if (AdsScript* a = AdsScript::instance.get()) a->HideTopAdaptiveBanner();
+        menu.world().loadScene(kTowStartScene);
+    });
 
     bind(backButton(content, "BackMain_4m_Mode", ui::kBottomLeft, {40, 40}), m, &ArenaMainMenu::BackMain_4m_Mode);
     panel.setActive(false);

@@ -14,7 +14,8 @@
 //              and onCollisionEnter.
 //  onUpdate    Once a frame, after the fixed steps. Then the timed sequences resume.
 //  onLateUpdate  Once a frame, after every onUpdate and the sequences (cameras follow here).
-//  onGui       Once a presented frame, in the immediate-mode pass (headless too: it records).
+//  onGui       Once a frame, in the immediate-mode pass, while World::visualsWanted() (headless
+//              too, where it records, unless the headless game turned visuals off).
 //  onDisable   When the component or its object stops being enabled and active, and before onDestroy.
 //              Deactivating the object also ends all of its timed sequences.
 //  onDestroy   At the end of the frame in which destroy() was called (if it was ever awake); every

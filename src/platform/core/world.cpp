@@ -397,11 +397,13 @@ void World::frame(double realSeconds) {
     }
     for (size_t i = 0; i < systemList_.size(); ++i) systemList_[i]->lateFrame(*this);
 
-    Vec2 p = input_.pointer();
-    gui_.begin({p.x, float(screenHeight_) - p.y}, input_.mouseDownThisFrame(0));
-    for (size_t i = 0, n = guiList_.size(); i < n; ++i) {
-        Component* c = guiList_[i];
-        if (c->runsFrames()) c->onGui(gui_);
+    if (visualsWanted()) {
+        Vec2 p = input_.pointer();
+        gui_.begin({p.x, float(screenHeight_) - p.y}, input_.mouseDownThisFrame(0));
+        for (size_t i = 0, n = guiList_.size(); i < n; ++i) {
+            Component* c = guiList_[i];
+            if (c->runsFrames()) c->onGui(gui_);
+        }
     }
     if (presenter_) presenter_->present(*this);
 

@@ -104,6 +104,12 @@ public:
     void runFor(double realSeconds, double frameSeconds = 1.0 / 60.0);
     void setPresenter(Presenter* p) { presenter_ = p; }
     Presenter* presenter() const { return presenter_; }
+    /// Whether what only a viewer sees is kept up: the immediate-mode pass (onGui) and visual-only
+    /// state such as wheel models. Always while a presenter draws the world; without one, only
+    /// when headless visuals are on (the default, so tests can read them; the headless game turns
+    /// them off, since nobody looks).
+    bool visualsWanted() const { return presenter_ || headlessVisuals_; }
+    void setHeadlessVisuals(bool on) { headlessVisuals_ = on; }
     Input& input() { return input_; }
     Gui& gui() { return gui_; }
     SequenceRunner& sequences() { return sequences_; }
@@ -190,6 +196,7 @@ private:
     int buildDepth_ = 0;
     int screenWidth_ = 1280, screenHeight_ = 720;
     bool quitRequested_ = false;
+    bool headlessVisuals_ = true;
     bool clearing_ = false;
 };
 

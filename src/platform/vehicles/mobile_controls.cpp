@@ -61,6 +61,8 @@ HR_PROCESS_STATIC_WITH(
     [] { return MobileControls::type() == MobileControlType::SteeringWheel; });
 HR_PROCESS_STATIC_WITH(
     MobileControls_shown, [] { MobileControls::setShown(true); }, [] { return MobileControls::shown(); });
+HR_PROCESS_STATIC_WITH(
+    MobileControls_mirrored, [] { MobileControls::setMirrored(false); }, [] { return !MobileControls::mirrored(); });
 
 void MobileControls::setType(int type) {
     if (type >= 0 && type <= 2) type_ = MobileControlType(type);

@@ -28,6 +28,9 @@ struct TruckSettings {
     /// Reverse, neutral, then the forward gears.
     std::vector<float> gearRatios{-6, 0, 7, 5, 3.7f, 3, 2.6f};
     float finalGearRatio = 3.7f;
+    /// Gearbox shift points (engine rpm before the load factor; usual 2700 and 1400).
+    int shiftUpRpm = 2700;
+    int shiftDownRpm = 1400;
     float maxBrakeTorque = 30000;  ///< N·m, a quarter of it at each wheel
     /// Air and rolling resistance as linear drag (1/s): the drive model keeps its full torque
     /// above the top revs, so this is what sets the top speed (about 150 km/h at 0.1).

@@ -1,0 +1,240 @@
+#include "content/cargo/cargo_play_hud.h"
+
+#include <cmath>
+
+#include "content/cargo/cargo_hud.h"
+#include "content/cargo/cargo_world.h"
+#include "level/arena_game_play.h"
+#include "level/arena_pause_game.h"
+#include "level/level_keys.h"
+#include "level/truck_reset.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/sounds.h"
+#include "platform/core/gui.h"
+#include "platform/core/settings.h"
+#include "platform/core/world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/vehicles/mobile_controls.h"
+#include "shell/keys.h"
+
+namespace content {
+namespace ui = hr::ui;
+namespace palette = hr::ui::palette;
+
+namespace {
+
+hr::GameObject* child(hr::GameObject& root, const char* path) {
+    hr::Transform* t = root.transform().find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+// What the truck drives to now: the next gate, else the final zone.
+hr::GameObject* currentTarget(hr::World& w, const ArenaGamePlay& g) {
+    if (g.i >= 0 && g.i < int(g.CheckPoint.size()))
+        if (hr::GameObject* gate = g.CheckPoint[size_t(g.i)].get(); gate && !gate->destroying()) return gate;
+    if (hr::GameObject* zone = w.findWithTag("Bus_Park")) return zone;
+    return w.findWithTag("comleting");
+}
+
+// Speed and distance under the level, and a flat arrow above them that turns with the view: the
+// truck's own 3D arrow is hidden by the cab from the bonnet camera and thin seen from the side.
+class DriveReadout : public hr::Component {
+public:
+    hr::Ref<hr::Text> Speed, Distance;
+    hr::Ref<hr::GameObject> Panel;
+
+    void onUpdate() override {
+        ArenaGamePlay* g = ArenaGamePlay::ins.get();
+        if (!g) return;
+        if (auto* body = g->gameObject().getComponent<hr::Rigidbody>(); body && Speed)
+            Speed->text = std::to_string(int(std::lround(body->velocity().length() * 3.6f))) + " km/h";
+        hr::GameObject* t = currentTarget(world(), *g);
+        bearing_ = -1;
+        if (t && Distance) {
+            hr::Vec3 d = t->transform().position() - g->transform().position();
+            Distance->text = std::to_string(int(std::lround(std::sqrt(d.x * d.x + d.z * d.z)))) + " m";
+            if (hr::Camera* cam = hr::Camera::main()) {
+                hr::Vec3 f = cam->transform().forward();
+                float view = std::atan2(f.x, f.z), to = std::atan2(d.x, d.z);
+                bearing_ = std::remainder(to - view, 2 * hr::kPi);
+                hasBearing_ = true;
+            }
+        } else if (Distance) {
+            Distance->text = "";
+            hasBearing_ = false;
+        }
+    }
+
+    void onGui(hr::Gui& gui) override {
+        ArenaGamePlay* g = ArenaGamePlay::ins.get();
+        if (!g || !g->ArrowOn || !hasBearing_ || !Panel || !Panel->activeInHierarchy() || !hr::MobileControls::shown())
+            return;
+        const float w = float(world().screenWidth()), h = float(world().screenHeight());
+        const float s = h / 1080.0f;  // canvas units to pixels
+        const hr::Vec2 c{w / 2, h - (30 + 130 + 85) * s};
+        const float r = 70 * s, a = bearing_;
+        auto at = [&](float x, float y) {  // (x right, y forward) turned by the bearing, screen y down
+            return hr::Vec2{c.x + (x * std::cos(a) + y * std::sin(a)) * r, c.y - (-x * std::sin(a) + y * std::cos(a)) * r};
+        };
+        gui.circle(c, r * 1.15f, {0.08f, 0.1f, 0.16f, 0.7f});
+        gui.polygon({at(0, 0.95f), at(0.7f, -0.6f), at(0, -0.25f)}, hr::Color::hex(0x3cff5a));
+        gui.polygon({at(0, 0.95f), at(0, -0.25f), at(-0.7f, -0.6f)}, hr::Color::hex(0x24c040));
+    }
+
+private:
+    float bearing_ = 0;
+    bool hasBearing_ = false;
+};
+
+// The result panels tell what happened: the mission done with its coins and the time left, or why
+// the level failed. Filled each time the panel opens, from the running level.
+class ResultStory : public hr::Component {
+public:
+    hr::Ref<hr::Text> Line1, Line2, Line3;
+    bool complete = true;
+
+    void onEnable() override {
+        ArenaGamePlay* g = ArenaGamePlay::ins.get();
+        if (!g) return;
+        if (complete) {
+            int level = hr::Settings::getInt(keys::Level);
+            if (Line1) Line1->text = missionDoneText(g->LevelCheck % 2 == 0);
+            if (Line2) Line2->text = "+" + std::to_string(200 * (level + 1)) + " COINS";
+            if (Line3) Line3->text = "TIME LEFT " + std::to_string(std::max(0, g->LevelTime)) + " s";
+        } else if (Line1) {
+            Line1->text = failReasonText(g->endReason());
+        }
+    }
+};
+
+// The settings panel's switch for pausing on focus loss; its label shows the setting.
+class AutoPauseSwitch : public hr::Component {
+public:
+    hr::Ref<hr::Text> Label;
+    void onEnable() override { show(); }
+    void flip() {
+        hr::Settings::setInt(keys::PauseOnFocusLoss, on() ? 0 : 1);
+        show();
+    }
+
+private:
+    static bool on() { return hr::Settings::getInt(keys::PauseOnFocusLoss, 1) != 0; }
+    void show() {
+        if (Label) Label->text = on() ? "AUTO PAUSE: ON" : "AUTO PAUSE: OFF";
+    }
+};
+
+// The drive side the player chose in the menu puts the wheel on that side of the screen.
+class DriveSideControls : public hr::Component {
+public:
+    void onStart() override { hr::MobileControls::setMirrored(hr::Settings::getInt(keys::DriveSide) == 1); }
+};
+
+// A chosen control type reads as chosen: the one in force (not interactable) in full colour, the
+// others dimmed, as the menu's settings show a choice.
+void choiceLook(hr::GameObject* button) {
+    if (!button) return;
+    if (auto* b = button->getComponent<hr::Button>()) {
+        b->colors.normalColor = {0.42f, 0.46f, 0.55f, 1};
+        b->colors.disabledColor = hr::Color::white();
+    }
+}
+
+}  // namespace
+
+std::string failReasonText(const std::string& reason) {
+    if (reason == "water") return "THE TRUCK WENT INTO THE WATER";
+    if (reason == "time") return "TIME IS UP";
+    if (reason == "cargo") return "THE CARGO FELL OFF";
+    return "";
+}
+
+std::string missionDoneText(bool pickup) { return pickup ? "CARGO PICKED UP" : "CARGO DELIVERED"; }
+
+void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, ArenaPauseGame& pause) {
+    hr::GameObject& menu = pause.gameObject();
+
+    // --- speed, distance and the HUD arrow, at the bottom between the controls --------------------
+    auto& pill = ui::image(canvas, "DriveReadout", ui::kBottom, {0, 30}, {440, 130}, palette::kPanel);
+    pill.cornerRadius = 40;
+    pill.raycastTarget = false;
+    auto& readout = pill.gameObject().addComponent<DriveReadout>();
+    readout.Speed = &ui::text(pill.gameObject(), "Speed", "0 km/h", ui::kLeft, {20, 0}, {220, 90}, 54);
+    readout.Distance = &ui::text(pill.gameObject(), "Distance", "", ui::kRight, {-20, 0}, {180, 90}, 54, palette::kYellow);
+    readout.Panel = &pill.gameObject();
+
+    // --- RESET and its penalty ----------------------------------------------------------------------
+    auto& reset = menu.addComponent<TruckReset>();
+    reset.Lift = kCargoStartLift;
+    hr::Ref<TruckReset> resetRef = &reset;
+    ui::button(canvas, "ResetTruck", "RESET", ui::kTopRight, {-30, -190}, {320, 120}, palette::kOrange)
+        .onClick.addListener([resetRef] {
+            if (resetRef) resetRef.get()->ResetTruck();
+        });
+    if (hr::GameObject* top = child(canvas, "TopBar")) {
+        auto& penalty = ui::text(*top, "Penalty", "", ui::kRight, {150, 0}, {200, 90}, 64, palette::kRed);
+        penalty.outlineColor = {0, 0, 0, 0.8f};
+        penalty.gameObject().setActive(false);
+        reset.PenaltyText = &penalty;
+    }
+
+    // --- keys: Escape, focus loss, R, the horn --------------------------------------------------------
+    auto& keysOf = menu.addComponent<LevelKeys>();
+    keysOf.Pause = &pause;
+    keysOf.Reset = &reset;
+    for (hr::GameObject* c : {hud.InstructionPanel, hud.LevelCompletePanel, hud.LevelFailPanel, hud.AdLoad,
+                              pause.LoadingAd.get()})
+        keysOf.Covers.push_back(c);
+    auto& horn = menu.addComponent<hr::AudioSource>();
+    keysOf.Source = &horn;
+    keysOf.Horn = hr::sounds::horn();
+    menu.addComponent<DriveSideControls>();
+
+    // --- the pause card's SETTINGS leaves the pause first ------------------------------------------
+    if (hr::GameObject* b = child(canvas, "Paused/Card/OpenSettingPannel")) {
+        auto& button = *b->getComponent<hr::Button>();
+        button.onClick.removeAllListeners();
+        hr::Ref<ArenaPauseGame> ref = &pause;
+        button.onClick.addListener([ref] {
+            if (ref) ref.get()->SettingsFromPause();
+        });
+    }
+    for (const auto& b : {pause.ster, pause.tillt, pause.Both}) choiceLook(b.get());
+    if (hr::GameObject* card = child(canvas, "SettingPannel/Card")) {
+        auto& sw = ui::button(*card, "AutoPause", "AUTO PAUSE: ON", ui::kCenter, {0, -85}, {560, 84}, palette::kBlue);
+        auto& flip = sw.gameObject().addComponent<AutoPauseSwitch>();
+        flip.Label = child(sw.gameObject(), "Text")->getComponent<hr::Text>();
+        hr::Ref<AutoPauseSwitch> ref = &flip;
+        sw.onClick.addListener([ref] {
+            if (ref) ref.get()->flip();
+        });
+    }
+
+    // --- the result panels' story -------------------------------------------------------------------
+    if (hr::GameObject* card = hud.LevelCompletePanel ? child(*hud.LevelCompletePanel, "Card") : nullptr) {
+        auto& story = card->addComponent<ResultStory>();
+        if (hr::GameObject* reward = child(*card, "Reward")) {
+            story.Line1 = reward->getComponent<hr::Text>();
+            if (auto* rt = reward->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 100};
+        }
+        story.Line2 = &ui::text(*card, "Coins", "", ui::kCenter, {0, 15}, {1000, 80}, 60, palette::kYellow);
+        story.Line3 = &ui::text(*card, "TimeLeft", "", ui::kCenter, {0, -60}, {1000, 70}, 48);
+    }
+    if (hr::GameObject* card = hud.LevelFailPanel ? child(*hud.LevelFailPanel, "Card") : nullptr) {
+        auto& story = card->addComponent<ResultStory>();
+        story.complete = false;
+        story.Line1 = &ui::text(*card, "Reason", "", ui::kCenter, {0, 90}, {1000, 80}, 60, palette::kYellow);
+        if (hr::GameObject* hint = child(*card, "Hint"))
+            if (auto* rt = hint->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 0};
+    }
+    (void)world;
+}
+
+}  // namespace content

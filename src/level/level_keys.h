@@ -1,0 +1,39 @@
+#pragma once
+// The level's keys and system events, beside its buttons:
+//   Escape (a phone's back key, a controller's B or Start)  pause; again: back one panel (settings
+//                                                           to the level, pause card to the level)
+//   losing focus (window, minimise, the phone's home)       pause without an ad (see PauseWithoutAd);
+//                                                           "hr.PauseOnFocusLoss" 0 turns it off
+//   R                                                       RESET the truck
+//   H                                                       the horn
+// A pause comes only while the level is there to drive: not over the mission card, the result
+// panels or the ad overlays, which have their own buttons.
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+
+namespace hr {
+class AudioClip;
+class AudioSource;
+}  // namespace hr
+
+class ArenaPauseGame;
+class TruckReset;
+
+class LevelKeys : public hr::Component {
+public:
+    hr::Ref<ArenaPauseGame> Pause;
+    hr::Ref<TruckReset> Reset;
+    /// Panels and overlays that cover the level (no pause by key while one is up).
+    std::vector<hr::Ref<hr::GameObject>> Covers;
+    std::shared_ptr<hr::AudioClip> Horn;
+    hr::Ref<hr::AudioSource> Source;
+
+    void onUpdate() override;
+
+private:
+    bool covered() const;
+};
