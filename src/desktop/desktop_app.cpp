@@ -11,6 +11,7 @@
 #include <ctime>
 #include <vector>
 
+#include "desktop/app_lifecycle.h"
 #include "desktop/audio_player.h"
 #include "desktop/gl_device.h"
 #include "desktop/gpu_cache.h"
@@ -52,7 +53,18 @@ struct Session::Impl : hr::Presenter {
     hr::Presenter* previousPresenter = nullptr;
     bool imgui = false, imguiSdl = false, imguiGl = false;
     bool fullscreen = false;
-    bool background = false;  // a phone app in the background draws nothing
+    AppLifecycle lifecycle{{
+        [this] { input.focusLost(world.input()); },
+        [this](bool paused) {
+            if (audio) audio->setPaused(paused);
+        },
+        [this] { return gl && SDL_GL_GetCurrentContext() == gl; },
+        [this] { rebuildGpu(); },
+        [this] {
+            // In the background nothing is on screen: every copy can go (made again when drawn).
+            if (cache) lifecycle.background() ? cache->dropAll() : cache->dropUnused();
+        },
+    }};
     bool textInput = false;
     bool ok = false;
     double startWall = 0;
@@ -146,13 +158,21 @@ struct Session::Impl : hr::Presenter {
         SDL_Quit();
     }
 
-    /// After the GL context was lost (a phone resuming): every GPU object is made again.
+    /// After the GL context was lost (a phone resuming): a new context, and every GPU object made
+    /// again from the engine's data (meshes, textures, fonts, shaders).
     void rebuildGpu() {
-        ImGui_ImplOpenGL3_DestroyDeviceObjects();
+        ImGui_ImplOpenGL3_Shutdown();
         device->forgetAll();
         cache->forgetAll();
+        if (gl) SDL_GL_DeleteContext(gl);
+        gl = SDL_GL_CreateContext(window);
+        if (!gl || SDL_GL_MakeCurrent(window, gl) != 0) {
+            hr::Log::error(std::string("no GL context after the app came back: ") + SDL_GetError());
+            return;
+        }
         device->init();
-        ImGui_ImplOpenGL3_CreateDeviceObjects();
+        // The UI backend starts afresh on the new context (its own objects and GL state).
+        imguiGl = ImGui_ImplOpenGL3_Init(options.gles ? "#version 300 es" : "#version 330 core");
     }
 
     void toggleFullscreen() {
@@ -168,6 +188,7 @@ struct Session::Impl : hr::Presenter {
         SDL_Event e;
         bool open = true;
         while (SDL_PollEvent(&e)) {
+            if (lifecycle.handle(e)) continue;
             switch (e.type) {
                 case SDL_QUIT:
                     open = false;
@@ -177,18 +198,6 @@ struct Session::Impl : hr::Presenter {
                     break;
                 case SDL_KEYDOWN:
                     if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) toggleFullscreen();
-                    break;
-                case SDL_APP_WILLENTERBACKGROUND:
-                    background = true;
-                    audio->setPaused(true);
-                    break;
-                case SDL_APP_DIDENTERFOREGROUND:
-                    background = false;
-                    audio->setPaused(false);
-                    if (!SDL_GL_GetCurrentContext()) rebuildGpu();
-                    break;
-                case SDL_RENDER_DEVICE_RESET:
-                    rebuildGpu();
                     break;
                 default:
                     break;
@@ -210,7 +219,7 @@ struct Session::Impl : hr::Presenter {
     }
 
     void present(hr::World& w) override {
-        if (background) return;
+        if (lifecycle.background()) return;
         double cpu0 = threadCpuSeconds();
         int fw = 0, fh = 0;
         frameSize(fw, fh);
@@ -262,6 +271,8 @@ bool Session::pollEvents() { return impl_->ok && impl_->pollEvents(); }
 bool Session::saveScreenshot(const std::string& path) { return impl_->ok && impl_->saveScreenshot(path); }
 std::string Session::driverName() const { return impl_->device ? impl_->device->driverName() : std::string(); }
 Session::FrameStats Session::lastFrame() const { return impl_->stats; }
+int Session::gpuRebuilds() const { return impl_->lifecycle.gpuRebuilds(); }
+size_t Session::gpuCopies() const { return impl_->cache ? impl_->cache->meshCount() + impl_->cache->textureCount() : 0; }
 
 bool displayAvailable() {
 #if defined(__linux__) && !defined(__ANDROID__)

@@ -68,6 +68,10 @@ public:
         double presentCpuMs = 0;  ///< main-thread CPU time of drawing and presenting
     };
     FrameStats lastFrame() const;
+    /// How often every GL object was made again after a lost context (the app lifecycle).
+    int gpuRebuilds() const;
+    /// Meshes and textures held on the GPU now.
+    size_t gpuCopies() const;
 
 private:
     struct Impl;

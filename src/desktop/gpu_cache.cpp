@@ -36,6 +36,13 @@ GpuHandle GpuCache::texture(const hr::Texture* t) {
 
 void GpuCache::endFrame(uint64_t idleFrames) {
     ++frame_;
+    dropIdle(idleFrames);
+}
+
+// Copies drawn in the frame just ended carry frame_ - 1.
+void GpuCache::dropUnused() { dropIdle(1); }
+
+void GpuCache::dropIdle(uint64_t idleFrames) {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame_ - it->second.lastUsed > idleFrames) {
             device_.destroyMesh(it->second.handle);

@@ -26,12 +26,17 @@ public:
     uint32_t textureName(GpuHandle h) const { return device_.textureName(h); }
     /// Ends a frame: deletes copies unused for `idleFrames` frames.
     void endFrame(uint64_t idleFrames = 300);
+    /// Low memory: deletes every copy not drawn in the last frame (it is made again when next drawn).
+    void dropUnused();
+    /// Low memory with nothing on screen: deletes every copy.
+    void dropAll() { dropIdle(0); }
     /// After a lost context: forget everything (the device forgot its objects too).
     void forgetAll();
     size_t meshCount() const { return meshes_.size(); }
     size_t textureCount() const { return textures_.size(); }
 
 private:
+    void dropIdle(uint64_t idleFrames);
     struct Entry {
         GpuHandle handle;
         uint64_t version;

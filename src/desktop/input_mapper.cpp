@@ -204,20 +204,18 @@ void InputMapper::handle(const SDL_Event& e, hr::World& world, float scale, int 
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                releaseHeld(in);
-                fingers_.clear();
-                in.loseFocus();
-            }
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:  // a phone: home button, a call, the screen off
-            releaseHeld(in);
-            fingers_.clear();
-            in.loseFocus();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                focusLost(in);
             break;
         default:
             break;
     }
+}
+
+void InputMapper::focusLost(hr::Input& in) {
+    releaseHeld(in);
+    fingers_.clear();
+    in.loseFocus();
 }
 
 }  // namespace desktop

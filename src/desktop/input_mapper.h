@@ -32,6 +32,9 @@ public:
     /// Lets go of every key and button (the window lost focus: nothing stays stuck down). Axes held
     /// by a script stay as they are.
     static void releaseHeld(hr::Input& input);
+    /// The player's attention went elsewhere (the window lost focus, or a phone app went to the
+    /// background): everything held is let go and the game is told, which pauses a level.
+    void focusLost(hr::Input& input);
     /// The engine key at an SDL scancode; Key::None when the game has no use for it.
     static hr::Key keyFromScancode(int scancode);
 
