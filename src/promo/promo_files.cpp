@@ -1,6 +1,9 @@
 #include "promo/promo_files.h"
 
+#include <fstream>
+
 #include "platform/core/files.h"
+#include "platform/core/process_statics.h"
 #include "platform/image/image_decode.h"
 
 std::string PromoFiles::settingsFilePath(const PromoFileNames& names) {
@@ -17,20 +20,74 @@ std::string PromoFiles::imagePath(const PromoFileNames& names, int32_t index) {
     return hr::files::dataPath(std::string(names.iconPrefix) + std::to_string(index) + ".png");
 }
 
+namespace {
+
+size_t gIconBytes = 0;
+// Counts what is alive, so it is back at zero whenever no icon is held; nothing to reset.
+HR_PROCESS_STATIC_WITH(PromoFiles_iconBytes, [] {}, [] { return gIconBytes == 0; });
+
+// PNG declares its size in its first 33 bytes; JPEG after its metadata segments, well within this.
+constexpr size_t kIconHeadBytes = 64 * 1024;
+
+std::optional<hr::files::Bytes> readHead(const std::string& path, size_t most) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    hr::files::Bytes head(most);
+    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(most));
+    head.resize(size_t(in.gcount()));
+    return head;
+}
+
+size_t pixelBytes(const hr::Texture& t) { return size_t(t.width()) * size_t(t.height()) * 4; }
+
+/// `texture`, counted in the icons' memory until its last user lets go; null (and `error` set)
+/// when it does not fit in what the budget has left.
+std::shared_ptr<hr::Texture> counted(std::shared_ptr<hr::Texture> texture, std::string* error) {
+    const size_t bytes = pixelBytes(*texture);
+    if (gIconBytes + bytes > kIconMemoryBudget) {
+        if (error)
+            *error = "the icons' memory budget of " + std::to_string(kIconMemoryBudget >> 20) + " MiB is spent";
+        return nullptr;
+    }
+    gIconBytes += bytes;
+    hr::Texture* raw = texture.get();
+    return std::shared_ptr<hr::Texture>(raw, [keep = std::move(texture), bytes](hr::Texture*) mutable {
+        gIconBytes -= bytes;
+        keep.reset();
+    });
+}
+
+}  // namespace
+
+size_t PromoFiles::iconBytes() { return gIconBytes; }
+
 std::shared_ptr<hr::Texture> PromoFiles::loadPng(const std::string& path, std::string* error) {
     if (path.empty() || !hr::files::exists(path)) return nullptr;
+    // The header decides first, from the head of the file: a picture declared too large is refused
+    // without reading the rest of it.
+    if (std::optional<hr::files::Bytes> head = readHead(path, kIconHeadBytes)) {
+        std::string tooLarge = hr::oversizeError(hr::readImageHeader(*head), kIconMaxSide);
+        if (!tooLarge.empty()) {
+            if (error) *error = tooLarge;
+            return nullptr;
+        }
+    }
     std::optional<hr::files::Bytes> bytes = hr::files::readFile(path);
     if (!bytes) {
         if (error) *error = "the file could not be read";
         return nullptr;
     }
-    hr::ImageDecodeResult decoded = hr::decodeImage(*bytes);
-    if (!decoded.ok() && error) *error = decoded.error;
-    return decoded.texture;
+    hr::ImageDecodeResult decoded = hr::decodeImage(*bytes, hr::ImageFit{kIconMaxSide, kIconKeptSide});
+    if (!decoded.ok()) {
+        if (error) *error = decoded.error;
+        return nullptr;
+    }
+    return counted(std::move(decoded.texture), error);
 }
 
 std::shared_ptr<hr::Sprite> PromoFiles::spriteFromTexture(const hr::Texture& texture) {
-    return hr::spriteOf(hr::copyTexture(texture), {0.5f, 0.5f}, kIconPixelsPerUnit);
+    std::shared_ptr<hr::Texture> copy = counted(hr::copyTexture(texture), nullptr);
+    return copy ? hr::spriteOf(std::move(copy), {0.5f, 0.5f}, kIconPixelsPerUnit) : nullptr;
 }
 
 IconPicture PromoFiles::loadIcon(const PromoFileNames& names, int32_t index) {
@@ -40,7 +97,8 @@ IconPicture PromoFiles::loadIcon(const PromoFileNames& names, int32_t index) {
         out.fileMissing = true;
         return out;
     }
+    // The decoded texture itself goes into the picture: a copy would hold the pixels twice.
     std::shared_ptr<hr::Texture> texture = loadPng(path, &out.error);
-    if (texture) out.sprite = spriteFromTexture(*texture);
+    if (texture) out.sprite = hr::spriteOf(std::move(texture), {0.5f, 0.5f}, kIconPixelsPerUnit);
     return out;
 }

@@ -26,6 +26,16 @@ inline constexpr PromoFileNames kMoreAppsFiles{"Orvalis_MoreApps.json", "MoreApp
 /// Icons are shown with their pivot at the centre and this many texture pixels per world unit.
 inline constexpr float kIconPixelsPerUnit = 40;
 
+/// Icon files come from anyone's server, and a tiny PNG may declare a huge picture. An icon is
+/// decoded only when its header declares at most kIconMaxSide a side (4 MiB of pixels while it
+/// decodes), and kept at most kIconKeptSide a side: the menu draws icons 160 to 320 units, a few
+/// hundred pixels on a phone. All icons alive together may take kIconMemoryBudget; an icon over
+/// either limit is refused like an unreadable one (its cached file goes), so no list can make a
+/// start slow or large.
+inline constexpr int kIconMaxSide = 1024;
+inline constexpr int kIconKeptSide = 256;
+inline constexpr size_t kIconMemoryBudget = 24u << 20;
+
 /// An icon file read back as a picture.
 struct IconPicture {
     std::shared_ptr<hr::Sprite> sprite;  ///< null when there is no file or it is no image
@@ -45,6 +55,8 @@ public:
     /// A picture over a copy of `texture`: pivot (0.5, 0.5), kIconPixelsPerUnit.
     static std::shared_ptr<hr::Sprite> spriteFromTexture(const hr::Texture& texture);
     static IconPicture loadIcon(const PromoFileNames& names, int32_t index);
+    /// Bytes of pixels held by the icon pictures alive now (they count until the last user drops them).
+    static size_t iconBytes();
 };
 
 /// The stateless file utilities of one handler kind, by the names the handlers use.

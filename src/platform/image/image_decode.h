@@ -30,6 +30,25 @@ struct ImageDecodeResult {
 /// linear filtering.
 ImageDecodeResult decodeImage(std::span<const uint8_t> bytes);
 
+/// How big a picture may come and how big it is kept.
+struct ImageFit {
+    /// Largest width or height accepted, judged from the header before any pixel is decoded.
+    int maxSide = kMaxImageSide;
+    /// A picture larger than this a side is scaled down (area average, aspect kept) to fit; 0 keeps
+    /// it as it came.
+    int fitSide = 0;
+};
+ImageDecodeResult decodeImage(std::span<const uint8_t> bytes, const ImageFit& fit);
+
+/// The width and height the image's header declares, read from the whole file or just its head;
+/// zero when the bytes show no PNG or JPEG header.
+struct ImageHeader {
+    int width = 0, height = 0;
+};
+ImageHeader readImageHeader(std::span<const uint8_t> bytes);
+/// "" when `header` fits in `maxSide` a side, else the error decodeImage gives for it.
+std::string oversizeError(const ImageHeader& header, int maxSide);
+
 /// A new texture with the same size and pixels as `source` (a copy the caller may change freely).
 std::shared_ptr<Texture> copyTexture(const Texture& source);
 

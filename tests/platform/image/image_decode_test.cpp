@@ -57,6 +57,27 @@ TEST(ImageDecode, BytesThatAreNotAUsableImageGiveAnErrorAndNoTexture) {
     }
 }
 
+TEST(ImageDecode, AFitRefusesByTheHeaderAndShrinksWhatIsLargerThanItKeeps) {
+    // Left half opaque red, right half transparent: the shrunk picture keeps both halves, and
+    // the transparent pixels lend no colour to the red.
+    std::string png = test::makePng(600, 300, [](int x, int) { return x < 300 ? 0xff0000ffu : 0x00ff0000u; });
+    hr::ImageDecodeResult r = hr::decodeImage(bytesOf(png), hr::ImageFit{1024, 256});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.texture->width(), 256);
+    EXPECT_EQ(r.texture->height(), 128);
+    const auto& px = r.texture->pixels();
+    EXPECT_EQ((std::vector<uint8_t>(px.begin(), px.begin() + 4)), (std::vector<uint8_t>{255, 0, 0, 255}));
+    EXPECT_EQ(px[255 * 4 + 3], 0);
+
+    hr::ImageDecodeResult small = hr::decodeImage(bytesOf(test::makePng(40, 20, 0x336699ffu)), hr::ImageFit{1024, 256});
+    ASSERT_TRUE(small.ok());
+    EXPECT_EQ(small.texture->width(), 40);  // smaller than the fit: kept as it came
+
+    hr::ImageDecodeResult big = hr::decodeImage(bytesOf(test::makePng(1025, 2, 0xffffffffu)), hr::ImageFit{1024, 256});
+    EXPECT_FALSE(big.ok());
+    EXPECT_EQ(big.error, "image of 1025 x 2 pixels is over the limit of 1024 a side");
+}
+
 TEST(ImageDecode, CopyIsIndependentAndSpriteCoversTheWholeTexture) {
     hr::ImageDecodeResult r = hr::decodeImage(bytesOf(test::makePng(64, 32, 0x112233ffu)));
     ASSERT_TRUE(r.ok());
