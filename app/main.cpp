@@ -50,6 +50,7 @@ struct Options {
     bool autoplay = false;
     std::vector<int> levels{0};
     AutopilotPace pace = AutopilotPace::bot();
+    AutoplayMode mode = AutoplayMode::Cargo;
     AdsOptions ads;
     std::optional<std::string> promoUrl;
 };
@@ -67,6 +68,7 @@ void usage(std::FILE* to) {
                  "  --screenshot FILE     write the first frames' picture to FILE (PNG) and quit\n"
                  "  --bench-frames N      draw N frames, print the CPU time per frame, and quit\n"
                  "  --autoplay            play cargo levels with the autopilot and report each result\n"
+                 "  --mode cargo|tow      the levels --autoplay plays: the cargo mode's or the tow mode's\n"
                  "  --level N             the level --autoplay plays (0-13; default 0)\n"
                  "  --all-levels          --autoplay plays every level, 0 to 13\n"
                  "  --pace bot|human      how --autoplay drives: the quick bot, or an ordinary player\n"
@@ -130,6 +132,13 @@ bool parseArgs(int argc, char** argv, Options& o) {
                 return false;
             }
             o.levels = {int(n)};
+        } else if (a == "--mode") {
+            if (!value(v)) return false;
+            if (v != "cargo" && v != "tow") {
+                std::fprintf(stderr, "haulrush: --mode needs cargo or tow\n");
+                return false;
+            }
+            o.mode = v == "tow" ? AutoplayMode::Tow : AutoplayMode::Cargo;
         } else if (a == "--pace") {
             if (!value(v)) return false;
             auto pace = AutopilotPace::named(v);
@@ -274,7 +283,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<AutoplayRunner> autoplay;
     if (o.autoplay) {
-        autoplay = std::make_unique<AutoplayRunner>(o.levels, std::cout, std::cerr, o.pace);
+        autoplay = std::make_unique<AutoplayRunner>(o.levels, std::cout, std::cerr, o.pace, o.mode);
         o.headless = true;
     }
     Driver driver{script.get(), autoplay.get()};

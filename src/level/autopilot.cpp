@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
+#include "tow/game_play.h"
 
 namespace {
 constexpr const char* kDriverName = "Autopilot";
@@ -46,6 +47,10 @@ hr::GameObject* Autopilot::finalZone(const ArenaGamePlay& level) {
 }
 
 void Autopilot::onUpdate() {
+    if (GamePlay* tow = GamePlay::ins.get(); tow && tow->isActiveAndEnabled()) {
+        driveTow(*tow);
+        return;
+    }
     hr::Input& in = world().input();
     ArenaGamePlay* level = ArenaGamePlay::ins.get();
     if (!level || !level->isActiveAndEnabled() || !level->fail) {
@@ -147,4 +152,49 @@ void Autopilot::setEnabled(hr::World& w, bool on, const AutopilotPace& pace) {
     setEnabled(w, on);
     if (hr::GameObject* o = w.findPath(kDriverName))
         if (auto* a = o->getComponent<Autopilot>()) a->pace = pace;
+}
+
+void Autopilot::driveTow(GamePlay& level) {
+    auto* body = level.gameObject().getComponent<hr::Rigidbody>();
+    // Ended, or held still for the hook-up scene: hands off.
+    if (!level.endReason().empty() || !body || body->isKinematic()) {
+        drive(0, 0);
+        return;
+    }
+    hr::Transform& truck = level.transform();
+    const hr::Vec3 forward = truck.forward();
+    const float speed = hr::dot(body->velocity(), forward);
+    auto marker = [&](int k) { return k >= 0 && k < int(level.CheckPoint.size()) ? level.CheckPoint[size_t(k)].get() : nullptr; };
+    hr::GameObject* goal = marker(level.i);
+    if (!goal) {
+        drive(0, speed > 0.3f ? -1.0f : 0.0f);
+        return;
+    }
+    hr::Vec3 toGoal = goal->transform().position() - truck.position();
+    toGoal.y = 0;
+    const float distance = toGoal.length();
+    const float heading = signedYaw(forward, toGoal);
+    const bool park = goal->compareTag("Bus_Park");
+
+    float top = (level.hookedUp() ? towSpeed : cruiseSpeed) * pace.speedScale;
+    float wanted = top;
+    if (park) {
+        // Roll to a halt on the middle of the pad and wait there.
+        wanted = std::min(wanted, std::sqrt(2.0f * 2.0f * std::max(0.0f, distance - 1.0f)));
+    } else if (hr::GameObject* after = marker(level.i + 1)) {
+        hr::Vec3 leg = after->transform().position() - goal->transform().position();
+        leg.y = 0;
+        float turn = std::fabs(signedYaw(toGoal, leg));
+        float cornerSpeed = top * (1.0f - 0.6f * std::min(turn, 90.0f) / 90.0f);
+        float reach = std::sqrt(cornerSpeed * cornerSpeed + 2.0f * pace.brakeDecel * std::max(0.0f, distance - pace.brakeLead));
+        wanted = std::min(wanted, reach);
+    }
+    wanted *= 1.0f - 0.6f * std::min(std::fabs(heading), 90.0f) / 90.0f;
+    float steer = hr::mathf::clamp(heading / kFullLockDegrees, -1.0f, 1.0f);
+    float throttle = hr::mathf::clamp((wanted - speed) * 0.6f, -1.0f, 1.0f);
+    if (park && distance < 2.5f) {
+        steer = 0;
+        throttle = speed > 0.2f ? -1.0f : 0.0f;
+    }
+    drive(steer, throttle);
 }

@@ -11,11 +11,14 @@
 
 class ArenaGamePlay;
 
+class GamePlay;
+
 class Autopilot : public hr::Component {
 public:
-    /// Top speeds (m/s): gentler with cargo on the bed.
+    /// Top speeds (m/s): gentler with cargo on the bed, and with a car in tow.
     float cruiseSpeed = 15.0f;
     float cargoSpeed = 11.0f;
+    float towSpeed = 10.0f;
     AutopilotPace pace;
 
     /// Turns the driver on at `pace` (creating it on a survivor object).
@@ -40,6 +43,8 @@ private:
         float steer, throttle;
     };
     void drive(float steer, float throttle);
+    /// A tow level: gates, the parking zone (stop in it and wait out the hook-up), the end point.
+    void driveTow(GamePlay& level);
     std::deque<Command> pending_;
     float steer_ = 0;
 };

@@ -10,11 +10,39 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "shell/keys.h"
+#include "tow/game_play.h"
 
-AutoplayRunner::AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress, AutopilotPace pace)
-    : levels_(std::move(levels)), pace_(std::move(pace)), out_(out), progress_(progress) {}
+AutoplayRunner::AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress, AutopilotPace pace,
+                               AutoplayMode mode)
+    : levels_(std::move(levels)), pace_(std::move(pace)), mode_(mode), out_(out), progress_(progress) {}
 
 namespace {
+// What the runner reads of the running level controller, whichever mode it is.
+struct RunningLevel {
+    hr::Component* controller = nullptr;
+    std::string endReason;
+    int LevelTime = 0, counter = 0, count = 0;
+    explicit operator bool() const { return controller != nullptr; }
+};
+
+RunningLevel runningLevel(AutoplayMode mode) {
+    RunningLevel r;
+    if (mode == AutoplayMode::Tow) {
+        if (GamePlay* g = GamePlay::ins.get()) r = {g, g->endReason(), g->LevelTime, g->counter, g->count};
+    } else if (ArenaGamePlay* g = ArenaGamePlay::ins.get()) {
+        r = {g, g->endReason(), g->LevelTime, g->counter, g->count};
+    }
+    return r;
+}
+
+// The tow levels are loaded by name, the cargo level by its build index.
+bool loadLevelScene(hr::World& world, AutoplayMode mode) {
+    return mode == AutoplayMode::Tow ? world.loadScene("Gameplay") : world.loadScene(2);
+}
+bool inLevelScene(const hr::World& world, AutoplayMode mode) {
+    return mode == AutoplayMode::Tow ? world.activeSceneName() == "Gameplay" : world.activeSceneIndex() == 2;
+}
+
 std::string drivenText(double seconds) {
     char buf[32];
     std::snprintf(buf, sizeof buf, ", %.1f s driven", seconds);
@@ -25,7 +53,7 @@ std::string drivenText(double seconds) {
 void AutoplayRunner::startLevel(hr::World& world) {
     hr::Settings::setInt(keys::Level, levels_[next_]);
     coinsBefore_ = hr::Settings::getInt(keys::TotalCoins);
-    if (!world.loadScene(2)) {
+    if (!loadLevelScene(world, mode_)) {
         out_ << "level " << levels_[next_] << ": failed (no level scene)" << std::endl;
         allCompleted_ = false;
         phase_ = Phase::Done;
@@ -47,10 +75,11 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             }
             return phase_ != Phase::Done;
         case Phase::WaitLevel: {
-            ArenaGamePlay* level = ArenaGamePlay::ins.get();
+            RunningLevel level = runningLevel(mode_);
             // Give the level a frame to set itself up, then close the instructions as a player would.
-            if (world.activeSceneIndex() == 2 && level && framesInPhase_ > 2) {
-                level->InstExit();
+            if (inLevelScene(world, mode_) && level && framesInPhase_ > 2) {
+                if (mode_ == AutoplayMode::Tow) GamePlay::ins->InstExit();
+                else ArenaGamePlay::ins->InstExit();
                 Autopilot::setEnabled(world, true, pace_);
                 drivingSince_ = hr::Time::time();
                 driven_ = -1;
@@ -61,9 +90,9 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             return true;
         }
         case Phase::Driving: {
-            ArenaGamePlay* level = ArenaGamePlay::ins.get();
+            RunningLevel level = runningLevel(mode_);
             if (!level) return true;
-            if (!level->endReason().empty()) {
+            if (!level.endReason.empty()) {
                 driven_ = hr::Time::time() - drivingSince_;
                 phase_ = Phase::Ending;
                 framesInPhase_ = 0;
@@ -71,21 +100,21 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             }
             if (hr::Time::time() - lastProgress_ >= 10.0) {
                 lastProgress_ = hr::Time::time();
-                progress_ << "level " << levels_[next_] << ": " << level->counter << "/" << level->count
-                          << " checkpoints, " << level->LevelTime << " s left" << std::endl;
+                progress_ << "level " << levels_[next_] << ": " << level.counter << "/" << level.count
+                          << " checkpoints, " << level.LevelTime << " s left" << std::endl;
             }
             return true;
         }
         case Phase::Ending: {
-            ArenaGamePlay* level = ArenaGamePlay::ins.get();
+            RunningLevel level = runningLevel(mode_);
             // Wait for the result panel (the time scale drops when it shows).
             if (level && hr::Time::timeScale() > 0.001f) return true;
             int n = levels_[next_];
-            const std::string reason = level ? level->endReason() : "time";
+            const std::string reason = level ? level.endReason : "time";
             if (level) {
-                hr::Vec3 p = level->transform().position();
-                hr::Quat q = level->transform().rotation();
-                const float values[] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w, float(level->LevelTime)};
+                hr::Vec3 p = level.controller->transform().position();
+                hr::Quat q = level.controller->transform().rotation();
+                const float values[] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w, float(level.LevelTime)};
                 for (float v : values) {
                     uint32_t bits;
                     std::memcpy(&bits, &v, sizeof bits);
@@ -93,7 +122,7 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
                 }
             }
             if (reason == "completed") {
-                out_ << "level " << n << ": completed, " << (level ? level->LevelTime : 0) << " s left, +"
+                out_ << "level " << n << ": completed, " << level.LevelTime << " s left, +"
                      << hr::Settings::getInt(keys::TotalCoins) - coinsBefore_ << " coins" << drivenText(driven_)
                      << std::endl;
             } else {

@@ -1,5 +1,5 @@
 #pragma once
-// `haulrush --autoplay`: plays cargo levels with the autopilot from the normal start (the loading
+// `haulrush --autoplay [--mode tow]`: plays cargo (or tow) levels with the autopilot from the normal start (the loading
 // screen, then straight into the level with "Level" set) and prints one line per level as it ends:
 //   level N: completed, T s left, +C coins, D s driven
 //   level N: failed (water|time|cargo), D s driven
@@ -15,11 +15,14 @@ namespace hr {
 class World;
 }
 
+/// Which levels the autoplay plays: the cargo mode's (scene 2) or the tow mode's ("Gameplay").
+enum class AutoplayMode { Cargo, Tow };
+
 class AutoplayRunner {
 public:
     /// Plays `levels` in order, writing results to `out` and progress to `progress`.
     AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress,
-                   AutopilotPace pace = AutopilotPace::bot());
+                   AutopilotPace pace = AutopilotPace::bot(), AutoplayMode mode = AutoplayMode::Cargo);
 
     /// Called before every frame; false once every level has been played.
     bool beforeFrame(hr::World& world);
@@ -37,6 +40,7 @@ private:
 
     std::vector<int> levels_;
     AutopilotPace pace_;
+    AutoplayMode mode_ = AutoplayMode::Cargo;
     double drivingSince_ = 0;
     double driven_ = -1;
     size_t next_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -15,6 +16,8 @@
 
 hr::Ref<GamePlay> GamePlay::ins;
 bool GamePlay::StopCo = false;
+HR_PROCESS_STATIC(GamePlay::ins, nullptr);
+HR_PROCESS_STATIC(GamePlay::StopCo, false);
 
 const char* const GamePlay::kEvenText = "GO TO LOCATION\nFOLLOW CHECKPOINT ";
 const char* const GamePlay::kOddText = "PULL THE CAR\nFOLLOW CHECKPOINT \nGO TO FINAL POINT ";

@@ -11,7 +11,7 @@ void TowHookUp::onUpdate() {
     if (!anim || !anim->enabled() || !anim->finished()) return;
     for (const auto& c : cars)
         if (c && c->activeInHierarchy()) {
-            hitch(*c);
+            if (vehicle && hitchCar(*c, *vehicle, carHitch, carRearAxle, liftPitch)) car_ = c;
             break;
         }
     hitched_ = true;
@@ -23,22 +23,22 @@ void TowHookUp::onUpdate() {
     if (cameraView) cameraView->setActive(false);
 }
 
-void TowHookUp::hitch(hr::GameObject& car) {
-    auto* tractor = vehicle ? vehicle->getComponent<hr::Rigidbody>() : nullptr;
+bool hitchCar(hr::GameObject& car, hr::GameObject& vehicle, hr::Vec3 carHitch, hr::Vec3 rearAxle, float liftPitch) {
+    auto* tractor = vehicle.getComponent<hr::Rigidbody>();
     auto* body = car.getComponent<hr::Rigidbody>();
-    if (!tractor || !body) return;
+    if (!tractor || !body) return false;
     // Nose up about the rear axle, as the fork lifts the front wheels off the ground.
     hr::Transform& t = car.transform();
-    const hr::Vec3 pivot = t.transformPoint(carRearAxle);
+    const hr::Vec3 pivot = t.transformPoint(rearAxle);
     const hr::Quat lifted = t.rotation() * hr::Quat::euler(-liftPitch, 0, 0);
     t.setRotation(lifted);
-    t.setPosition(pivot - lifted * carRearAxle);
+    t.setPosition(pivot - lifted * rearAxle);
     body->setConstraints(hr::kFreezeNone);
     body->setIsKinematic(false);
     auto& joint = car.addComponent<hr::HitchJoint>(tractor, carHitch);
     if (auto* trailer = car.getComponent<TrailerController>()) {
         trailer->joint = &joint;
-        trailer->tractor = vehicle;
+        trailer->tractor = &vehicle;
     }
-    car_ = &car;
+    return true;
 }

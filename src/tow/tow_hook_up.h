@@ -12,6 +12,11 @@
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
+/// Lifts `car`'s nose by `liftPitch` degrees about `rearAxle` (its frame) and hitches the point
+/// `carHitch` of it to `vehicle`'s rigid body with a pivoting joint; the car's body turns dynamic and
+/// its trailer controller brakes with the vehicle. False when either body is missing.
+bool hitchCar(hr::GameObject& car, hr::GameObject& vehicle, hr::Vec3 carHitch, hr::Vec3 rearAxle, float liftPitch);
+
 class TowHookUp : public hr::Component {
 public:
     hr::Ref<hr::GameObject> vehicle;                 ///< the tow vehicle (its rigid body pulls)
@@ -29,7 +34,6 @@ public:
     void onUpdate() override;
 
 private:
-    void hitch(hr::GameObject& car);
     bool hitched_ = false;
     hr::Ref<hr::GameObject> car_;
 };

@@ -1,0 +1,153 @@
+// The real tow level scene with real physics: the autopilot completes all fourteen levels, a level
+// is lost by water and by the countdown, the hook-up hitches the waiting car, and the level drives
+// the tow vehicle the tow menu chose.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "content/scenes.h"
+#include "content/tow/tow_scene.h"
+#include "platform/core/settings.h"
+#include "platform/core/time.h"
+#include "platform/core/world.h"
+#include "platform/physics/hitch_joint.h"
+#include "platform/physics/rigidbody.h"
+#include "shell/keys.h"
+#include "tow/game_play.h"
+#include "tow/tow_hook_up.h"
+
+namespace {
+
+struct TowScene : ::testing::Test {
+    hr::World world;
+    void SetUp() override {
+        hr::Settings::deleteAll();
+        hr::Settings::setFloat(keys::Sound, 1);
+        content::registerScenes(world);
+    }
+    GamePlay& start(int level) {
+        hr::Settings::setInt(keys::Level, level);
+        EXPECT_TRUE(world.loadSceneNow("Gameplay"));
+        world.frame(1.0 / 60);  // set-up
+        EXPECT_TRUE(GamePlay::ins);
+        GamePlay::ins->InstExit();
+        return *GamePlay::ins;
+    }
+    void runUntil(const std::function<bool()>& done, double limit) {
+        for (double t = 0; t < limit && !done(); t += 1.0 / 60) world.frame(1.0 / 60);
+    }
+    void runUntilEnded(GamePlay& game, double limit) {
+        runUntil([&] { return !game.endReason().empty(); }, limit);
+    }
+};
+
+TEST_F(TowScene, DrivingIntoAPondFailsTheLevel) {
+    GamePlay& game = start(4);
+    hr::GameObject* pond = world.find("Level_4/Water_0");
+    ASSERT_NE(pond, nullptr);
+    game.transform().setPosition(pond->transform().position() + hr::Vec3{0, 0.6f, 0});
+    runUntilEnded(game, 3);
+    EXPECT_EQ(game.endReason(), "water");
+    world.runFor(2.6);
+    EXPECT_TRUE(game.GameOverPanel->activeSelf());
+}
+
+TEST_F(TowScene, TheCountdownRunningOutFailsTheLevel) {
+    GamePlay& game = start(0);
+    game.LevelTime = 2;
+    runUntilEnded(game, 4);
+    EXPECT_EQ(game.endReason(), "time");
+}
+
+TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
+    GamePlay& game = start(3);
+    hr::GameObject* car = game.JoinCars[1].get();
+    ASSERT_TRUE(car && car->activeInHierarchy());
+    // Straight into the parking zone, as if the gates before it were passed.
+    hr::GameObject* zone = nullptr;
+    for (size_t k = 0; k < game.CheckPoint.size() && !zone; ++k)
+        if (game.CheckPoint[k] && game.CheckPoint[k]->compareTag("Bus_Park")) {
+            zone = game.CheckPoint[k].get();
+            game.i = int(k);
+        }
+    ASSERT_NE(zone, nullptr);
+    zone->setActive(true);
+    game.transform().setPosition(zone->transform().position() + hr::Vec3{0, 0.6f, 0});
+    game.transform().setRotation(zone->transform().rotation());
+    runUntil([&] { return game.hookedUp(); }, 4);
+    ASSERT_TRUE(game.hookedUp());
+    auto* body = game.gameObject().getComponent<hr::Rigidbody>();
+    EXPECT_TRUE(body->isKinematic());
+    TowHookUp* hookUp = game.join1->transform().child(0)->gameObject().getComponent<TowHookUp>();
+    ASSERT_NE(hookUp, nullptr);
+    runUntil([&] { return hookUp->hitched(); }, 8);
+    ASSERT_TRUE(hookUp->hitched());
+    EXPECT_EQ(hookUp->car(), car);
+    EXPECT_FALSE(body->isKinematic()) << "let go once the car hangs on the lift";
+    EXPECT_FALSE(game.CameraView->activeSelf());
+    auto* hitch = car->getComponent<hr::HitchJoint>();
+    ASSERT_NE(hitch, nullptr);
+    world.frame(1.0 / 60);
+    EXPECT_TRUE(hitch->engaged());
+
+    const hr::Vec3 carFrom = car->transform().position();
+    const float gap = (game.transform().position() - carFrom).length();
+    world.input().setAxisOverride("Vertical", 1.0f);
+    world.runFor(4.0);
+    world.input().setAxisOverride("Vertical", std::nullopt);
+    EXPECT_GT((car->transform().position() - carFrom).length(), 10.0f) << "the car came along";
+    EXPECT_NEAR((game.transform().position() - car->transform().position()).length(), gap, 0.5f);
+    EXPECT_TRUE(game.endReason().empty());
+}
+
+struct VehicleCase {
+    const char* name;
+    int carNo, missionCheck, driven;
+};
+class TowVehicleChoice : public TowScene, public ::testing::WithParamInterface<VehicleCase> {};
+
+TEST_P(TowVehicleChoice, TheLevelDrivesTheChosenVehicleButNeverALockedOne) {
+    hr::Settings::setInt(keys::CarNo, GetParam().carNo);
+    hr::Settings::setInt(keys::MissionCheck, GetParam().missionCheck);
+    EXPECT_EQ(content::towVehicleToDrive(), GetParam().driven);
+    GamePlay& game = start(2);
+    EXPECT_EQ(game.gameObject().name(), "TowVehicle_" + std::to_string(GetParam().driven));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, TowVehicleChoice,
+                         ::testing::Values(VehicleCase{"First", 0, 9, 0}, VehicleCase{"SecondUnlocked", 1, 7, 1},
+                                           VehicleCase{"SecondLocked", 1, 6, 0}, VehicleCase{"Unknown", 5, 9, 0}),
+                         [](const ::testing::TestParamInfo<VehicleCase>& i) { return std::string(i.param.name); });
+
+/// Runs `haulrush` with `args` in a fresh data directory; returns stdout.
+std::string runGame(const std::string& args, std::string& dataDir, int& exitCode) {
+    char dir[] = "/tmp/haulrush-towplay-XXXXXX";
+    if (!mkdtemp(dir)) return {};
+    dataDir = dir;
+    std::string cmd = std::string(HR_HAULRUSH_BIN) + " " + args + " --data-dir " + dataDir + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return {};
+    char buf[512];
+    std::string out;
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    exitCode = WEXITSTATUS(pclose(p));
+    return out;
+}
+
+TEST(TowAutoplay, TheAutopilotCompletesEveryTowLevelPullingTheCarsOfTheOddOnes) {
+    std::string dir;
+    int status = 0;
+    std::string out = runGame("--headless --ads off --seed 7 --autoplay --mode tow --all-levels", dir, status);
+    EXPECT_EQ(status, 0) << out;
+    for (int level = 0; level < 14; ++level)
+        EXPECT_NE(out.find("level " + std::to_string(level) + ": completed, "), std::string::npos) << out;
+    EXPECT_EQ(out.find(" +0 coins") == std::string::npos, false) << "the tow mode pays no coins";
+    ASSERT_TRUE(hr::Settings::open(dir + "/settings.db"));
+    EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
+    EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 0);
+    hr::Settings::close();
+}
+
+}  // namespace
