@@ -12,6 +12,7 @@
 //   static_props/baseline  the engine step of physics_step/engine
 //   static_props/800       the same with 800 static props (boxes, no body) standing about the
 //                          terrain away from the truck's circle, as roadside props stand in a level
+//                          (under one object, as a level keeps them)
 
 #include <benchmark/benchmark.h>
 
@@ -70,11 +71,12 @@ struct TruckScene {
                 g.addComponent<hr::BoxCollider>(hr::Vec3{3, 3, 3}).setIsTrigger(true);
                 g.addComponent<Counter>().count = &enters;
             }
+            hr::GameObject* propsRoot = props ? &w.create("Props") : nullptr;  // a level keeps its props under one object
             for (int i = 0; i < props; ++i) {
                 // A 40 x 20 grid over the terrain with the middle (the truck's circle) left clear.
                 const float x = -230 + 11.5f * float(i % 40), z = -230 + 23.0f * float(i / 40);
                 if (std::fabs(x - 10) < 30 && std::fabs(z) < 30) continue;
-                hr::GameObject& g = w.create("Prop" + std::to_string(i));
+                hr::GameObject& g = w.create("Prop" + std::to_string(i), *propsRoot);
                 g.transform().setPosition({x, groundAt(x, z) + 1.0f, z});
                 g.addComponent<hr::BoxCollider>(hr::Vec3{1, 2, 1});
             }

@@ -11,7 +11,18 @@ namespace {
 uint64_t g_stamp = 0;
 }
 
-void Transform::touch() { changeStamp_ = ++g_stamp; }
+void Transform::touch() {
+    changeStamp_ = ++g_stamp;
+    Transform* root = this;
+    while (root->parent_) root = root->parent_;
+    root->treeStamp_ = g_stamp;
+}
+
+uint64_t Transform::rootChangeStamp() const {
+    const Transform* root = this;
+    while (root->parent_) root = root->parent_;
+    return root->treeStamp_;
+}
 
 uint64_t Transform::worldChangeStamp() const {
     uint64_t s = 0;
@@ -165,6 +176,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         Log::error("cannot parent " + owner_->name() + " under its own descendant " + newParent->owner_->name());
         return;
     }
+    touch();  // the tree it leaves changes too
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = lossyScale();

@@ -91,6 +91,10 @@ public:
     uint64_t changeStamp() const { return changeStamp_; }
     /// The largest changeStamp() on the chain up to the root: moves when the world pose may have.
     uint64_t worldChangeStamp() const;
+    /// The largest changeStamp() anywhere under this transform's root (the root's whole tree):
+    /// when it has not moved, nothing in that tree has moved, so a watcher of many transforms
+    /// under one root (physics, for level geometry) can skip them all with one look.
+    uint64_t rootChangeStamp() const;
 
 private:
     friend class GameObject;
@@ -104,6 +108,7 @@ private:
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
     uint64_t changeStamp_ = 0;
+    uint64_t treeStamp_ = 0;  // on a root: the last change in its tree
 };
 
 }  // namespace hr

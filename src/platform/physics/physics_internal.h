@@ -194,6 +194,18 @@ struct PhysicsWorld::Impl {
     // compounds are rebuilt.
     std::vector<detail::ShapeData> retired;
     std::vector<std::unique_ptr<btCollisionObject>> retiredObjects;
+    // Standing-alone colliders (level geometry, triggers) by the root of their tree: a tree in
+    // which nothing moved since the last step is skipped with one look, so props that stand still
+    // cost the pose sync nothing. Rebuilt with the structure.
+    struct StandingTree {
+        Ref<GameObject> root;
+        uint64_t seen = 0;  // the root's change stamp at the last look
+        std::vector<detail::ColliderState*> members;
+    };
+    std::vector<StandingTree> standing;
+    std::vector<detail::ColliderState*> fromData;  // meshes and terrains, whose data is watched
+    void regroupStanding();
+
     bool structureDirty = true;
     bool unloading = false;
     bool dispatching = false;

@@ -212,6 +212,9 @@ void PhysicsWorld::Impl::attachCollider(ColliderState& s) {
         s.object->setWorldTransform(bodyPose * rel);
     } else {
         placeStandalone(s);
+        // Standing still, it needs no bounding box update from Bullet each step (the sync updates
+        // it when it moves) and no narrow phase against others asleep.
+        s.object->forceActivationState(ISLAND_SLEEPING);
     }
     dynamics.addCollisionObject(s.object.get(), group, mask);
     s.inWorld = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -54,6 +55,9 @@ PhysicsWorld::Impl::Impl(World& w)
     dynamics.setGravity(btVector3(0, btScalar(-9.81), 0));
     dynamics.setInternalTickCallback(preTickCallback, this, true);
     dynamics.setInternalTickCallback(tickCallback, this, false);
+    // Bounding boxes of objects that did not move are not recomputed every step: the sync below
+    // updates the standing colliders it moves, and Bullet keeps those of awake bodies.
+    dynamics.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -203,8 +207,25 @@ void PhysicsWorld::Impl::syncStructure() {
         if (!b->inWorld) addBodyToWorld(*b);
     refreshWheels();
     refreshJoints();
+    regroupStanding();
     retired.clear();
     retiredObjects.clear();
+}
+
+void PhysicsWorld::Impl::regroupStanding() {
+    standing.clear();
+    fromData.clear();
+    std::unordered_map<const Transform*, size_t> byRoot;
+    for (auto& sp : colliders) {
+        ColliderState& s = *sp;
+        if (s.fromData) fromData.push_back(&s);
+        if (!s.object || s.builtBody) continue;
+        Transform* root = &s.owner->transform();
+        while (root->parent()) root = root->parent();
+        auto [it, added] = byRoot.try_emplace(root, standing.size());
+        if (added) standing.push_back({Ref<GameObject>(&root->gameObject()), 0, {}});
+        standing[it->second].members.push_back(&s);
+    }
 }
 
 namespace {
@@ -291,25 +312,37 @@ void PhysicsWorld::Impl::syncPoses() {
             }
         }
     }
-    for (auto& sp : colliders) {
+    for (ColliderState* sp : fromData) {
         ColliderState& s = *sp;
         Collider& c = *s.owner;
-        if (s.fromData) {
-            uint64_t version = 0;
-            if (auto* m = dynamic_cast<MeshCollider*>(&c); m && m->sharedMesh()) version = m->sharedMesh()->version();
-            if (auto* tc = dynamic_cast<TerrainCollider*>(&c); tc && tc->terrainData())
-                version = tc->terrainData()->version();
-            if (version != s.dataVersion) {
-                s.shapeDirty = true;
-                structureDirty = true;
-            }
+        uint64_t version = 0;
+        if (auto* m = dynamic_cast<MeshCollider*>(&c); m && m->sharedMesh()) version = m->sharedMesh()->version();
+        if (auto* tc = dynamic_cast<TerrainCollider*>(&c); tc && tc->terrainData()) version = tc->terrainData()->version();
+        if (version != s.dataVersion) {
+            s.shapeDirty = true;
+            structureDirty = true;
         }
-        if (!s.object || s.builtBody) continue;
-        uint64_t cs = c.transform().worldChangeStamp();
-        if (cs == s.stamp) continue;
-        s.stamp = cs;
-        placeStandalone(s);
-        dynamics.updateSingleAabb(s.object.get());
+    }
+    for (StandingTree& tree : standing) {
+        // A root that went away (its tree was destroyed or re-parented) is looked through each
+        // step until the structure is rebuilt.
+        GameObject* root = tree.root.get();
+        const uint64_t stamp = root ? root->transform().rootChangeStamp() : ~0ull;
+        if (root && stamp == tree.seen) continue;
+        tree.seen = stamp;
+        for (ColliderState* sp : tree.members) {
+            ColliderState& s = *sp;
+            if (!s.object || s.builtBody) continue;
+            const Transform& t = s.owner->transform();
+            uint64_t cs = t.worldChangeStamp();
+            if (cs == s.stamp) continue;
+            s.stamp = cs;
+            const Transform* top = &t;
+            while (top->parent()) top = top->parent();
+            if (!root || top != &root->transform()) structureDirty = true;  // moved to another tree
+            placeStandalone(s);
+            dynamics.updateSingleAabb(s.object.get());
+        }
     }
 }
 
