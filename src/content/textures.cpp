@@ -99,4 +99,69 @@ std::shared_ptr<hr::Texture> planks() {
     return t;
 }
 
+namespace {
+// A ground picture: two colours mixed by a fractal of `seed`, with a fine grain of ±`grain`.
+std::shared_ptr<hr::Texture> ground(const char* name, uint32_t a, uint32_t b, int seed, float grain) {
+    return paint(name, 128, [=](float u, float v) {
+        hr::Color c = mix(hr::Color::hex(a), hr::Color::hex(b), fractal(u, v, seed));
+        float k = 1.0f + grain * (noise(u * 64, v * 64, 64, seed + 9) - 0.5f) * 2.0f;
+        return hr::Color{c.r * k, c.g * k, c.b * k, 1};
+    });
+}
+}  // namespace
+
+std::shared_ptr<hr::Texture> wetGrass() {
+    static auto t = ground("wetGrass", 0x2f5e2a, 0x4a7a34, 31, 0.12f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> wheat() {
+    static auto t = paint("wheat", 128, [](float u, float v) {
+        hr::Color c = mix(hr::Color::hex(0xc9a64a), hr::Color::hex(0xe2c266), fractal(u, v, 37));
+        float row = 0.85f + 0.15f * std::sin(u * 2 * hr::kPi * 8);  // furrows
+        return hr::Color{c.r * row, c.g * row, c.b * row, 1};
+    });
+    return t;
+}
+
+std::shared_ptr<hr::Texture> gravel() {
+    static auto t = ground("gravel", 0x75726b, 0x928e84, 43, 0.22f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> rock() {
+    static auto t = paint("rock", 128, [](float u, float v) {
+        float n = fractal(u, v, 47);
+        hr::Color c = mix(hr::Color::hex(0x6e6660), hr::Color::hex(0x9b918a), n);
+        if (std::fabs(fractal(u * 0.5f + 0.3f, v, 53) - 0.5f) < 0.02f) c = hr::Color::hex(0x3e3834);  // cracks
+        return c;
+    });
+    return t;
+}
+
+std::shared_ptr<hr::Texture> sand() {
+    static auto t = ground("sand", 0xb89f74, 0xcdb68a, 59, 0.1f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> moss() {
+    static auto t = ground("moss", 0x2c4a22, 0x4f6b2c, 61, 0.18f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> needles() {
+    static auto t = ground("needles", 0x6a4126, 0x8c5a32, 67, 0.25f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> mud() {
+    static auto t = ground("mud", 0x4a3a2a, 0x5e4a34, 71, 0.10f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> dryGrass() {
+    static auto t = ground("dryGrass", 0x8a8a3a, 0xb09a4a, 73, 0.15f);
+    return t;
+}
+
 }  // namespace content::textures
