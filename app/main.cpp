@@ -75,6 +75,7 @@ void usage(std::FILE* to) {
                  "  --ads on|off          turn the ads on or off\n"
                  "  --ads-fill F          share of ad requests the simulated networks fill (0-1)\n"
                  "  --promo-url URL       fetch the promotion's descriptor from URL (http or https)\n"
+                 "  --promo-log           the promotion writes its information lines to the log\n"
                  "  --dev-panel           show the drive model's developer panel (F3 toggles it)\n"
                  "  --help                this text\n");
 }
@@ -165,6 +166,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
                 return false;
             }
             o.promoUrl = v;
+        } else if (a == "--promo-log") {
+            content::menu::PromoUrls::setLogOverride(true);
         } else if (a == "--dev-panel") {
             hr::PlayerVehicle::setDevPanelShown(true);
         } else if (a == "--help" || a == "-h") {

@@ -7,6 +7,7 @@
 #include "platform/core/settings.h"
 #include "shell/keys.h"
 #include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -35,6 +36,7 @@ public:
 CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
     CargoHud hud;
     hr::GameObject& canvas = ui::canvas(world, "Canvas");
+    canvas.getComponent<hr::Canvas>()->keepInSafeArea = true;  // clear of the banners
 
     // --- always on screen ------------------------------------------------------------------------
     hr::GameObject& top = ui::image(canvas, "TopBar", ui::kTop, {0, -20}, {560, 150}, palette::kPanel).gameObject();

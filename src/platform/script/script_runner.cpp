@@ -14,6 +14,7 @@
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/script/script_inspection.h"
 
 namespace hr {
 namespace {
@@ -95,6 +96,7 @@ void ScriptCommand::print(const std::string& text) {
 struct ScriptRunner::Impl {
     std::map<std::string, ScriptCommandFn> commands;
     std::map<std::string, ScriptQueryFn> queries;
+    std::map<std::string, ScriptListFn> lists;
     std::vector<std::string> lines;
     size_t next = 0;  // index of the next line to run
     int status = 0;
@@ -238,12 +240,54 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
         }
         return Log::contains(s.substr(1, s.size() - 2)) ? "true" : "false";
     };
+    addListQueries();
+    registerInspection(*this);
 }
 
 ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::addCommand(const std::string& name, ScriptCommandFn fn) { impl_->commands[name] = std::move(fn); }
 void ScriptRunner::addQuery(const std::string& name, ScriptQueryFn fn) { impl_->queries[name] = std::move(fn); }
+void ScriptRunner::addList(const std::string& name, ScriptListFn fn) { impl_->lists[name] = std::move(fn); }
+
+void ScriptRunner::addListQueries() {
+    // "NAME [ARG]" to the list's entries, or nothing with `err` set.
+    auto entries = [lists = &impl_->lists](World& w, const std::string& text,
+                                           std::string& err) -> std::optional<std::vector<std::string>> {
+        auto [name, arg] = firstWord(text);
+        auto it = lists->find(name);
+        if (it == lists->end()) {
+            err = name.empty() ? "which list?" : "unknown list " + name;
+            return std::nullopt;
+        }
+        return it->second(w, arg, err);
+    };
+    impl_->queries["count"] = [entries](World& w, const std::string& arg,
+                                        std::string& err) -> std::optional<std::string> {
+        auto list = entries(w, arg, err);
+        if (!list) return std::nullopt;
+        return std::to_string(list->size());
+    };
+    impl_->queries["entry"] = [entries](World& w, const std::string& arg,
+                                        std::string& err) -> std::optional<std::string> {
+        size_t sp = arg.find_last_of(" \t");
+        double n = 0;
+        if (sp == std::string::npos || !parseNumber(arg.substr(sp + 1), n) || n != std::floor(n)) {
+            err = "entry needs LIST N";
+            return std::nullopt;
+        }
+        auto list = entries(w, trim(arg.substr(0, sp)), err);
+        if (!list) return std::nullopt;
+        const double size = double(list->size());
+        const double at = n < 0 ? size + n : n;
+        if (at < 0 || at >= size) {
+            err = "entry " + arg.substr(sp + 1) + " of " + trim(arg.substr(0, sp)) + ": the list has " +
+                  std::to_string(list->size()) + " entries";
+            return std::nullopt;
+        }
+        return escapeNewlines((*list)[size_t(at)]);
+    };
+}
 
 void ScriptRunner::load(std::string text) {
     // A byte-order mark, as some editors write at the start of a UTF-8 file, is not part of line 1.
