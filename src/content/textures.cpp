@@ -1,8 +1,10 @@
 #include "content/textures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "content/picture_cache.h"
 #include "platform/render/texture.h"
 
 namespace content::textures {
@@ -37,12 +39,22 @@ float fractal(float u, float v, int seed) {
 }
 hr::Color mix(hr::Color a, hr::Color b, float t) { return hr::lerp(a, b, t); }
 
+uint32_t packed(hr::Color c) {
+    auto byte = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
+}
+
+// Painted once and kept in the picture cache: its recipe samples the colour function, so a change
+// to the function paints it afresh.
 template <class F>
 std::shared_ptr<hr::Texture> paint(const char* name, int size, F&& colourAt) {
-    auto t = std::make_shared<hr::Texture>(size, size);
+    const uint64_t recipe =
+        picture_cache::sampledRecipe(name, size, [&](float u, float v) { return packed(colourAt(u, v)); });
+    auto t = picture_cache::texture(recipe, size, size, [&](hr::Texture& tex) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) tex.setPixel(x, y, colourAt((x + 0.5f) / size, (y + 0.5f) / size));
+    });
     t->name = name;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) t->setPixel(x, y, colourAt((x + 0.5f) / size, (y + 0.5f) / size));
     t->apply();
     return t;
 }
@@ -96,6 +108,72 @@ std::shared_ptr<hr::Texture> planks() {
         if (board < 0.06f) c = hr::Color::hex(0x5a3a1a);
         return c;
     });
+    return t;
+}
+
+namespace {
+// A ground picture: two colours mixed by a fractal of `seed`, with a fine grain of ±`grain`.
+std::shared_ptr<hr::Texture> ground(const char* name, uint32_t a, uint32_t b, int seed, float grain) {
+    return paint(name, 128, [=](float u, float v) {
+        hr::Color c = mix(hr::Color::hex(a), hr::Color::hex(b), fractal(u, v, seed));
+        float k = 1.0f + grain * (noise(u * 64, v * 64, 64, seed + 9) - 0.5f) * 2.0f;
+        return hr::Color{c.r * k, c.g * k, c.b * k, 1};
+    });
+}
+}  // namespace
+
+std::shared_ptr<hr::Texture> wetGrass() {
+    static auto t = ground("wetGrass", 0x2f5e2a, 0x4a7a34, 31, 0.12f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> wheat() {
+    static auto t = paint("wheat", 128, [](float u, float v) {
+        hr::Color c = mix(hr::Color::hex(0xc9a64a), hr::Color::hex(0xe2c266), fractal(u, v, 37));
+        float row = 0.85f + 0.15f * std::sin(u * 2 * hr::kPi * 8);  // furrows
+        return hr::Color{c.r * row, c.g * row, c.b * row, 1};
+    });
+    return t;
+}
+
+std::shared_ptr<hr::Texture> gravel() {
+    static auto t = ground("gravel", 0x75726b, 0x928e84, 43, 0.22f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> rock() {
+    static auto t = paint("rock", 128, [](float u, float v) {
+        float n = fractal(u, v, 47);
+        hr::Color c = mix(hr::Color::hex(0x6e6660), hr::Color::hex(0x9b918a), n);
+        float crack = std::fabs(fractal(u, v, 53) - 0.5f);
+        if (crack < 0.012f) c = mix(c, hr::Color::hex(0x4a443e), 1.0f - crack / 0.012f);  // fine cracks
+        return c;
+    });
+    return t;
+}
+
+std::shared_ptr<hr::Texture> sand() {
+    static auto t = ground("sand", 0xb89f74, 0xcdb68a, 59, 0.1f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> moss() {
+    static auto t = ground("moss", 0x2c4a22, 0x4f6b2c, 61, 0.18f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> needles() {
+    static auto t = ground("needles", 0x6a4126, 0x8c5a32, 67, 0.25f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> mud() {
+    static auto t = ground("mud", 0x4a3a2a, 0x5e4a34, 71, 0.10f);
+    return t;
+}
+
+std::shared_ptr<hr::Texture> dryGrass() {
+    static auto t = ground("dryGrass", 0x8a8a3a, 0xb09a4a, 73, 0.15f);
     return t;
 }
 

@@ -22,4 +22,24 @@ std::shared_ptr<hr::Texture> water();
 /// Wooden planks for crates.
 std::shared_ptr<hr::Texture> planks();
 
+// Ground of the level settings (each repeats every ~15 m as a terrain layer).
+/// Dark, wet meadow for hollows.
+std::shared_ptr<hr::Texture> wetGrass();
+/// Ripe wheat with rows, for farmland crests.
+std::shared_ptr<hr::Texture> wheat();
+/// Grey quarry gravel.
+std::shared_ptr<hr::Texture> gravel();
+/// Broken rock faces with dark cracks.
+std::shared_ptr<hr::Texture> rock();
+/// Pale dusty sand.
+std::shared_ptr<hr::Texture> sand();
+/// Forest floor: moss with dark patches.
+std::shared_ptr<hr::Texture> moss();
+/// Fallen pine needles, red-brown.
+std::shared_ptr<hr::Texture> needles();
+/// Dark mud.
+std::shared_ptr<hr::Texture> mud();
+/// Sun-dried autumn grass.
+std::shared_ptr<hr::Texture> dryGrass();
+
 }  // namespace content::textures

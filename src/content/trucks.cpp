@@ -3,6 +3,10 @@
 #include <cstdlib>
 
 #include "platform/core/files.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/core/log.h"
 #include "platform/json/json.h"
 
@@ -65,6 +69,16 @@ std::optional<std::vector<TruckSpec>> loadTrucks() {
     auto text = hr::files::readContentText("vehicles/trucks.json");
     if (!text) return std::nullopt;
     return parseTrucks(*text);
+}
+
+void markPlayerBody(hr::GameObject& truckRoot) {
+    // Every collider of the body: a trigger hears a body once, through whichever of its colliders
+    // touched first.
+    static const auto player = hr::PhysicMaterial::make("Player");
+    for (hr::BoxCollider* box : truckRoot.getComponentsInChildren<hr::BoxCollider>(true)) box->setMaterial(player);
+    for (hr::Transform* child : truckRoot.transform().children())
+        if (child->gameObject().name() == "Body")
+            if (auto* look = child->gameObject().getComponent<hr::MeshRenderer>()) look->castShadowCue = true;
 }
 
 }  // namespace content

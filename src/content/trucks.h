@@ -12,6 +12,10 @@ namespace hr {
 class Json;
 }
 
+namespace hr {
+class GameObject;
+}
+
 namespace content {
 
 struct TruckSpec {
@@ -39,5 +43,10 @@ std::optional<std::vector<TruckSpec>> parseTrucks(const std::string& text);
 TruckSpec readTruckSpec(const hr::Json& j, int index);
 /// "#rrggbb" as a colour (white when malformed).
 hr::Color parseHexColor(const std::string& s);
+
+/// Marks a drivable truck built by the vehicle package (root object) as the player's: its body's
+/// colliders carry the physics material "Player" (dark zones react to it) and its body casts a
+/// shadow cue on the ground. Call before its loads are added under it.
+void markPlayerBody(hr::GameObject& truckRoot);
 
 }  // namespace content

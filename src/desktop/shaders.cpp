@@ -68,8 +68,8 @@ void main() {
         vec2 t0 = uTerrainTile[0].xy, t1 = uTerrainTile[0].zw, t2 = uTerrainTile[1].xy, t3 = uTerrainTile[1].zw;
         base = uLayers > 0 ? textureGrad(uTex, vUV * t0, dx * t0, dy * t0) : vec4(1.0);
         float h = (vWorld.y - uTerrainHeight.x) * uTerrainHeight.y;
-        float low = uLayers > 2 ? 1.0 - smoothstep(0.2, 0.36, h) : 0.0;
-        float high = uLayers > 3 ? smoothstep(0.6, 0.76, h) : 0.0;
+        float low = uLayers > 2 ? 1.0 - smoothstep(0.24, 0.4, h) : 0.0;
+        float high = uLayers > 3 ? smoothstep(0.64, 0.8, h) : 0.0;
         float steep = uLayers > 1 ? 1.0 - smoothstep(0.55, 0.75, n.y) : 0.0;
         if (low > 0.0) base = mix(base, textureGrad(uTex3, vUV * t2, dx * t2, dy * t2), low);
         if (high > 0.0) base = mix(base, textureGrad(uTex4, vUV * t3, dx * t3, dy * t3), high);

@@ -1,12 +1,15 @@
 #include "level/level_script.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "level/arena_game_play.h"
 #include "level/truck_reset.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/script/script_runner.h"
+#include "platform/ui/safe_area.h"
+#include "platform/vehicles/mobile_controls.h"
 
 namespace {
 
@@ -60,6 +63,39 @@ void registerLevelScript(hr::ScriptRunner& runner) {
         cmd.world.input().releaseAll();
         cmd.world.input().loseFocus();
         cmd.runFrames(1);
+    });
+    runner.addCommand("touch", [](hr::ScriptCommand& cmd) {
+        // A finger on one of the on-screen driving controls, wherever the screen and the banners put
+        // them: down on its centre, or (already down) moved to DX DY pixels from that centre.
+        const auto& a = cmd.args;
+        double id = 0, dx = 0, dy = 0;
+        char* end = nullptr;
+        if (a.size() >= 1) id = std::strtod(a[0].c_str(), &end);
+        bool ok = (a.size() == 2 || a.size() == 4) && end && !*end && id >= 1 && id <= 10;
+        if (ok && a.size() == 4) {
+            dx = std::strtod(a[2].c_str(), &end);
+            ok = end && !*end;
+            dy = std::strtod(a[3].c_str(), &end);
+            ok = ok && end && !*end;
+        }
+        const float w = float(cmd.world.screenWidth()), h = float(cmd.world.screenHeight());
+        const auto l = hr::MobileControls::layout(w, h, hr::MobileControls::mirrored(),
+                                                  hr::SafeArea::of(cmd.world).insets().bottom);
+        const hr::Rect* r = !ok ? nullptr
+                            : a[1] == "wheel" ? &l.wheel
+                            : a[1] == "gas"   ? &l.gas
+                            : a[1] == "brake" ? &l.brake
+                            : a[1] == "left"  ? &l.left
+                            : a[1] == "right" ? &l.right
+                                              : nullptr;
+        if (!r) return cmd.error("touch needs ID (1-10) wheel|gas|brake|left|right [DX DY]");
+        const hr::Vec2 c = r->center();
+        const hr::Vec2 p{c.x + float(dx), h - (c.y + float(dy))};
+        hr::Input& in = cmd.world.input();
+        bool held = false;
+        for (const hr::Pointer& q : in.pointers()) held = held || (q.id == int(id) && q.held);
+        if (held) in.touchMove(int(id), p);
+        else in.touchDown(int(id), p);
     });
     runner.addCommand("truck", [](hr::ScriptCommand& cmd) {
         ArenaGamePlay* g = ArenaGamePlay::ins.get();

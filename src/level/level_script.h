@@ -1,6 +1,9 @@
 #pragma once
 // Playtest script entries of a running cargo level:
 //
+//   touch ID CONTROL [DX DY]  a finger (1-10) on an on-screen driving control (wheel, gas, brake,
+//                             left, right): down on its centre, or, held, moved DX DY pixels from it
+//                             (pointer ID up lifts it)
 //   focus lost                the game loses the player's attention (window focus, minimise, home)
 //   truck tip                 lays the running truck on its side where it stands
 //   truck water               drops the running truck into the level's nearest water

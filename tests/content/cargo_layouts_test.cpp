@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "content/cargo/cargo_layouts.h"
 #include "content/cargo/cargo_terrain.h"
@@ -42,6 +44,23 @@ TEST(CargoLayouts, TheShippedLayoutsAreFourteenRealDrives) {
     EXPECT_GE(withWater, 4);
 }
 
+TEST(CargoLayouts, TheLayoutsShareFourSettingsAndSeveralHaveDarkZones) {
+    std::map<std::string, int> settings;
+    int dark = 0;
+    for (const auto& l : shipped().layouts) {
+        ++settings[l.setting];
+        dark += !l.darkZones.empty();
+        for (const auto& z : l.darkZones) {
+            // Inside one segment, clear of its bends.
+            float len = (l.route[size_t(z.segment) + 1] - l.route[size_t(z.segment)]).length();
+            EXPECT_LT(z.length / 2 + 12, len * std::min(z.t, 1 - z.t)) << l.index;
+        }
+    }
+    EXPECT_EQ(settings.size(), 4u);
+    for (const auto& [name, count] : settings) EXPECT_GE(count, 3) << name;
+    EXPECT_GE(dark, 3);
+}
+
 TEST(CargoLayouts, MalformedFilesAreRefusedWithAReason) {
     struct Case {
         const char* text;
@@ -53,6 +72,10 @@ TEST(CargoLayouts, MalformedFilesAreRefusedWithAReason) {
         {R"({"layouts": [{"kind": "pickup", "route": [[0,0]], "checkpoints": []}]})", "route of at least two points"},
         {R"({"layouts": [{"kind": "delivery", "route": [[0,0],[1,1],[2,2]], "checkpoints": [1]}]})", "must be a pickup"},
         {R"({"layouts": [{"kind": "pickup", "route": [[0,0],[1,1],[2,2]], "checkpoints": [2]}]})", "checkpoint outside"},
+        {R"({"layouts": [{"kind": "pickup", "route": [[0,0],[1,1],[2,2]], "checkpoints": [1], "setting": "moon"}]})",
+         "unknown setting moon"},
+        {R"({"layouts": [{"kind": "pickup", "route": [[0,0],[1,1],[2,2]], "checkpoints": [1], "darkZones": [{"seg": 2}]}]})",
+         "dark zone outside"},
     };
     for (const Case& c : cases) {
         hr::LogCapture logs;

@@ -7,7 +7,15 @@
 #include <string>
 
 #include "ads/ads_config.h"
+#include "content/cargo/cargo_briefing.h"
+#include "content/cargo/cargo_settings.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 #include "content/scenes.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/terrain.h"
 #include "level/arena_game_play.h"
 #include "level/autopilot.h"
 #include "platform/core/settings.h"
@@ -63,6 +71,64 @@ TEST_F(CargoScene, ALoadThatFallsOnTheGroundFailsTheLevel) {
     load.transform().setPosition(game.transform().transformPoint({4, 1, 0}));
     runUntilEnded(game, 3);
     EXPECT_EQ(game.endReason(), "cargo");
+}
+
+TEST_F(CargoScene, ALevelWearsItsSettingAndItsTunnelDarkensTheSceneWhileTheTruckIsInside) {
+    ArenaGamePlay& game = start(5);  // layout 1: the quarry, with a tunnel
+    world.runFor(0.5);
+    const content::CargoSetting& quarry = content::cargoSetting("quarry");
+    auto* terrain = world.find("Terrain")->getComponent<hr::Terrain>();
+    ASSERT_EQ(terrain->terrainData->terrainLayers().size(), 4u);
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(terrain->terrainData->terrainLayers()[k].diffuseTexture, quarry.ground[k]);
+    EXPECT_EQ(hr::RenderSettings::fogColor(), quarry.fog);
+    auto* sun = world.find("Sun")->getComponent<hr::Light>();
+    EXPECT_FLOAT_EQ(sun->intensity, quarry.sunIntensity);
+
+    hr::GameObject* tunnel = world.find("Level_1/DarkZone_0");
+    ASSERT_NE(tunnel, nullptr);
+    const hr::Vec3 outside = game.transform().position();
+    game.transform().setPosition(tunnel->transform().position() + hr::Vec3{0, 1.5f, 0});
+    world.runFor(3);
+    EXPECT_LT(sun->intensity, quarry.sunIntensity * 0.5f);
+    EXPECT_GT(hr::RenderSettings::fogDensity(), quarry.fogDensity * 2);
+    game.transform().setPosition(outside);
+    world.runFor(20);
+    EXPECT_NEAR(sun->intensity, quarry.sunIntensity, 0.02f) << "the layout's own light comes back";
+    EXPECT_NEAR(hr::RenderSettings::fogDensity(), quarry.fogDensity, 0.0005f);
+    EXPECT_LT(hr::distance(hr::Vec3{hr::RenderSettings::fogColor().r, hr::RenderSettings::fogColor().g,
+                                    hr::RenderSettings::fogColor().b},
+                           hr::Vec3{quarry.fog.r, quarry.fog.g, quarry.fog.b}),
+              0.02f);
+}
+
+TEST_F(CargoScene, TheBriefingTypesOutBesideTheInstructionsAndStartWorksWhileItTypes) {
+    hr::Settings::setInt(keys::Level, 5);  // layout 1
+    world.loadSceneNow(2);
+    world.runFor(0.5);
+    hr::GameObject* briefing = world.find("Panels/InstructionPanel/Card/BriefingText");
+    ASSERT_NE(briefing, nullptr);
+    const std::string full = content::cargoBriefings(*content::loadCargoLevels())[1];
+    const std::string& typed = briefing->getComponent<hr::Text>()->text;
+    EXPECT_FALSE(typed.empty());
+    EXPECT_LT(typed.size(), full.size()) << "still typing";
+    EXPECT_EQ(full.rfind(typed, 0), 0u) << typed;
+    EXPECT_EQ(world.find("Panels/InstructionPanel/Card/InsText")->getComponent<hr::Text>()->text,
+              ArenaGamePlay::kDeliveryText);
+
+    world.find("Panels/InstructionPanel/Card/InstructionExit")->getComponent<hr::Button>()->onClick.invoke();
+    world.runFor(0.2);
+    EXPECT_EQ(world.find("Panels/InstructionPanel"), nullptr) << "START closed the panel";
+    EXPECT_EQ(ArenaGamePlay::ins->endReason(), "");
+}
+
+TEST_F(CargoScene, PondsScrollTheirWater) {
+    start(0);  // layout 2 has a pond
+    hr::GameObject* surface = world.find("Level_2/Water_0/Surface");
+    ASSERT_NE(surface, nullptr);
+    auto* mat = surface->getComponent<hr::MeshRenderer>()->material();
+    hr::Vec2 before = mat->getTextureOffset("_MainTex");
+    world.runFor(1);
+    EXPECT_NE(mat->getTextureOffset("_MainTex"), before);
 }
 
 /// Runs `haulrush` with `args` in a fresh data directory; returns stdout (and stderr when asked).

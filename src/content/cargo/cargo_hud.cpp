@@ -1,12 +1,14 @@
 #include "content/cargo/cargo_hud.h"
 
 #include "content/cargo/cargo_play_hud.h"
+#include "content/cargo/result_records.h"
 #include "content/hud_parts.h"
 #include "level/arena_game_play.h"
 #include "level/arena_pause_game.h"
 #include "platform/core/settings.h"
 #include "shell/keys.h"
 #include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -35,6 +37,7 @@ public:
 CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
     CargoHud hud;
     hr::GameObject& canvas = ui::canvas(world, "Canvas");
+    canvas.getComponent<hr::Canvas>()->keepInSafeArea = true;  // clear of the banners
 
     // --- always on screen ------------------------------------------------------------------------
     hr::GameObject& top = ui::image(canvas, "TopBar", ui::kTop, {0, -20}, {560, 150}, palette::kPanel).gameObject();
@@ -59,10 +62,11 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
          pause, &ArenaPauseGame::ChangeCamera);
 
     // --- instruction panel: the countdown starts when it closes -------------------------------------
-    hr::GameObject& ins = modal(canvas, "InstructionPanel", {1100, 640});
+    // Taller than the text needs: the mission briefing types out below it (cargo_briefing).
+    hr::GameObject& ins = modal(canvas, "InstructionPanel", {1100, 760});
     hr::GameObject& insCard = ins.transform().find("Card")->gameObject();
     ui::text(insCard, "Title", "MISSION", ui::kTop, {0, -40}, {900, 110}, 84, palette::kYellow);
-    hud.InsText = &ui::text(insCard, "InsText", "", ui::kCenter, {0, 20}, {1000, 300}, 58);
+    hud.InsText = &ui::text(insCard, "InsText", "", ui::kCenter, {0, 70}, {1000, 250}, 54);
     bind(ui::button(insCard, "InstructionExit", "START", ui::kBottom, {0, 50}, {420, 150}, palette::kGreen),
          pause, &ArenaPauseGame::InstructionExit);
     hud.InstructionPanel = &ins;
@@ -109,6 +113,7 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
     hud.NextBtn = &bind(ui::button(dCard, "Next", "NEXT", ui::kBottom, {380, 60}, {320, 150}, palette::kGreen),
                         pause, &ArenaPauseGame::Next)
                        .gameObject();
+    addResultRecords(dCard);
     done.setActive(false);
     hud.LevelCompletePanel = &done;
 

@@ -27,6 +27,15 @@ struct CargoProp {
     hr::Vec2 center;   ///< world x, z
 };
 
+/// A stretch of road that darkens the scene while the truck is in it: a tunnel or a dense wood,
+/// centred on route segment `segment` at fraction `t`, `length` metres long.
+struct CargoDarkZone {
+    int segment = 0;
+    float t = 0.5f;
+    float length = 50;
+    std::string kind = "tunnel";  ///< "tunnel" or "forest"
+};
+
 struct CargoLayout {
     int index = 0;                   ///< LevelCheck
     bool pickup = true;              ///< even layouts: the cargo waits in the final zone
@@ -36,6 +45,8 @@ struct CargoLayout {
     std::vector<CargoRamp> ramps;
     std::vector<CargoProp> props;
     std::string cargo;               ///< the look of the load: crate, crates, barrels, hay, pipes
+    std::string setting = "farmland";  ///< the look of the land: farmland, quarry, forest, dusk
+    std::vector<CargoDarkZone> darkZones;
     int time = 60;                   ///< countdown (seconds)
 
     /// Heading (degrees about Y) of the truck at the start: facing the second route point.

@@ -1,6 +1,8 @@
 #include "content/cargo/cargo_play_hud.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_world.h"
@@ -18,8 +20,10 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_query.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/vehicles/mobile_controls.h"
 #include "shell/keys.h"
@@ -76,9 +80,11 @@ public:
         ArenaGamePlay* g = ArenaGamePlay::ins.get();
         if (!g || !g->ArrowOn || !hasBearing_ || !Panel || !Panel->activeInHierarchy() || !hr::MobileControls::shown())
             return;
-        const float w = float(world().screenWidth()), h = float(world().screenHeight());
-        const float s = h / 1080.0f;  // canvas units to pixels
-        const hr::Vec2 c{w / 2, h - (30 + 130 + 85) * s};
+        // Just above the speed pill, wherever the safe area put it.
+        const float h = float(world().screenHeight());
+        const hr::Rect pill = hr::ui::screenRectOf(*Panel);
+        const float s = pill.height / 130.0f;  // pixels per canvas unit
+        const hr::Vec2 c{pill.x + pill.width / 2, h - (pill.y + pill.height) - 85 * s};
         const float r = 70 * s, a = bearing_;
         auto at = [&](float x, float y) {  // (x right, y forward) turned by the bearing, screen y down
             return hr::Vec2{c.x + (x * std::cos(a) + y * std::sin(a)) * r, c.y - (-x * std::sin(a) + y * std::cos(a)) * r};
@@ -137,6 +143,30 @@ public:
     void onStart() override { hr::MobileControls::setMirrored(hr::Settings::getInt(keys::DriveSide) == 1); }
 };
 
+// Canvas units the HUD's top row (countdown, counter, pause and camera) takes below the safe top.
+constexpr float kHudRow = 180;
+
+// The panels' cards shrink to fit what the banners leave of the screen; a card anchored at the top
+// (the pause card, below the HUD's top row) fits what lies under its top edge.
+class CardsFit : public hr::Component {
+public:
+    std::vector<hr::Ref<hr::GameObject>> cards;
+    void onLateUpdate() override {
+        auto* canvas = gameObject().getComponent<hr::Canvas>();
+        if (!canvas) return;
+        const float units = hr::SafeArea::of(world()).rect().height / std::max(canvas->scaleFactor(), 1e-3f);
+        for (const auto& c : cards) {
+            if (!c) continue;  // hidden ones too: a card opens at its fitted size
+            auto* rt = c->getComponent<hr::RectTransform>();
+            if (!rt) continue;
+            const bool top = rt->pivot.y == 1;
+            const float room = units - 30 - (top ? -rt->anchoredPosition.y : 0);
+            const float k = std::clamp(room / std::max(rt->sizeDelta.y, 1.0f), 0.4f, 1.0f);
+            c->transform().setLocalScale({k, k, 1});
+        }
+    }
+};
+
 // A chosen control type reads as chosen: the one in force (not interactable) in full colour, the
 // others dimmed, as the menu's settings show a choice.
 void choiceLook(hr::GameObject* button) {
@@ -160,6 +190,40 @@ std::string missionDoneText(bool pickup) { return pickup ? "CARGO PICKED UP" : "
 
 void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, ArenaPauseGame& pause) {
     hr::GameObject& menu = pause.gameObject();
+
+    // The HUD keeps to the safe area; the panels and overlays stay centred on the whole screen, on a
+    // canvas of their own above it.
+    hr::GameObject& panels = ui::canvas(world, "Panels", 1);
+    panels.getComponent<hr::Canvas>()->keepInSafeArea = true;
+    auto& fit = panels.addComponent<CardsFit>();
+    for (hr::GameObject* p : {hud.InstructionPanel, pause.Paused.get(), pause.SettingPannel.get(), hud.LevelCompletePanel,
+                              hud.LevelFailPanel, hud.AdLoad, pause.LoadingAd.get()})
+        if (p) {
+            p->transform().setParent(&panels.transform(), false);
+            if (hr::GameObject* card = child(*p, "Card")) fit.cards.push_back(card);
+        }
+    // The pause card as a 2 x 2 grid below the countdown, which stays readable through the dimming.
+    if (hr::GameObject* card = pause.Paused ? child(*pause.Paused, "Card") : nullptr) {
+        if (auto* rt = card->getComponent<hr::RectTransform>()) {
+            rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
+            rt->anchoredPosition = {0, -kHudRow};
+            rt->sizeDelta = {1160, 440};
+        }
+        if (hr::GameObject* title = child(*card, "Title"))
+            if (auto* rt = title->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, -20};
+        const struct {
+            const char* name;
+            hr::Vec2 at;
+        } grid[] = {{"ResumeGame", {-280, 10}}, {"RetryGame", {280, 10}}, {"OpenSettingPannel", {-280, -145}}, {"Home", {280, -145}}};
+        for (const auto& g : grid)
+            if (hr::GameObject* b = child(*card, g.name))
+                if (auto* rt = b->getComponent<hr::RectTransform>()) {
+                    rt->anchoredPosition = g.at;
+                    rt->sizeDelta = {500, 130};
+                }
+    }
+    if (hr::GameObject* bar = child(canvas, "SliderGame"))  // the UNLOADING label clear of the countdown
+        if (auto* rt = bar->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, -250};
 
     // --- speed, distance and the HUD arrow, at the bottom between the controls --------------------
     auto& pill = ui::image(canvas, "DriveReadout", ui::kBottom, {0, 30}, {440, 130}, palette::kPanel);
@@ -198,7 +262,7 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
     menu.addComponent<DriveSideControls>();
 
     // --- the pause card's SETTINGS leaves the pause first ------------------------------------------
-    if (hr::GameObject* b = child(canvas, "Paused/Card/OpenSettingPannel")) {
+    if (hr::GameObject* b = pause.Paused ? child(*pause.Paused, "Card/OpenSettingPannel") : nullptr) {
         auto& button = *b->getComponent<hr::Button>();
         button.onClick.removeAllListeners();
         hr::Ref<ArenaPauseGame> ref = &pause;
@@ -207,7 +271,7 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
         });
     }
     for (const auto& b : {pause.ster, pause.tillt, pause.Both}) choiceLook(b.get());
-    if (hr::GameObject* card = child(canvas, "SettingPannel/Card")) {
+    if (hr::GameObject* card = pause.SettingPannel ? child(*pause.SettingPannel, "Card") : nullptr) {
         auto& sw = ui::button(*card, "AutoPause", "AUTO PAUSE: ON", ui::kCenter, {0, -85}, {560, 84}, palette::kBlue);
         auto& flip = sw.gameObject().addComponent<AutoPauseSwitch>();
         flip.Label = child(sw.gameObject(), "Text")->getComponent<hr::Text>();
@@ -234,7 +298,6 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
         if (hr::GameObject* hint = child(*card, "Hint"))
             if (auto* rt = hint->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 0};
     }
-    (void)world;
 }
 
 }  // namespace content

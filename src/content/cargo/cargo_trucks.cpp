@@ -85,6 +85,7 @@ hr::GameObject& buildCargoTruck(hr::World& world, const TruckSpec& spec, const C
     hr::Transform& spawn = cw.PlayerStartingPoint[size_t(layout)]->transform();
     PlayerTruck truck = spawnPlayerTruck(world, truckSettingsFor(spec), spawn.position(), spawn.rotation(), name);
     hr::GameObject& root = *truck.rig.root;
+    markPlayerBody(root);
 
     hr::GameObject& arrow = world.create("Arrow", root);
     arrow.transform().setLocalPosition({0, 2.9f, 0.2f});

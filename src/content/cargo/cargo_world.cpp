@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "behaviours/final_zone_gate.h"
+#include "behaviours/scene_props.h"
+#include "content/cargo/cargo_dressing.h"
+#include "content/cargo/cargo_settings.h"
 #include "content/textures.h"
 #include "level/arena_level_fail.h"
 #include "platform/core/world.h"
@@ -138,7 +141,8 @@ void buildPond(hr::GameObject& level, int n, const CargoWater& w, float surface)
     auto mat = lit(Color(1, 1, 1, 0.85f), textures::water());
     mat->transparent = true;
     mat->setTextureScale("_MainTex", {w.size.x / 10, w.size.y / 10});
-    part(pond, "Surface", hr::Mesh::plane({w.size.x + 8, w.size.y + 8}), mat, {0, 0, 0});
+    auto& face = part(pond, "Surface", hr::Mesh::plane({w.size.x + 8, w.size.y + 8}), mat, {0, 0, 0});
+    face.addComponent<Animationtexture>().Animationspeed = {0.03f, 0.012f};  // a slow drift of ripples
     // The trigger reaches from the pond's floor to just above the surface.
     auto& trigger = pond.addComponent<hr::BoxCollider>(Vec3{w.size.x, 2.5f, w.size.y}, Vec3{0, -0.9f, 0});
     trigger.setIsTrigger(true);
@@ -165,48 +169,10 @@ void buildRamp(hr::GameObject& level, int n, const CargoLayout& l, const CargoRa
 
 }  // namespace
 
-bool nearRoad(const CargoLayout& l, Vec2 p, float clearance) {
-    for (size_t s = 0; s + 1 < l.route.size(); ++s) {
-        Vec2 a = l.route[s], ab = l.route[s + 1] - a;
-        float len2 = ab.x * ab.x + ab.y * ab.y;
-        float t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f);
-        if ((p - (a + ab * t)).length() < clearance) return true;
-    }
-    return (p - l.route.back()).length() < clearance + 8;
-}
+bool nearRoad(const CargoLayout& l, Vec2 p, float clearance) { return nearCargoRoad(l, p, clearance); }
 
 void buildProps(hr::GameObject& level, const CargoLayout& l, const CargoProp& prop, const CargoGround& g, int& serial) {
-    static const Color walls[] = {Color::hex(0xe8d8b0), Color::hex(0xd0e0e8), Color::hex(0xf0c0a0), Color::hex(0xc8d8a8)};
-    static const Color roofs[] = {Color::hex(0xb03a2e), Color::hex(0x3a4e7a), Color::hex(0x6a4a3a)};
-    auto trunk = hr::Mesh::cylinder(0.35f, 3.0f, hr::Axis::Y, 10);
-    auto canopy = hr::Mesh::sphere(2.2f, 14, 10);
-    auto trunkMat = lit(Color::hex(0x6b4a2b));
-    auto leafMat = lit(Color::hex(0x2f7a2f));
-    for (int k = 0; k < 9; ++k) {
-        // A loose 3 x 3 grid around the prop's centre, jittered the same way every time.
-        Vec2 p = prop.center + Vec2{float(k % 3 - 1) * 22.0f + float((k * 7) % 5) - 2.0f,
-                                    float(k / 3 - 1) * 22.0f + float((k * 3) % 5) - 2.0f};
-        if (nearRoad(l, p, 12)) continue;
-        float y = g.heightAt(p.x, p.y);
-        std::string name = (prop.kind == "houses" ? "House_" : "Tree_") + std::to_string(serial++);
-        hr::GameObject& o = level.world().create(name, level);
-        o.transform().setPosition({p.x, y, p.y});
-        o.transform().setRotation(hr::Quat::euler(0, float(k * 37 % 90), 0));
-        if (prop.kind == "houses") {
-            Vec3 body{8, 4.5f, 7};
-            part(o, "Walls", hr::Mesh::box(body), lit(walls[k % 4]), {0, body.y / 2 - 0.3f, 0});
-            auto roof = hr::Mesh::ramp({body.x + 0.8f, 2.2f, body.z / 2 + 0.4f});
-            auto roofMat = lit(roofs[k % 3]);
-            part(o, "RoofA", roof, roofMat, {0, body.y + 0.8f, -body.z / 4 - 0.1f});
-            part(o, "RoofB", roof, roofMat, {0, body.y + 0.8f, body.z / 4 + 0.1f}, hr::Quat::euler(0, 180, 0));
-            part(o, "Door", hr::Mesh::box({1.4f, 2.4f, 0.1f}), lit(Color::hex(0x5a3a22)), {0, 1.2f - 0.3f, -body.z / 2 - 0.05f});
-            o.addComponent<hr::BoxCollider>(body, Vec3{0, body.y / 2 - 0.3f, 0});
-        } else {
-            part(o, "Trunk", trunk, trunkMat, {0, 1.5f, 0});
-            part(o, "Canopy", canopy, leafMat, {0, 4.2f, 0});
-            o.addComponent<hr::CapsuleCollider>(0.45f, 4.0f, 1).setCenter({0, 2.0f, 0});
-        }
-    }
+    buildPropGroup(level, l, prop, g, cargoSetting(l.setting), serial);
 }
 
 Vec3 buildCargoLook(hr::GameObject& parent, const std::string& kind, Vec2 footprint) {
@@ -256,7 +222,7 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Ca
     hr::RenderSettings::setAmbientLight(Color(0.42f, 0.45f, 0.50f));
     hr::GameObject& sun = world.create("Sun");
     sun.transform().setRotation(hr::Quat::euler(50, -35, 0));
-    sun.addComponent<hr::Light>(hr::LightType::Directional, Color(1.0f, 0.96f, 0.88f), 1.05f);
+    auto& sunLight = sun.addComponent<hr::Light>(hr::LightType::Directional, Color(1.0f, 0.96f, 0.88f), 1.05f);
 
     // The terrain is also the cargo drop detector: a load that touches the ground fails the level.
     auto data = std::make_shared<hr::TerrainData>(ground.resolution, Vec3{ground.size, ground.heightRange, ground.size});
@@ -266,7 +232,7 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Ca
     data->setTerrainLayers({{textures::grass(), {12, 12}, {0, 0}}, {textures::dirt(), {8, 8}, {0, 0}}});
     hr::GameObject& terrain = world.create("Terrain");
     terrain.transform().setPosition({-ground.size / 2, ground.baseHeight, -ground.size / 2});
-    terrain.addComponent<hr::Terrain>(data);
+    auto& terrainLook = terrain.addComponent<hr::Terrain>(data);
     terrain.addComponent<hr::TerrainCollider>(data).setMaterial(hr::PhysicMaterial::make("Grass", 0.9f));
     terrain.addComponent<ArenaLevelFail>();
     out.terrain = &terrain;
@@ -276,6 +242,15 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Ca
     for (const CargoLayout& l : levels.layouts) {
         std::string k = std::to_string(l.index);
         hr::GameObject& level = world.create("Level_" + k);
+        // The layout's setting: its sky, fog and sun when it turns on, and its ground layers.
+        const CargoSetting& setting = cargoSetting(l.setting);
+        auto& look = level.addComponent<CargoLook>();
+        look.setting = &setting;
+        look.sky = hr::RenderSettings::makeSkyMaterial(setting.skyTop, setting.skyHorizon);
+        look.sun = &sunLight;
+        auto& layers = level.addComponent<check>();
+        layers.tex2.assign(setting.ground.begin(), setting.ground.end());
+        layers.Terrainn = &terrainLook;
         auto& road = world.create("Road", level);
         road.addComponent<hr::MeshRenderer>(roadMesh(l, ground, roadWidth), roadMat);
 
@@ -317,8 +292,8 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Ca
 
         for (size_t w = 0; w < l.water.size(); ++w) buildPond(level, int(w), l.water[w], pondSurface(levels, l.water[w]));
         for (size_t r = 0; r < l.ramps.size(); ++r) buildRamp(level, int(r), l, l.ramps[r], ground);
-        int serial = 0;
-        for (const CargoProp& p : l.props) buildProps(level, l, p, ground, serial);
+        dressCargoLayout(level, l, ground, setting, roadWidth);
+        buildDarkZones(level, l, ground, look, roadWidth);
 
         level.setActive(false);
         out.Level.push_back(&level);

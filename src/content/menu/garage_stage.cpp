@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "behaviours/scene_props.h"
 #include "content/menu/garage_models.h"
 #include "content/menu/truck_catalog.h"
 #include "content/textures.h"
-#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -27,8 +27,6 @@ hr::GameObject& solid(hr::World& world, const char* name, hr::Transform* parent,
 }
 
 }  // namespace
-
-void Turntable::onUpdate() { transform().rotate({0, degreesPerSecond * hr::Time::deltaTime(), 0}, hr::Space::World); }
 
 GarageStage buildGarageStage(hr::World& world, const std::vector<TruckInfo>& trucks) {
     // Camera: a low three-quarter view; the platform lands right of the screen's centre.
@@ -75,7 +73,7 @@ GarageStage buildGarageStage(hr::World& world, const std::vector<TruckInfo>& tru
     hr::GameObject& turn = world.create("Turntable", &platform.transform());
     turn.transform().setLocalPosition({0, 0.15f, 0});
     turn.transform().setLocalEulerAngles({0, 140, 0});
-    turn.addComponent<Turntable>();
+    turn.addComponent<RotateCar>();
 
     GarageStage stage;
     for (int k = 0; k < 5; ++k) {

@@ -1,7 +1,8 @@
 #pragma once
-// The 3D backdrop of the menu: a showroom with a turning platform that carries one show truck per
-// garage slot, lit and framed by the menu camera so the truck sits right of centre, beside the
-// menu's buttons and the garage's stat card.
+// The 3D backdrop of the menu: a showroom with a turning platform (a RotateCar: one degree a
+// frame, a full turn in six seconds at 60 frames per second and in twelve at 30) that carries one
+// show truck per garage slot, lit and framed by the menu camera so the truck sits right of
+// centre, beside the menu's buttons and the garage's stat card.
 
 #include "content/trucks.h"
 #include <array>
@@ -17,13 +18,6 @@ class World;
 namespace content::menu {
 
 using TruckInfo = content::TruckSpec;
-
-/// Turns its object about the vertical axis.
-class Turntable : public hr::Component {
-public:
-    float degreesPerSecond = 14;  ///< a slow showroom turn (usual 10-20)
-    void onUpdate() override;
-};
 
 struct GarageStage {
     /// The show trucks by slot, named "Vehicle1" ... "Vehicle5"; only the first is active.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviours/scene_props.h"
 #include "content/menu/garage_stage.h"
 #include "content/textures.h"
 #include "content/tow/tow_vehicles.h"
@@ -108,7 +109,7 @@ TowMenuStage buildTowMenuStage(hr::World& world) {
     hr::GameObject& turn = world.create("Turntable", &platform.transform());
     turn.transform().setLocalPosition({0, 0.15f, 0});
     turn.transform().setLocalEulerAngles({0, 140, 0});
-    turn.addComponent<menu::Turntable>();
+    turn.addComponent<RotateCar>();
 
     // The two displays, in "CarNo" order, from the tow vehicles' data.
     TowMenuStage stage;

@@ -1,5 +1,7 @@
 #include "platform/adnet/simulated_ad_display.h"
 
+#include "platform/ui/safe_area.h"
+
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -13,6 +15,16 @@ void SimulatedAdDisplay::onAwake() {
     blocker.addComponent<Canvas>().sortingOrder = kBlockerSortingOrder;
     ui::panel(blocker, "Panel", 0, Color::clear());
     blocker_ = &blocker;
+    // The game's HUD keeps clear of the banners on screen.
+    std::weak_ptr<SimulatedAds> ads = ads_;
+    SafeArea::of(world()).setCoverSource([ads] {
+        auto a = ads.lock();
+        return a ? a->bannerRects() : std::vector<Rect>{};
+    });
+}
+
+void SimulatedAdDisplay::onDestroy() {
+    if (auto* area = world().findSystem<SafeArea>()) area->setCoverSource(nullptr);
 }
 
 void SimulatedAdDisplay::updateBlocker() {

@@ -28,6 +28,7 @@ public:
     explicit SimulatedAdDisplay(std::shared_ptr<SimulatedAds> ads) : ads_(std::move(ads)) {}
 
     void onAwake() override;
+    void onDestroy() override;
     void onUpdate() override;
     void onGui(Gui& gui) override;
 

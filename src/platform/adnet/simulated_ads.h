@@ -102,6 +102,8 @@ public:
     /// Whether `view` (one of ours) is on screen: visible and filled.
     bool bannerOnScreen(const BannerView* view) const;
     bool secondaryBannerOnScreen() const;
+    /// Where the banners on screen are drawn now (top-left pixels), for the game's safe area.
+    std::vector<Rect> bannerRects() const;
 
     struct FullScreenInfo {
         SimAdKind kind;

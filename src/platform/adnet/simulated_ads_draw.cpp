@@ -54,6 +54,16 @@ void drawBanner(Gui& gui, Rect r, const std::string& text, float d) {
 
 }  // namespace
 
+std::vector<Rect> SimulatedAds::bannerRects() const {
+    const State& s = *state_;
+    std::vector<Rect> out;
+    for (auto& weak : s.banners)
+        if (auto b = weak.lock(); b && b->onScreen()) out.push_back(simBannerRect(b->size, b->position, s.screenWidth, s.screenHeight));
+    if (secondaryBannerOnScreen())
+        out.push_back(simBannerRect(AdSize::banner(), AdPosition::Bottom, s.screenWidth, s.screenHeight));
+    return out;
+}
+
 void SimulatedAds::draw(Gui& gui) {
     State& s = *state_;
     const int W = s.screenWidth, H = s.screenHeight;

@@ -6,8 +6,9 @@
 // lies level, as big as its data says.
 //
 // The front end paints up to four layers, each repeated every tileSize metres: the first over the
-// whole field, the third (if any) in the hollows (the lowest fifth of the height range and a bit),
-// the fourth on the crests (the highest third), and the second on steep slopes over them all.
+// whole field, the third (if any) in the hollows (fading in below 40 % of the height range, full
+// below 24 %), the fourth on the crests (fading in above 64 %, full above 80 %), and the second on
+// steep slopes over them all.
 // Layers after the fourth are kept but not drawn.
 
 #include <cstdint>

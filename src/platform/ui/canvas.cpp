@@ -5,15 +5,21 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/safe_area.h"
 
 namespace hr {
 
 float Canvas::scaleFactor() const {
-    return float(gameObject().world().screenHeight()) / std::max(referenceResolution.y, 1.0f);
+    // Sized by the whole screen even when laid out in the safe area: a banner moves the HUD, it
+    // does not shrink it.
+    const World& w = gameObject().world();
+    const Rect r{0, 0, float(w.screenWidth()), float(w.screenHeight())};
+    return std::min(r.height / std::max(referenceResolution.y, 1.0f), r.width / std::max(referenceResolution.x, 1.0f));
 }
 
 Rect Canvas::screenRect() const {
-    const World& w = gameObject().world();
+    World& w = gameObject().world();
+    if (keepInSafeArea) return SafeArea::of(w).rect();
     return {0, 0, float(w.screenWidth()), float(w.screenHeight())};
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/input.h"
 #include "platform/core/process_statics.h"
 #include "platform/core/world.h"
+#include "platform/ui/safe_area.h"
 #include "platform/vehicles/player_vehicle.h"
 
 namespace hr {
@@ -70,8 +71,8 @@ void MobileControls::setType(int type) {
 
 float MobileControls::uiScale(float w, float h) { return std::max(0.1f, std::min(w / 1280.0f, h / 720.0f)); }
 
-MobileControls::Layout MobileControls::layout(float w, float h, bool mirrored) {
-    const float k = uiScale(w, h), margin = 40 * k, bottom = h - 36 * k;
+MobileControls::Layout MobileControls::layout(float w, float h, bool mirrored, float bottomInset) {
+    const float k = uiScale(w, h), margin = 40 * k, bottom = h - bottomInset - 36 * k;
     Layout l;
     l.wheel = {margin, bottom - 280 * k, 280 * k, 280 * k};
     l.left = {margin, bottom - 150 * k, 150 * k, 150 * k};
@@ -101,7 +102,7 @@ void MobileControls::onUpdate() {
         return;
     }
     const float w = float(world().screenWidth()), h = float(world().screenHeight());
-    const Layout l = layout(w, h, mirrored_);
+    const Layout l = layout(w, h, mirrored_, SafeArea::of(world()).insets().bottom);
     struct Touch {
         int id;
         Vec2 p;  // top-left origin, as the layout
@@ -166,7 +167,7 @@ void MobileControls::onGui(Gui& gui) {
     if (!shown_ || (me && PlayerVehicle::active() != me)) return;
     const float w = float(world().screenWidth()), h = float(world().screenHeight());
     const float k = uiScale(w, h);
-    const Layout l = layout(w, h, mirrored_);
+    const Layout l = layout(w, h, mirrored_, SafeArea::of(world()).insets().bottom);
     pedal(gui, l.gas, throttle_ > 0, kGas, "GAS", k);
     pedal(gui, l.brake, throttle_ < 0, kBrake, "BRAKE", k);
     GuiStyle text;

@@ -45,7 +45,8 @@ public:
     struct Layout {
         Rect wheel, left, right, gas, brake;
     };
-    static Layout layout(float w, float h, bool mirrored = false);
+    /// `bottomInset`: pixels at the bottom that something else covers (SafeArea); the controls stand above.
+    static Layout layout(float w, float h, bool mirrored = false, float bottomInset = 0);
     /// The pixels per design pixel of a `w` × `h` screen (1 at 1280x720).
     static float uiScale(float w, float h);
 
