@@ -1,8 +1,10 @@
 #include "content/textures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "content/picture_cache.h"
 #include "platform/render/texture.h"
 
 namespace content::textures {
@@ -37,12 +39,22 @@ float fractal(float u, float v, int seed) {
 }
 hr::Color mix(hr::Color a, hr::Color b, float t) { return hr::lerp(a, b, t); }
 
+uint32_t packed(hr::Color c) {
+    auto byte = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
+}
+
+// Painted once and kept in the picture cache: its recipe samples the colour function, so a change
+// to the function paints it afresh.
 template <class F>
 std::shared_ptr<hr::Texture> paint(const char* name, int size, F&& colourAt) {
-    auto t = std::make_shared<hr::Texture>(size, size);
+    const uint64_t recipe =
+        picture_cache::sampledRecipe(name, size, [&](float u, float v) { return packed(colourAt(u, v)); });
+    auto t = picture_cache::texture(recipe, size, size, [&](hr::Texture& tex) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) tex.setPixel(x, y, colourAt((x + 0.5f) / size, (y + 0.5f) / size));
+    });
     t->name = name;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) t->setPixel(x, y, colourAt((x + 0.5f) / size, (y + 0.5f) / size));
     t->apply();
     return t;
 }
@@ -133,7 +145,8 @@ std::shared_ptr<hr::Texture> rock() {
     static auto t = paint("rock", 128, [](float u, float v) {
         float n = fractal(u, v, 47);
         hr::Color c = mix(hr::Color::hex(0x6e6660), hr::Color::hex(0x9b918a), n);
-        if (std::fabs(fractal(u * 0.5f + 0.3f, v, 53) - 0.5f) < 0.02f) c = hr::Color::hex(0x3e3834);  // cracks
+        float crack = std::fabs(fractal(u, v, 53) - 0.5f);
+        if (crack < 0.012f) c = mix(c, hr::Color::hex(0x4a443e), 1.0f - crack / 0.012f);  // fine cracks
         return c;
     });
     return t;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <utility>
 
+#include "content/picture_cache.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 
@@ -14,74 +14,151 @@ namespace {
 using hr::Color;
 
 // Shapes as signed distances in picture units (0..1 across, y up): negative inside. Painting a
-// shape blends its colour by the coverage of each pixel, so edges come out smooth.
-using Shape = std::function<float(float, float)>;
+// shape blends its colour by the coverage of each pixel, so edges come out smooth. A shape is the
+// intersection of its parts (the largest of their distances), each a primitive with a bounding
+// box, so painting visits only the pixels the shape can touch.
+struct Part {
+    enum class Kind : uint8_t { Circle, Ellipse, Box, Segment, Ring, Below, Above } kind;
+    float a = 0, b = 0, c = 0, d = 0, e = 0;
 
-Shape circle(float cx, float cy, float r) {
-    return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
-}
-Shape ellipse(float cx, float cy, float rx, float ry) {
-    // A cheap ellipse distance: exact on the axes, close enough elsewhere for pictures this size.
-    return [=](float x, float y) {
-        float dx = (x - cx) / rx, dy = (y - cy) / ry;
-        return (std::sqrt(dx * dx + dy * dy) - 1) * std::min(rx, ry);
-    };
-}
-Shape box(float cx, float cy, float hw, float hh, float round = 0) {
-    return [=](float x, float y) {
-        float qx = std::fabs(x - cx) - hw + round, qy = std::fabs(y - cy) - hh + round;
-        float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-        return std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0f) - round;
-    };
-}
+    float distance(float x, float y) const {
+        switch (kind) {
+            case Kind::Circle: return length(x - a, y - b) - c;
+            case Kind::Ellipse: {
+                // A cheap ellipse distance: exact on the axes, close enough elsewhere for pictures
+                // this size.
+                float dx = (x - a) / c, dy = (y - b) / d;
+                return (std::sqrt(dx * dx + dy * dy) - 1) * std::min(c, d);
+            }
+            case Kind::Box: {
+                float qx = std::fabs(x - a) - c + e, qy = std::fabs(y - b) - d + e;
+                return length(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - e;
+            }
+            case Kind::Segment: {
+                float px = x - a, py = y - b, dx = c - a, dy = d - b;
+                float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+                return length(px - dx * t, py - dy * t) - e;
+            }
+            case Kind::Ring: return std::fabs(length(x - a, y - b) - c) - d;
+            case Kind::Below: return y - a;
+            case Kind::Above: return a - y;
+        }
+        return 1;
+    }
+    /// Where the part can be inside: x0, y0, x1, y1.
+    void bounds(float out[4]) const {
+        switch (kind) {
+            case Kind::Circle: out[0] = a - c, out[1] = b - c, out[2] = a + c, out[3] = b + c; break;
+            case Kind::Ellipse: out[0] = a - c, out[1] = b - d, out[2] = a + c, out[3] = b + d; break;
+            case Kind::Box: out[0] = a - c, out[1] = b - d, out[2] = a + c, out[3] = b + d; break;
+            case Kind::Segment:
+                out[0] = std::min(a, c) - e, out[1] = std::min(b, d) - e;
+                out[2] = std::max(a, c) + e, out[3] = std::max(b, d) + e;
+                break;
+            case Kind::Ring: out[0] = a - c - d, out[1] = b - c - d, out[2] = a + c + d, out[3] = b + c + d; break;
+            case Kind::Below: out[0] = -1e9f, out[1] = -1e9f, out[2] = 1e9f, out[3] = a; break;
+            case Kind::Above: out[0] = -1e9f, out[1] = a, out[2] = 1e9f, out[3] = 1e9f; break;
+        }
+    }
+    static float length(float x, float y) { return std::sqrt(x * x + y * y); }
+};
+
+struct Shape {
+    std::vector<Part> parts;
+    float distance(float x, float y) const {
+        float dist = -1e9f;
+        for (const Part& p : parts) dist = std::max(dist, p.distance(x, y));
+        return dist;
+    }
+};
+
+Shape circle(float cx, float cy, float r) { return {{{Part::Kind::Circle, cx, cy, r}}}; }
+Shape ellipse(float cx, float cy, float rx, float ry) { return {{{Part::Kind::Ellipse, cx, cy, rx, ry}}}; }
+Shape box(float cx, float cy, float hw, float hh, float round = 0) { return {{{Part::Kind::Box, cx, cy, hw, hh, round}}}; }
 Shape segment(float ax, float ay, float bx, float by, float halfWidth) {
-    return [=](float x, float y) {
-        float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
-        float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-        return std::hypot(px - dx * t, py - dy * t) - halfWidth;
-    };
+    return {{{Part::Kind::Segment, ax, ay, bx, by, halfWidth}}};
 }
-Shape ring(float cx, float cy, float r, float halfWidth) {
-    return [=](float x, float y) { return std::fabs(std::hypot(x - cx, y - cy) - r) - halfWidth; };
-}
+Shape ring(float cx, float cy, float r, float halfWidth) { return {{{Part::Kind::Ring, cx, cy, r, halfWidth}}}; }
 /// The part of `a` inside `b`.
-Shape intersect(Shape a, Shape b) {
-    return [=](float x, float y) { return std::max(a(x, y), b(x, y)); };
+Shape intersect(Shape a, const Shape& b) {
+    a.parts.insert(a.parts.end(), b.parts.begin(), b.parts.end());
+    return a;
 }
 /// The part of `a` below the line y = `level` (or above it when `above`).
 Shape cutY(Shape a, float level, bool above) {
-    return [=](float x, float y) { return std::max(a(x, y), above ? level - y : y - level); };
+    a.parts.push_back({above ? Part::Kind::Above : Part::Kind::Below, level});
+    return a;
 }
 
+// What a picture is made of, painted in order; the list is its recipe for the picture cache.
 class Picture {
 public:
-    explicit Picture(int size) : size_(size), tex_(std::make_shared<hr::Texture>(size, size, Color::clear())) {}
+    explicit Picture(int size) : size_(size) {}
 
-    void paint(const Shape& s, Color c) {
-        const float px = 1.0f / float(size_);
-        for (int j = 0; j < size_; ++j)
-            for (int i = 0; i < size_; ++i) {
-                float x = (float(i) + 0.5f) * px, y = (float(j) + 0.5f) * px;
-                float cover = std::clamp(0.5f - s(x, y) / px, 0.0f, 1.0f) * c.a;
-                if (cover <= 0) continue;
-                Color d = tex_->getPixel(i, j);
-                // "Over" blending with straight alpha.
-                float a = cover + d.a * (1 - cover);
-                auto mixc = [&](float src, float dst) { return a > 0 ? (src * cover + dst * d.a * (1 - cover)) / a : 0.0f; };
-                tex_->setPixel(i, j, {mixc(c.r, d.r), mixc(c.g, d.g), mixc(c.b, d.b), a});
-            }
-    }
+    void paint(const Shape& s, Color c) { strokes_.push_back({s, c}); }
 
     std::shared_ptr<hr::Sprite> sprite(const char* name) {
-        tex_->name = name;
-        tex_->wrap = hr::TextureWrap::Clamp;
-        tex_->apply();
-        return hr::Sprite::create(tex_, {0.5f, 0.5f}, float(size_));
+        auto tex = picture_cache::texture(recipe(), size_, size_, [&](hr::Texture& t) {
+            for (const Stroke& k : strokes_) draw(t, k.shape, k.colour);
+        });
+        tex->name = name;
+        tex->wrap = hr::TextureWrap::Clamp;
+        tex->apply();
+        return hr::Sprite::create(tex, {0.5f, 0.5f}, float(size_));
     }
 
 private:
+    struct Stroke {
+        Shape shape;
+        Color colour;
+    };
+
+    // Bump when the painting below changes what a recipe paints.
+    static constexpr uint32_t kPainterVersion = 1;
+
+    uint64_t recipe() const {
+        uint64_t h = picture_cache::hashBytes(picture_cache::kHashStart, &kPainterVersion, sizeof kPainterVersion);
+        h = picture_cache::hashBytes(h, &size_, sizeof size_);
+        for (const Stroke& k : strokes_) {
+            for (const Part& p : k.shape.parts) {
+                const float v[6] = {float(int(p.kind)), p.a, p.b, p.c, p.d, p.e};
+                h = picture_cache::hashBytes(h, v, sizeof v);
+            }
+            const float c[5] = {-1, k.colour.r, k.colour.g, k.colour.b, k.colour.a};
+            h = picture_cache::hashBytes(h, c, sizeof c);
+        }
+        return h;
+    }
+
+    void draw(hr::Texture& tex, const Shape& s, Color c) const {
+        const float px = 1.0f / float(size_);
+        float box[4] = {-1e9f, -1e9f, 1e9f, 1e9f};
+        for (const Part& p : s.parts) {
+            float b[4] = {};
+            p.bounds(b);
+            box[0] = std::max(box[0], b[0]), box[1] = std::max(box[1], b[1]);
+            box[2] = std::min(box[2], b[2]), box[3] = std::min(box[3], b[3]);
+        }
+        // Pixels whose centre lies within half a pixel of the shape get some coverage; the cheap
+        // ellipse distance reaches up to (long / short radius) half-pixels out, hence the margin.
+        auto first = [&](float lo) { return std::clamp(int(std::floor(lo * float(size_) - 3)), 0, size_); };
+        auto last = [&](float hi) { return std::clamp(int(std::ceil(hi * float(size_) + 3)), 0, size_); };
+        const int i0 = first(box[0]), i1 = last(box[2]), j0 = first(box[1]), j1 = last(box[3]);
+        for (int j = j0; j < j1; ++j)
+            for (int i = i0; i < i1; ++i) {
+                float x = (float(i) + 0.5f) * px, y = (float(j) + 0.5f) * px;
+                float cover = std::clamp(0.5f - s.distance(x, y) / px, 0.0f, 1.0f) * c.a;
+                if (cover <= 0) continue;
+                Color d = tex.getPixel(i, j);
+                // "Over" blending with straight alpha.
+                float a = cover + d.a * (1 - cover);
+                auto mixc = [&](float src, float dst) { return a > 0 ? (src * cover + dst * d.a * (1 - cover)) / a : 0.0f; };
+                tex.setPixel(i, j, {mixc(c.r, d.r), mixc(c.g, d.g), mixc(c.b, d.b), a});
+            }
+    }
+
     int size_;
-    std::shared_ptr<hr::Texture> tex_;
+    std::vector<Stroke> strokes_;
 };
 
 enum class Hair { Short, Cap, Curly, Long, HardHat, Beanie };

@@ -1,0 +1,79 @@
+#include "content/picture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/files.h"
+#include "platform/render/texture.h"
+
+namespace pc = content::picture_cache;
+
+namespace {
+
+// Paints a diagonal gradient and counts how often it had to.
+struct Painter {
+    int calls = 0;
+    uint8_t shade = 40;
+    std::function<void(hr::Texture&)> fn() {
+        return [this](hr::Texture& t) {
+            ++calls;
+            for (int y = 0; y < t.height(); ++y)
+                for (int x = 0; x < t.width(); ++x) t.setPixel(x, y, {float(x + y) / 30.0f, float(shade) / 255.0f, 0.5f, 1});
+        };
+    }
+};
+
+std::filesystem::path cacheFile(uint64_t recipe) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.rgba", static_cast<unsigned long long>(recipe));
+    return std::filesystem::path(hr::files::dataPath("pictures")) / name;
+}
+
+}  // namespace
+
+TEST(PictureCache, PaintsOnceThenReadsTheSamePixelsBack) {
+    Painter p;
+    auto first = pc::texture(42, 16, 12, p.fn());
+    auto second = pc::texture(42, 16, 12, p.fn());
+    EXPECT_EQ(p.calls, 1);
+    EXPECT_EQ(first->pixels(), second->pixels());
+    EXPECT_EQ(second->width(), 16);
+
+    pc::texture(43, 16, 12, p.fn());  // another recipe is painted afresh
+    EXPECT_EQ(p.calls, 2);
+}
+
+TEST(PictureCache, AShortOrForeignFileIsPaintedAgainAndReplaced) {
+    Painter p;
+    auto good = pc::texture(7, 8, 8, p.fn());
+    const auto file = cacheFile(7);
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    std::filesystem::resize_file(file, 100);  // cut short
+    auto again = pc::texture(7, 8, 8, p.fn());
+    EXPECT_EQ(p.calls, 2);
+    EXPECT_EQ(again->pixels(), good->pixels());
+
+    // Another recipe's file under this name (or a size that no longer fits) is not used either.
+    std::filesystem::copy_file(cacheFile(7), cacheFile(8));
+    pc::texture(8, 8, 8, p.fn());
+    EXPECT_EQ(p.calls, 3);
+    pc::texture(7, 8, 8, p.fn());
+    EXPECT_EQ(p.calls, 3);  // the repaired file serves again
+    pc::texture(7, 4, 4, p.fn());
+    EXPECT_EQ(p.calls, 4);
+}
+
+TEST(PictureCache, ASampledRecipeFollowsTheColourFunction) {
+    auto flat = [](uint32_t c) { return [c](float, float) { return c; }; };
+    const uint64_t a = pc::sampledRecipe("grass", 64, flat(0xff00ff00u));
+    EXPECT_EQ(a, pc::sampledRecipe("grass", 64, flat(0xff00ff00u)));
+    EXPECT_NE(a, pc::sampledRecipe("grass", 64, flat(0xff00ff01u)));
+    EXPECT_NE(a, pc::sampledRecipe("grass", 128, flat(0xff00ff00u)));
+    EXPECT_NE(a, pc::sampledRecipe("dirt", 64, flat(0xff00ff00u)));
+    // A change in one corner of the picture is seen too.
+    auto corner = [](float u, float v) { return u > 0.8f && v > 0.8f ? 1u : 0u; };
+    EXPECT_NE(pc::sampledRecipe("grass", 64, flat(0)), pc::sampledRecipe("grass", 64, corner));
+}
