@@ -90,7 +90,11 @@ void buildTowScene(hr::World& world) {
     hr::GameObject& chase = world.create("TorvoCamera");
     chase.setTag("MainCamera");
     chase.addComponent<hr::Camera>().farClipPlane = 900;
-    chase.addComponent<hr::ChaseCamera>();
+    // With a car in tow the near view would sit inside it: pull levels watch from further back.
+    const int playing = hr::Settings::getInt(keys::Level);
+    auto& follow = chase.addComponent<hr::ChaseCamera>();
+    follow.mode = playing % 2 == 1 ? hr::ChaseMode::Far : hr::ChaseMode::Near;
+    follow.reach = playing % 2 == 1 ? 1.45f : 1.15f;  // a tow truck is longer than a pickup
 
     TowWorld tw = buildTowWorld(world, d.levels, d.ground, spec);
     auto& menu = world.create("TowLevelMenu").addComponent<TowLevelMenu>();

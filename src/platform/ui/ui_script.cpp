@@ -1,5 +1,6 @@
 #include "platform/ui/ui_script.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/core/game_object.h"
@@ -16,7 +17,7 @@ bool parseFloat(const std::string& s, float& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtof(s.c_str(), &end);
-    return end == s.c_str() + s.size();
+    return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 // The control of type T at `path` that a player could use now, or null after reporting why not.
