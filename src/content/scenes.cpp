@@ -4,6 +4,7 @@
 #include "content/cargo/cargo_scene.h"
 #include "content/loading_scene.h"
 #include "content/menu/menu_scene.h"
+#include "content/showroom/showroom_scene.h"
 #include "content/tow/tow_menu_scenes.h"
 #include "content/tow/tow_scene.h"
 #include "level/autopilot.h"
@@ -23,6 +24,7 @@ void registerScenes(hr::World& world) {
     world.registerScene(3, kTowStartScene, buildTowStartScene);
     world.registerScene(4, kTowMenuScene, buildTowMenuScene);
     world.registerScene(5, "Gameplay", buildTowScene);  // the tow level, loaded by name
+    world.registerScene(6, kShowroomScene, buildShowroomScene);  // from the garage, by name
 }
 
 void registerScriptCommands(hr::ScriptRunner& runner) {

@@ -145,7 +145,8 @@ std::shared_ptr<hr::Texture> rock() {
     static auto t = paint("rock", 128, [](float u, float v) {
         float n = fractal(u, v, 47);
         hr::Color c = mix(hr::Color::hex(0x6e6660), hr::Color::hex(0x9b918a), n);
-        if (std::fabs(fractal(u * 0.5f + 0.3f, v, 53) - 0.5f) < 0.02f) c = hr::Color::hex(0x3e3834);  // cracks
+        float crack = std::fabs(fractal(u, v, 53) - 0.5f);
+        if (crack < 0.012f) c = mix(c, hr::Color::hex(0x4a443e), 1.0f - crack / 0.012f);  // fine cracks
         return c;
     });
     return t;

@@ -71,3 +71,28 @@ TEST(PromoConfig, TheShippedFileGivesEveryHandlerAnAddressAndTheOptionOverridesT
 }
 
 }  // namespace
+
+namespace {
+
+// Information lines of the promotion are off unless the file or `--promo-log` turns them on; the
+// menu's handlers take what the file and the option say.
+TEST(PromoConfig, LogOnComesFromEachHandlersMemberOrTheOptionForAll) {
+    hr::LogCapture log;
+    PromoUrls u = PromoUrls::parse(R"({
+        "NativeAdsHandler": { "configFileUrl": "http://a.example/p.json", "logOn": true },
+        "SelfCrossPromotionHandler": { "configFileUrl": "http://a.example/p.json" },
+        "MoreAppsHandler": { "configFileUrl": "http://a.example/p.json", "logOn": "yes" } })");
+    EXPECT_TRUE(u.slotLogOn);
+    EXPECT_FALSE(u.windowLogOn) << "absent: off";
+    EXPECT_FALSE(u.pageLogOn);
+    EXPECT_TRUE(log.contains("promo.json: MoreAppsHandler.logOn must be true or false"));
+
+    PromoUrls shipped = PromoUrls::load();
+    EXPECT_FALSE(shipped.slotLogOn || shipped.windowLogOn || shipped.pageLogOn) << "the build ships quiet";
+    PromoUrls::setLogOverride(true);
+    PromoUrls loud = PromoUrls::load();
+    EXPECT_TRUE(loud.slotLogOn && loud.windowLogOn && loud.pageLogOn);
+    EXPECT_EQ(loud.slot, shipped.slot) << "the option changes nothing else";
+}
+
+}  // namespace

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "ads/ads_config.h"
+#include "content/cargo/cargo_briefing.h"
 #include "content/cargo/cargo_settings.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 #include "content/scenes.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -96,6 +99,26 @@ TEST_F(CargoScene, ALevelWearsItsSettingAndItsTunnelDarkensTheSceneWhileTheTruck
                                     hr::RenderSettings::fogColor().b},
                            hr::Vec3{quarry.fog.r, quarry.fog.g, quarry.fog.b}),
               0.02f);
+}
+
+TEST_F(CargoScene, TheBriefingTypesOutBesideTheInstructionsAndStartWorksWhileItTypes) {
+    hr::Settings::setInt(keys::Level, 5);  // layout 1
+    world.loadSceneNow(2);
+    world.runFor(0.5);
+    hr::GameObject* briefing = world.find("Panels/InstructionPanel/Card/BriefingText");
+    ASSERT_NE(briefing, nullptr);
+    const std::string full = content::cargoBriefings(*content::loadCargoLevels())[1];
+    const std::string& typed = briefing->getComponent<hr::Text>()->text;
+    EXPECT_FALSE(typed.empty());
+    EXPECT_LT(typed.size(), full.size()) << "still typing";
+    EXPECT_EQ(full.rfind(typed, 0), 0u) << typed;
+    EXPECT_EQ(world.find("Panels/InstructionPanel/Card/InsText")->getComponent<hr::Text>()->text,
+              ArenaGamePlay::kDeliveryText);
+
+    world.find("Panels/InstructionPanel/Card/InstructionExit")->getComponent<hr::Button>()->onClick.invoke();
+    world.runFor(0.2);
+    EXPECT_EQ(world.find("Panels/InstructionPanel"), nullptr) << "START closed the panel";
+    EXPECT_EQ(ArenaGamePlay::ins->endReason(), "");
 }
 
 TEST_F(CargoScene, PondsScrollTheirWater) {

@@ -39,7 +39,8 @@ TEST(SceneFlow, TheMenuFollowsTwoSecondsAfterStartWithTheTopBannerAskedFirst) {
 }
 
 // A player who turns the sound off in the menu hears nothing from then on: every scene that starts
-// (the level, the level again, the menu again) takes its volume from the stored setting.
+// (the level, the level again, the menu again, either after a restart) takes its volume from the
+// stored setting.
 TEST(SceneFlow, SoundTurnedOffInTheMenuKeepsEveryLaterSceneSilent) {
     hr::Settings::deleteAll();
     hr::World world;
@@ -63,6 +64,14 @@ TEST(SceneFlow, SoundTurnedOffInTheMenuKeepsEveryLaterSceneSilent) {
         pause->PauesGame();
         pause->ResumeGame();
         EXPECT_EQ(hr::AudioListener::volume(), 0.0f) << "resumed in scene " << scene;
+    }
+
+    for (int scene : {1, 2}) {  // after a restart of the app, which starts at full volume
+        hr::World restarted;
+        content::registerScenes(restarted);
+        restarted.loadSceneNow(scene);
+        restarted.frame(frame);
+        EXPECT_EQ(hr::AudioListener::volume(), 0.0f) << "scene " << scene << " after a restart";
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <string>
 
@@ -82,7 +84,12 @@ TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
     EXPECT_TRUE(body->isKinematic());
     TowHookUp* hookUp = game.join1->transform().child(0)->gameObject().getComponent<TowHookUp>();
     ASSERT_NE(hookUp, nullptr);
-    runUntil([&] { return hookUp->hitched(); }, 8);
+    double t0 = hr::Time::time();
+    bool sawView = false;
+    runUntil([&] { sawView = sawView || game.CameraView->activeSelf(); return hookUp->hitched(); }, 8);
+    // 2 s before the arm, 1.5 s before the fork, whose lift takes 1 s.
+    EXPECT_NEAR(hr::Time::time() - t0, 4.5, 0.05);
+    EXPECT_TRUE(sawView) << "the hook-up is watched from its own camera";
     ASSERT_TRUE(hookUp->hitched());
     EXPECT_EQ(hookUp->car(), car);
     EXPECT_FALSE(body->isKinematic()) << "let go once the car hangs on the lift";
@@ -106,6 +113,7 @@ struct VehicleCase {
     const char* name;
     int carNo, missionCheck, driven;
 };
+void PrintTo(const VehicleCase& c, std::ostream* os) { *os << c.name; }
 class TowVehicleChoice : public TowScene, public ::testing::WithParamInterface<VehicleCase> {};
 
 TEST_P(TowVehicleChoice, TheLevelDrivesTheChosenVehicleButNeverALockedOne) {

@@ -1,6 +1,7 @@
 #include "content/cargo/cargo_hud.h"
 
 #include "content/cargo/cargo_play_hud.h"
+#include "content/cargo/result_records.h"
 #include "content/hud_parts.h"
 #include "level/arena_game_play.h"
 #include "level/arena_pause_game.h"
@@ -61,10 +62,11 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
          pause, &ArenaPauseGame::ChangeCamera);
 
     // --- instruction panel: the countdown starts when it closes -------------------------------------
-    hr::GameObject& ins = modal(canvas, "InstructionPanel", {1100, 640});
+    // Taller than the text needs: the mission briefing types out below it (cargo_briefing).
+    hr::GameObject& ins = modal(canvas, "InstructionPanel", {1100, 760});
     hr::GameObject& insCard = ins.transform().find("Card")->gameObject();
     ui::text(insCard, "Title", "MISSION", ui::kTop, {0, -40}, {900, 110}, 84, palette::kYellow);
-    hud.InsText = &ui::text(insCard, "InsText", "", ui::kCenter, {0, 20}, {1000, 300}, 58);
+    hud.InsText = &ui::text(insCard, "InsText", "", ui::kCenter, {0, 70}, {1000, 250}, 54);
     bind(ui::button(insCard, "InstructionExit", "START", ui::kBottom, {0, 50}, {420, 150}, palette::kGreen),
          pause, &ArenaPauseGame::InstructionExit);
     hud.InstructionPanel = &ins;
@@ -111,6 +113,7 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
     hud.NextBtn = &bind(ui::button(dCard, "Next", "NEXT", ui::kBottom, {380, 60}, {320, 150}, palette::kGreen),
                         pause, &ArenaPauseGame::Next)
                        .gameObject();
+    addResultRecords(dCard);
     done.setActive(false);
     hud.LevelCompletePanel = &done;
 

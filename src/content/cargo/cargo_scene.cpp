@@ -1,5 +1,6 @@
 #include "content/cargo/cargo_scene.h"
 
+#include "content/cargo/cargo_briefing.h"
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_trucks.h"
 #include "content/cargo/cargo_world.h"
@@ -59,6 +60,7 @@ void buildCargoScene(hr::World& world) {
     CargoHud hud = buildCargoHud(world, pause);
 
     int layout = ArenaGamePlay::layoutForLevel(hr::Settings::getInt(keys::Level));
+    buildBriefing(hud.InstructionPanel->transform().find("Card")->gameObject(), *hud.InstructionPanel, d.levels, layout);
     auto& active = world.create("CarActive").addComponent<CarActive>();
     for (const TruckSpec& spec : d.trucks) active.Car.push_back(&buildCargoTruck(world, spec, d.levels, cw, hud, layout));
 }

@@ -6,6 +6,8 @@
 #include "content/menu/garage_affordability.h"
 #include "content/menu/garage_showcase.h"
 #include "content/menu/garage_stage.h"
+#include "content/menu/showroom_door.h"
+#include "content/hud_parts.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
@@ -72,6 +74,11 @@ void buildGaragePanel(hr::GameObject& canvas, ArenaMainMenu& m, const GarageStag
     auto& free = ui::button(panel, "Watch_RewardedAD", "FREE +300", ui::kTopRight, {-440, -kBannerSpace - 20}, {340, 100},
                             palette::kGreen);
     bind(free, m, &ArenaMainMenu::Watch_RewardedAD);
+    // Out to the yard, to walk round the trucks and take one for a spin.
+    auto& door = canvas.addComponent<ShowroomDoor>();  // on the canvas: it must start while the garage is shut
+    content::bind(ui::button(panel, "Open_Showroom", "SHOWROOM", ui::kTopRight, {-800, -kBannerSpace - 20}, {340, 100},
+                             palette::kBlue),
+                  door, &ShowroomDoor::Open_Showroom);
 
     // The stat card.
     hr::GameObject& card = content::menu::card(panel, "StatCard", ui::kBottomLeft, {40, 50}, {620, 690}).gameObject();

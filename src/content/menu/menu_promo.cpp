@@ -96,7 +96,9 @@ void buildPromoSlot(hr::GameObject& mainPanel, ArenaMainMenu& m) {
     face.setActive(false);
 
     auto& h = slot.addComponent<NativeAdsHandler>();
-    h.configFileUrl = PromoUrls::load().slot;
+    const PromoUrls urls = PromoUrls::load();
+    h.configFileUrl = urls.slot;
+    h.logOn = urls.slotLogOn;
     h.PromoImage = &picture;
     h.PlayBtn = &play;
     auto& reveal = slot.addComponent<PromoReveal>();
@@ -151,7 +153,9 @@ void buildMoreAppsPage(hr::GameObject& canvas, ArenaMainMenu& m) {
     panel.setActive(false);
 
     auto& h = page.addComponent<MoreAppsHandler>();
-    h.configFileUrl = PromoUrls::load().page;
+    const PromoUrls urls = PromoUrls::load();
+    h.configFileUrl = urls.page;
+    h.logOn = urls.pageLogOn;
     if (opener) h._moreAppsBtn = opener;
 }
 
@@ -173,7 +177,9 @@ void buildPromoWindow(hr::GameObject& canvas, ArenaMainMenu& m) {
     window.setActive(false);
 
     auto& h = holder.addComponent<SelfCrossPromotionHandler>();
-    h.configFileUrl = PromoUrls::load().window;
+    const PromoUrls urls = PromoUrls::load();
+    h.configFileUrl = urls.window;
+    h.logOn = urls.windowLogOn;
     h.PromoImage = &picture;
     h.PlayBtn = &play;
     h.OkBtn = &ok;

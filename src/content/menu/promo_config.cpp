@@ -24,6 +24,9 @@ std::string lower(std::string_view s) {
 
 HR_PROCESS_STATIC_WITH(PromoUrls_override, [] { overrideUrl().reset(); }, [] { return !overrideUrl(); });
 
+bool g_logOverride = false;
+HR_PROCESS_STATIC(g_logOverride, false);
+
 }  // namespace
 
 bool PromoUrls::check(std::string_view url, std::string& error) {
@@ -63,21 +66,33 @@ PromoUrls PromoUrls::parse(std::string_view json) {
     read("NativeAdsHandler", out.slot);
     read("SelfCrossPromotionHandler", out.window);
     read("MoreAppsHandler", out.page);
+    auto readLog = [&](const char* handler, bool& into) {
+        const hr::Json v = parsed.root[handler]["logOn"];
+        if (v.isNull()) return;  // absent: off
+        if (!v.isBool()) {
+            hr::Log::error(std::string("promo.json: ") + handler + ".logOn must be true or false");
+            return;
+        }
+        into = v.asBool();
+    };
+    readLog("NativeAdsHandler", out.slotLogOn);
+    readLog("SelfCrossPromotionHandler", out.windowLogOn);
+    readLog("MoreAppsHandler", out.pageLogOn);
     return out;
 }
 
 PromoUrls PromoUrls::load() {
     PromoUrls urls;
-    if (const std::optional<std::string>& url = overrideUrl()) {
-        urls.slot = urls.window = urls.page = *url;
-        return urls;
-    }
     if (auto text = hr::files::readContentText("promo.json"))
-        return parse(*text);
-    hr::Log::error("promo.json: cannot be read; the promotion shows only what it has cached");
+        urls = parse(*text);
+    else if (!overrideUrl())
+        hr::Log::error("promo.json: cannot be read; the promotion shows only what it has cached");
+    if (const std::optional<std::string>& url = overrideUrl()) urls.slot = urls.window = urls.page = *url;
+    if (g_logOverride) urls.slotLogOn = urls.windowLogOn = urls.pageLogOn = true;
     return urls;
 }
 
 void PromoUrls::setOverride(std::optional<std::string> url) { overrideUrl() = std::move(url); }
+void PromoUrls::setLogOverride(bool on) { g_logOverride = on; }
 
 }  // namespace content::menu

@@ -67,12 +67,31 @@ bool walk(GameObject& o, bool includeInactive, F&& visit) {
 }  // namespace
 
 namespace {
-// The first descendant of `from` (hierarchy order) named `name`.
-GameObject* findDescendant(GameObject& from, std::string_view name, bool includeInactive) {
+// One name of a path; "Item[2]" asks for the third match (hierarchy order) where "Item" takes the
+// first, so entries of a list that share a name can each be reached.
+struct PathPart {
+    std::string_view name;
+    int nth = 0;
+    bool indexed = false;
+};
+PathPart pathPart(std::string_view s) {
+    size_t open = s.rfind('[');
+    if (open == std::string_view::npos || open == 0 || s.back() != ']' || open + 2 > s.size() - 1) return {s};
+    int n = 0;
+    for (char c : s.substr(open + 1, s.size() - open - 2)) {
+        if (c < '0' || c > '9' || n > 1000000) return {s};
+        n = n * 10 + (c - '0');
+    }
+    return {s.substr(0, open), n, true};
+}
+
+// The nth descendant of `from` (hierarchy order) named `name`.
+GameObject* findDescendant(GameObject& from, PathPart part, bool includeInactive) {
     GameObject* found = nullptr;
+    int seen = 0;
     for (Transform* c : from.transform().children())
         if (walk(c->gameObject(), includeInactive, [&](GameObject& o) {
-                if (o.name() != name) return false;
+                if (o.name() != part.name || seen++ < part.nth) return false;
                 found = &o;
                 return true;
             }))
@@ -83,22 +102,26 @@ GameObject* findDescendant(GameObject& from, std::string_view name, bool include
 
 GameObject* World::findIn(std::string_view path, bool includeInactive) const {
     if (path.empty()) return nullptr;
-    std::vector<std::string_view> parts;
+    std::vector<PathPart> parts;
     for (size_t at = 0;;) {
         size_t slash = path.find('/', at);
-        parts.push_back(path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at));
+        parts.push_back(
+            pathPart(path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at)));
         if (slash == std::string_view::npos) break;
         at = slash + 1;
     }
-    // The first name anywhere in hierarchy order; each later one below the one before, as a child
-    // or deeper (so a path need not spell out the layout objects between a panel and its button).
+    // The first name anywhere in hierarchy order (that leads to the rest of the path, or the nth
+    // when it has an index); each later one below the one before, as a child or deeper (so a path
+    // need not spell out the layout objects between a panel and its button).
     GameObject* found = nullptr;
+    int seen = 0;
     for (GameObject* r : roots_) {
         bool stop = walk(*r, includeInactive, [&](GameObject& o) {
-            if (o.dead_ || o.name() != parts[0]) return false;
+            if (o.dead_ || o.name() != parts[0].name) return false;
+            if (parts[0].indexed && seen++ < parts[0].nth) return false;
             GameObject* at = &o;
             for (size_t k = 1; at && k < parts.size(); ++k) at = findDescendant(*at, parts[k], includeInactive);
-            if (!at) return false;
+            if (!at && !parts[0].indexed) return false;
             found = at;
             return true;
         });

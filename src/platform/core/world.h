@@ -83,7 +83,8 @@ public:
     /// Live objects in total.
     size_t objectCount() const;
 
-    /// The first active object named `nameOrPath` (a '/' path walks from a root), else null.
+    /// The first active object named `nameOrPath` (a '/' path walks from a root), else null. A name
+    /// with an index, "Item[2]", is the third object of that name (hierarchy order) in its place.
     GameObject* find(std::string_view nameOrPath) const;
     /// The first active object with the tag, else null.
     GameObject* findWithTag(std::string_view tag) const;

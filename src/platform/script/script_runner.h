@@ -7,8 +7,10 @@
 //
 //   wait S | frames N | key NAME down|up | axis NAME V|off | set int|float|string KEY VALUE
 //   pointer ID down|move X Y | pointer ID up     (fingers 1-10, pixels from the top left)
+//   press NAME                                   (a key down for a frame, then up for a frame)
 //   load INDEX|NAME
 //   print Q | expect Q = VALUE | quit | (commands added by subsystems)
+//   wait-wall S, volume, count LIST / entry LIST N: see script_inspection.h
 //
 // Exit status: 0 when every expect held, 1 when one failed, 2 on a script error (unknown command or
 // query, bad argument), reported with the line number.
@@ -73,6 +75,12 @@ using ScriptCommandFn = std::function<void(ScriptCommand&)>;
 /// "ads shown interstitial").
 using ScriptQueryFn = std::function<std::optional<std::string>(World&, const std::string& arg, std::string& error)>;
 
+/// A list scripts count and read entry by entry: `count NAME [ARG]` and `entry NAME [ARG] N` (N from
+/// 0; -1 is the last). `arg` is the text after the list's name ("info" for "count log info"); the
+/// list sets `error` (and returns nothing) for a bad argument.
+using ScriptListFn =
+    std::function<std::optional<std::vector<std::string>>(World&, const std::string& arg, std::string& error)>;
+
 class ScriptRunner {
 public:
     /// Registers the built-in commands and queries.
@@ -81,6 +89,7 @@ public:
 
     void addCommand(const std::string& name, ScriptCommandFn fn);
     void addQuery(const std::string& name, ScriptQueryFn fn);
+    void addList(const std::string& name, ScriptListFn fn);
 
     /// Loads the script text. Syntax is checked as lines are reached.
     void load(std::string text);
@@ -105,6 +114,7 @@ public:
     static bool valuesEqual(const std::string& got, const std::string& expected);
 
 private:
+    void addListQueries();
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::ostream* out_ = nullptr;

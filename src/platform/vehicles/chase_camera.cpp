@@ -85,6 +85,7 @@ void ChaseCamera::onLateUpdate() {
     Quat yaw = flat.lengthSquared() > 1e-6f ? Quat::lookRotation(flat) : Quat::identity();
     ChaseView v = view(mode);
     const bool rigid = v.follow <= 0;
+    if (!rigid) v.offset = v.offset * reach;
     Quat frame = rigid ? tt.rotation() : yaw;
     Vec3 wantPos = tt.position() + frame * v.offset;
     Vec3 wantLook = tt.position() + frame * v.lookAt;

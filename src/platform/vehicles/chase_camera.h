@@ -26,6 +26,9 @@ public:
     /// The vehicle to follow; when empty, the active player vehicle.
     Ref<GameObject> target;
     ChaseMode mode = ChaseMode::Near;
+    /// Scales how far behind and above the vehicle the chase views sit (1 for a pickup; more for a
+    /// long vehicle or one with something in tow). The bonnet view is not scaled.
+    float reach = 1;
 
     /// The view of a mode (usual values for a pickup).
     static ChaseView view(ChaseMode m);

@@ -190,6 +190,26 @@ TEST(Find, SeesOnlyActiveObjectsAndMatchesTagsExactly) {
     EXPECT_NE(world.findPath("Truck/Wheel"), nullptr);
 }
 
+// Entries of a list often share a name ("Item" for every game of a page): an index picks each one.
+TEST(Find, AnIndexedNamePicksThatMatchInHierarchyOrder) {
+    hr::World world;
+    hr::GameObject *list = nullptr, *items[3] = {};
+    world.build([&](hr::World& w) {
+        list = &w.create("List");
+        for (int k = 0; k < 3; ++k) w.create("Btn", *(items[k] = &w.create("Item", *list)));
+        items[1]->setActive(false);
+        w.create("Item");  // a root of the same name, after the list
+    });
+    EXPECT_EQ(world.findPath("List/Item[0]"), items[0]);
+    EXPECT_EQ(world.findPath("List/Item"), items[0]);
+    EXPECT_EQ(world.findPath("List/Item[2]/Btn"), &items[2]->transform().child(0)->gameObject());
+    EXPECT_EQ(world.findPath("List/Item[3]"), nullptr);
+    EXPECT_EQ(world.find("List/Item[1]"), items[2]) << "find counts only active objects";
+    EXPECT_NE(world.findPath("Item[3]"), nullptr) << "the first name counts over the whole scene";
+    EXPECT_EQ(world.findPath("Item[4]"), nullptr);
+    EXPECT_EQ(world.findPath("Item[x]"), nullptr) << "not an index: a name like any other";
+}
+
 TEST(Find, ComponentsInChildrenFollowHierarchyOrderAndSkipInactive) {
     Journal j;  // outlives the world: probes write to it while it is torn down
     hr::World world;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "platform/audio/audio_listener.h"
 #include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/core/open_url.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -59,6 +63,37 @@ TEST_F(ScriptFixture, ScriptErrorsStopWithExitTwoAndTheLineNumber) {
         EXPECT_EQ(fresh.exitStatus(), 2) << c;
         EXPECT_NE(o.str().find("ERROR line"), std::string::npos) << c;
     }
+}
+
+TEST_F(ScriptFixture, NumbersTheCommandCannotHoldAreErrorsAndNothingIsStored) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"set int K 3000000000", "set int needs a whole number from -2147483648 to 2147483647"},
+        {"set int K -2147483649", "set int needs a whole number from -2147483648 to 2147483647"},
+        {"set int K 1.9", "set int needs a whole number from -2147483648 to 2147483647"},
+        {"set int K 1e3", "set int needs a whole number from -2147483648 to 2147483647"},
+        {"set float K 1e300", "set float needs a number a float can hold"},
+        {"frames 1e12", "frames needs a count from 0 to 10000000"},
+        {"frames 2.5", "frames needs a count from 0 to 10000000"},
+        {"wait 1e300", "wait needs seconds from 0 to 86400"},
+        {"axis Horizontal 1e300", "axis value must be a number or off"},
+        {"pointer 1 down 1e300 0", "pointer needs ID (1-10) down|move X Y, or ID up"},
+    };
+    for (const auto& [line, message] : cases) {
+        hr::ScriptRunner fresh;
+        std::ostringstream o;
+        fresh.setOutput(o);
+        fresh.load(std::string("frames 0\n") + line + "\n");
+        while (fresh.beforeFrame(world)) world.frame(1.0 / 60.0);
+        EXPECT_EQ(fresh.exitStatus(), 2) << line;
+        EXPECT_EQ(o.str(), std::string("ERROR line 2: ") + message + "\n");
+        EXPECT_FALSE(hr::Settings::hasKey("K")) << line;
+    }
+    // The ends of the ranges are taken.
+    EXPECT_EQ(run("set int K -2147483648\nexpect int K = -2147483648\nset int K 2147483647\nexpect int K = 2147483647\n"), 0);
+}
+
+TEST_F(ScriptFixture, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    EXPECT_EQ(run("\xEF\xBB\xBFset int K 5\nexpect int K = 5\n"), 0) << out.str();
 }
 
 TEST_F(ScriptFixture, StoreQueryTellsWhetherProgressIsSaved) {
@@ -121,3 +156,58 @@ TEST_F(ScriptFixture, PointersAreFingersHeldTogetherAtScreenshotCoordinates) {
 }
 
 }  // namespace
+
+// What QA reads beyond objects and settings: the master volume, the addresses opened and the log,
+// entry by entry, and an object's children in order.
+struct ScriptInspection : ScriptFixture {};
+
+TEST_F(ScriptInspection, ReadsTheVolumeTheOpenedAddressesTheLogAndChildrenByIndex) {
+    hr::LogCapture log;
+    hr::AudioListener::setVolume(0.25f);
+    hr::openUrl("https://example.com/a");
+    hr::openUrl("https://example.com/b");
+    hr::Log::info("promo: fetched 3 games");
+    hr::Log::warning("slow answer");
+    int status = run(
+        "expect volume = 0.25\n"
+        "expect count urls = 2\n"
+        "expect entry urls 0 = https://example.com/a\n"
+        "expect entry urls -1 = https://example.com/b\n"
+        "expect count log info = 1\n"
+        "expect entry log info 0 = promo: fetched 3 games\n"
+        "expect entry log -1 = slow answer\n"
+        "expect count children Panel = 2\n"
+        "expect entry children Panel 1 = Hidden\n");
+    EXPECT_EQ(status, 0) << out.str();
+}
+
+TEST_F(ScriptInspection, ABadListOrIndexIsAScriptErrorThatSaysWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"print entry urls 0", "entry 0 of urls: the list has 0 entries"},
+        {"print count nowhere", "unknown list nowhere"},
+        {"print entry log info", "entry needs LIST N"},
+        {"print count log chatter", "log lists are info, warning or error"},
+        {"print count children Nowhere", "no object at Nowhere"},
+        {"wait-wall soon", "wait-wall needs seconds"},
+    };
+    for (auto [script, message] : cases) {
+        hr::ScriptRunner fresh;
+        std::ostringstream o;
+        fresh.setOutput(o);
+        fresh.load(script);
+        while (fresh.beforeFrame(world)) world.frame(1.0 / 60.0);
+        EXPECT_EQ(fresh.exitStatus(), 2) << script;
+        EXPECT_NE(o.str().find(message), std::string::npos) << o.str();
+    }
+}
+
+// Headless frames run far faster than the wall clock: wait-wall holds the script for wall time,
+// whatever the game's clock does meanwhile.
+TEST_F(ScriptInspection, WaitWallWaitsForTheWallClockNotTheGameClock) {
+    const auto start = std::chrono::steady_clock::now();
+    const double gameStart = hr::Time::unscaledTime();
+    EXPECT_EQ(run("wait-wall 0.2\n", 1 << 30), 0) << out.str();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(wall, 0.2);
+    EXPECT_GT(hr::Time::unscaledTime(), gameStart) << "frames ran meanwhile";
+}

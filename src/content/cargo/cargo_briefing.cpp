@@ -1,0 +1,65 @@
+#include "content/cargo/cargo_briefing.h"
+
+#include "level/active_text.h"
+#include "platform/ui/font.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+
+namespace content {
+namespace {
+
+const char* placeOf(const std::string& setting) {
+    if (setting == "quarry") return "QUARRY ROAD";
+    if (setting == "forest") return "FOREST TRACK";
+    if (setting == "dusk") return "EVENING RUN";
+    return "FARM ROAD";
+}
+
+std::string loadOf(const std::string& cargo) {
+    if (cargo == "barrels") return "THE BARRELS";
+    if (cargo == "hay") return "THE HAY BALES";
+    if (cargo == "pipes") return "THE PIPES";
+    if (cargo == "crates") return "THE CRATES";
+    return "THE CRATE";
+}
+
+}  // namespace
+
+std::vector<std::string> cargoBriefings(const CargoLevels& levels) {
+    std::vector<std::string> out;
+    for (const CargoLayout& l : levels.layouts) {
+        std::string s = std::string(placeOf(l.setting)) + ": " + std::to_string(l.checkpoints.size()) + " GATES, ";
+        s += l.pickup ? "THEN LOAD " + loadOf(l.cargo) + " AT THE YARD." : "AND DELIVER " + loadOf(l.cargo) + " IN ONE PIECE.";
+        bool tunnel = false, wood = false;
+        for (const CargoDarkZone& z : l.darkZones) (z.kind == "tunnel" ? tunnel : wood) = true;
+        if (tunnel) s += " DARK TUNNEL AHEAD.";
+        if (wood) s += " THE WOODS GET DARK.";
+        if (!l.water.empty()) s += " KEEP OUT OF THE WATER.";
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+void MissionBriefing::onUpdate() {
+    if (asked_ || !panel || !panel->activeInHierarchy()) return;
+    asked_ = true;
+    ActiveText::IndexNo = message;
+    ActiveText::FontNo = 1;
+    ActiveText::color = "Yellow";
+    ActiveText::isText = true;
+}
+
+void buildBriefing(hr::GameObject& card, hr::GameObject& panel, const CargoLevels& levels, int layout) {
+    auto& area = hr::ui::text(card, "BriefingText", "", hr::ui::kCenter, {0, -105}, {1000, 120}, 34);
+    auto& typer = area.gameObject().addComponent<ActiveText>();
+    typer.textArea = &area;
+    typer.strings = cargoBriefings(levels);
+    typer.speed = 0.04f;  // a quick typewriter: the longest briefing is out in under four seconds
+    typer.font = {hr::Font::get("DejaVuSans"), hr::Font::get("DejaVuSans-Bold")};
+    typer.stringIndex = layout;
+    auto& ask = area.gameObject().addComponent<MissionBriefing>();
+    ask.panel = &panel;
+    ask.message = layout;
+}
+
+}  // namespace content

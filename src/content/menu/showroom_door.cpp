@@ -1,0 +1,29 @@
+#include "content/menu/showroom_door.h"
+
+#include "content/showroom/showroom_scene.h"
+#include "menu/arena_main_menu.h"
+#include "platform/core/process_statics.h"
+#include "platform/core/world.h"
+
+namespace content::menu {
+
+bool ShowroomDoor::returning = false;
+HR_PROCESS_STATIC(ShowroomDoor::returning, false);
+
+void ShowroomDoor::Open_Showroom() {
+    if (ArenaMainMenu::ins) ArenaMainMenu::ins->Play_Sound();
+    world().loadScene(kShowroomScene);
+}
+
+void ShowroomDoor::onStart() {
+    openGarage_ = returning;
+    returning = false;
+}
+
+void ShowroomDoor::onUpdate() {
+    if (!openGarage_) return;
+    openGarage_ = false;
+    if (ArenaMainMenu::ins) ArenaMainMenu::ins->OpenGarage_4m_Main();
+}
+
+}  // namespace content::menu
