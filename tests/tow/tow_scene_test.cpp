@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/light.h"
-#include "platform/render/render_settings.h"
+#include <ostream>
 
 #include <cstdio>
 #include <string>
@@ -14,6 +13,8 @@
 #include "content/tow/tow_scene.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
 #include "platform/core/world.h"
 #include "platform/physics/hitch_joint.h"
 #include "platform/physics/rigidbody.h"
@@ -134,6 +135,7 @@ struct VehicleCase {
     const char* name;
     int carNo, missionCheck, driven;
 };
+void PrintTo(const VehicleCase& c, std::ostream* os) { *os << c.name; }
 class TowVehicleChoice : public TowScene, public ::testing::WithParamInterface<VehicleCase> {};
 
 TEST_P(TowVehicleChoice, TheLevelDrivesTheChosenVehicleButNeverALockedOne) {
