@@ -30,6 +30,7 @@ struct TurnerCase {
     int fps;
     float degrees;  // in one second
 };
+void PrintTo(const TurnerCase& c, std::ostream* os) { *os << c.turner << " at " << c.fps << " fps"; }
 
 class PerFrameTurner : public testing::TestWithParam<TurnerCase> {};
 

@@ -57,6 +57,7 @@ struct BadOption {
     std::vector<std::string> args;
     std::string message;
 };
+void PrintTo(const BadOption& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineRefuses : public ::testing::TestWithParam<BadOption> {};
 

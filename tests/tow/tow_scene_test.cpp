@@ -111,6 +111,7 @@ struct VehicleCase {
     const char* name;
     int carNo, missionCheck, driven;
 };
+void PrintTo(const VehicleCase& c, std::ostream* os) { *os << c.name; }
 class TowVehicleChoice : public TowScene, public ::testing::WithParamInterface<VehicleCase> {};
 
 TEST_P(TowVehicleChoice, TheLevelDrivesTheChosenVehicleButNeverALockedOne) {

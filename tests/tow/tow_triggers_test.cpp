@@ -79,6 +79,7 @@ struct FinishCase {
     int afterwards;
     double panelAt;  // seconds after the marker
 };
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
 
 struct FinishMarker : TowTriggers, ::testing::WithParamInterface<FinishCase> {};
 

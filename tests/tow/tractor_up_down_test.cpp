@@ -40,6 +40,7 @@ struct WalkCase {
     float minValue, maxValue, from;
     std::vector<float> steps;
 };
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 struct LiftWalk : Lift, ::testing::WithParamInterface<WalkCase> {};
 
