@@ -4,6 +4,8 @@
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <sys/wait.h>
 #include <unistd.h>
 
