@@ -1,6 +1,8 @@
 // haulrush: the game. Opens the window where there is a display, or runs headless (tests, playtest
 // scripts, autoplay) with --headless or when no display is available.
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include "platform/core/world.h"
 #include "platform/script/script_runner.h"
 #include "platform/vehicles/player_vehicle.h"
+#include "shell/command_line.h"
 #include "shell/keys.h"
 
 #ifdef HR_HAVE_DESKTOP
@@ -43,6 +46,7 @@ struct Options {
     bool fullscreen = false;
     bool gles = false;
     std::string screenshot;
+    int windowW = 1280, windowH = 720;
     int benchFrames = 0;
     bool autoplay = false;
     std::vector<int> levels{0};
@@ -61,6 +65,7 @@ void usage(std::FILE* to) {
                  "  --script FILE         run a playtest script (headless or in the window)\n"
                  "  --seconds S           headless with no script or autoplay: run S seconds of frames (60 a second), then quit\n"
                  "  --fullscreen          start in full screen (F11 toggles)\n"
+                 "  --window WxH          the window's size (default 1280x720)\n"
                  "  --gles                draw on an OpenGL ES 3.0 context, as on a phone\n"
                  "  --screenshot FILE     write the first frames' picture to FILE (PNG) and quit\n"
                  "  --bench-frames N      draw N frames, print the CPU time per frame, and quit\n"
@@ -88,6 +93,10 @@ bool parseArgs(int argc, char** argv, Options& o) {
             out = argv[++i];
             return true;
         };
+        auto bad = [](const std::string& message) {
+            std::fprintf(stderr, "haulrush: %s\n", message.c_str());
+            return false;
+        };
         std::string v;
         if (a == "--headless") {
             o.headless = true;
@@ -97,20 +106,32 @@ bool parseArgs(int argc, char** argv, Options& o) {
             if (!value(o.script)) return false;
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            o.seed = std::strtoull(v.c_str(), nullptr, 10);
+            if (!command_line::seed(v, o.seed)) return bad(command_line::needs(a, "a whole number from 0 to 18446744073709551615"));
             o.seeded = true;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
-            o.seconds = std::atof(v.c_str());
+            if (!command_line::number(v, 0, command_line::kMaxSeconds, o.seconds))
+                return bad(command_line::needs(a, "a number of seconds from 0 to 604800"));
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--gles") {
             o.gles = true;
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            int w = 0, h = 0;
+            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 240 || w > 8192 || h > 8192) {
+                std::fprintf(stderr, "haulrush: --window needs WxH, for example 1280x720\n");
+                return false;
+            }
+            o.windowW = w, o.windowH = h;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
         } else if (a == "--bench-frames") {
             if (!value(v)) return false;
-            o.benchFrames = std::atoi(v.c_str());
+            long long n = 0;
+            if (!command_line::wholeNumber(v, 1, command_line::kMaxBenchFrames, n))
+                return bad(command_line::needs(a, "a number of frames from 1 to 1000000"));
+            o.benchFrames = int(n);
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--level") {
@@ -171,6 +192,31 @@ bool parseArgs(int argc, char** argv, Options& o) {
     return true;
 }
 
+/// Options that need a window refuse to run without one; with no display and nothing asked, the
+/// game plays the autoplay demo (as scripts/run promises) rather than spin headless for ever.
+bool settleHeadless(Options& o) {
+    bool display = false;
+#ifdef HR_WITH_WINDOW
+    display = desktop::displayAvailable();
+#endif
+    const char* windowOption = !o.screenshot.empty() ? "--screenshot"
+                               : o.benchFrames > 0   ? "--bench-frames"
+                               : o.fullscreen        ? "--fullscreen"
+                               : o.gles              ? "--gles"
+                                                     : nullptr;
+    if (windowOption && (o.headless || o.autoplay || !display)) {
+        std::fprintf(stderr, "haulrush: %s needs a window, and %s\n", windowOption,
+                     !display ? "there is no display" : "this run is headless");
+        return false;
+    }
+    if (!display && !o.headless && !o.autoplay && o.script.empty() && o.seconds < 0) {
+        std::fprintf(stderr, "haulrush: no display: the autopilot plays level 0 headless (--headless runs without it)\n");
+        o.autoplay = true;
+        o.levels = {0};
+    }
+    return true;
+}
+
 /// What runs before each frame: the playtest script, or the autoplay, or nothing.
 struct Driver {
     hr::ScriptRunner* script = nullptr;
@@ -208,13 +254,29 @@ int runHeadless(hr::World& world, Driver& driver, const Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!parseArgs(argc, argv, o)) return 2;
+    if (!settleHeadless(o)) return 2;
 
 #ifdef HR_WITH_WINDOW
     if (std::string installed = desktop::installedContentDir(); !installed.empty()) hr::files::setContentDir(installed);
 #endif
-    if (!o.dataDir.empty()) hr::files::setDataDir(o.dataDir);
+    if (!o.dataDir.empty()) {
+        hr::files::setDataDir(o.dataDir);
+        if (!hr::files::makeDirs(o.dataDir) || ::access(o.dataDir.c_str(), W_OK | X_OK) != 0) {
+            std::fprintf(stderr, "haulrush: --data-dir %s cannot be used (%s)\n", o.dataDir.c_str(),
+                         hr::files::exists(o.dataDir) ? "no writable folder there" : "cannot create it");
+            return 2;
+        }
+    }
     hr::Log::openFile(hr::files::dataPath("haulrush.log"));
     hr::Settings::openDefault();
+    if (!o.dataDir.empty() && !hr::Settings::problem().empty()) {
+        // Asked for by name: playing on without saving would hide the mistake.
+        std::fprintf(stderr, "haulrush: --data-dir %s cannot be used: %s\n", o.dataDir.c_str(),
+                     hr::Settings::problem().c_str());
+        hr::Settings::close();
+        hr::Log::closeFile();
+        return 2;
+    }
     hr::Random::seed(o.seeded ? o.seed : uint64_t(std::time(nullptr)));
     AdsOptions::set(o.ads);
     content::menu::PromoUrls::setOverride(o.promoUrl);
@@ -248,6 +310,8 @@ int main(int argc, char** argv) {
         d.fullscreen = o.fullscreen;
         d.gles = o.gles;
         d.screenshotPath = o.screenshot;
+        d.width = o.windowW;
+        d.height = o.windowH;
         d.benchFrames = o.benchFrames;
         status = desktop::run(world, d, [&](hr::World& w) { return driver.beforeFrame(w); });
         if (script) status = script->exitStatus();

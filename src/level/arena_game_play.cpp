@@ -1,6 +1,7 @@
 #include "level/arena_game_play.h"
 
 #include "ads/ads_script.h"
+#include "level/level_records.h"
 #include "level/level_rules.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -222,6 +223,9 @@ hr::Sequence<> ArenaGamePlay::Complete() {
         hr::Settings::Transaction payAndUnlock;
         keys::addCoins(200 * ((long long)level + 1));
         keys::applyUnlockRule(level);
+        // Stars and the best time ride in the same save.
+        const size_t layout = size_t(LevelCheck);
+        if (layout < SetLevelTime.size()) level_records::recordCompletion(level, LevelTime, SetLevelTime[layout]);
     }
     co_await AdBreak();
     setActive(LevelCompletePanel, true);

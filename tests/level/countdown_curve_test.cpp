@@ -12,11 +12,10 @@
 
 #include "content/cargo/cargo_layouts.h"
 #include "level/arena_game_play.h"
+#include "level/level_records.h"
 #include "shell/keys.h"
 
 namespace {
-
-double curveShare(int level) { return 0.40 - 0.30 * level / (keys::kCargoLevels - 1); }
 
 std::string playAtHumanPace(int level) {
     char dir[] = "/tmp/haulrush-pace-XXXXXX";
@@ -45,7 +44,7 @@ TEST_P(CountdownCurve, LeavesAnOrdinaryPlayerTheCurvesShareOfTheCountdown) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(out, m, std::regex("completed, (\\d+) s left"))) << "level " << level << ": " << out;
     const int left = std::stoi(m[1]);
-    EXPECT_GE(double(left) / countdown, curveShare(level))
+    EXPECT_GE(double(left) / countdown, level_records::curveShare(level))
         << "level " << level << ": " << left << " s of " << countdown << " left; run scripts/countdowns";
 }
 

@@ -1,6 +1,7 @@
 #include "content/cargo/cargo_hud.h"
 
 #include "content/cargo/cargo_play_hud.h"
+#include "content/cargo/result_records.h"
 #include "content/hud_parts.h"
 #include "level/arena_game_play.h"
 #include "level/arena_pause_game.h"
@@ -112,6 +113,7 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
     hud.NextBtn = &bind(ui::button(dCard, "Next", "NEXT", ui::kBottom, {380, 60}, {320, 150}, palette::kGreen),
                         pause, &ArenaPauseGame::Next)
                        .gameObject();
+    addResultRecords(dCard);
     done.setActive(false);
     hud.LevelCompletePanel = &done;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "content/picture_cache.h"
 #include "platform/render/sprite.h"
@@ -18,7 +19,7 @@ using hr::Color;
 // intersection of its parts (the largest of their distances), each a primitive with a bounding
 // box, so painting visits only the pixels the shape can touch.
 struct Part {
-    enum class Kind : uint8_t { Circle, Ellipse, Box, Segment, Ring, Below, Above } kind;
+    enum class Kind : uint8_t { Circle, Ellipse, Box, Segment, Ring, Below, Above, Outside } kind;
     float a = 0, b = 0, c = 0, d = 0, e = 0;
 
     float distance(float x, float y) const {
@@ -42,6 +43,7 @@ struct Part {
             case Kind::Ring: return std::fabs(length(x - a, y - b) - c) - d;
             case Kind::Below: return y - a;
             case Kind::Above: return a - y;
+            case Kind::Outside: return a * x + b * y - c;  // the side (a, b) points to is outside
         }
         return 1;
     }
@@ -58,6 +60,8 @@ struct Part {
             case Kind::Ring: out[0] = a - c - d, out[1] = b - c - d, out[2] = a + c + d, out[3] = b + c + d; break;
             case Kind::Below: out[0] = -1e9f, out[1] = -1e9f, out[2] = 1e9f, out[3] = a; break;
             case Kind::Above: out[0] = -1e9f, out[1] = a, out[2] = 1e9f, out[3] = 1e9f; break;
+            // A half-plane reaches past the picture: its bounds are the picture (0..1) itself.
+            case Kind::Outside: out[0] = 0, out[1] = 0, out[2] = 1, out[3] = 1; break;
         }
     }
     static float length(float x, float y) { return std::sqrt(x * x + y * y); }
@@ -79,6 +83,36 @@ Shape segment(float ax, float ay, float bx, float by, float halfWidth) {
     return {{{Part::Kind::Segment, ax, ay, bx, by, halfWidth}}};
 }
 Shape ring(float cx, float cy, float r, float halfWidth) { return {{{Part::Kind::Ring, cx, cy, r, halfWidth}}}; }
+/// The side of the line through (x0, y0) and (x1, y1) on its left, walking from the first point.
+Part leftOf(float x0, float y0, float x1, float y1) {
+    float nx = y1 - y0, ny = x0 - x1, len = Part::length(nx, ny);  // the right-hand normal
+    nx /= len, ny /= len;
+    return {Part::Kind::Outside, nx, ny, nx * x0 + ny * y0};
+}
+/// A five-pointed star, point up, of outer radius r and inner radius ri, as its five points: each
+/// the wedge between a point's two edges, running on to the centre, so the wedges overlap there
+/// and paint the star without seams.
+std::vector<Shape> star(float cx, float cy, float r, float ri) {
+    auto at = [&](int k, float rad) {
+        float ang = 3.14159265f / 2 + float(k) * 3.14159265f / 5;
+        return std::pair<float, float>{cx + rad * std::cos(ang), cy + rad * std::sin(ang)};
+    };
+    std::vector<Shape> points;
+    for (int k = 0; k < 10; k += 2) {
+        auto [px, py] = at(k, r);
+        auto [lx, ly] = at(k + 1, ri);  // the inner corner on the left, counter-clockwise
+        auto [rx, ry] = at(k - 1, ri);  // and on the right
+        // The two edges, walked counter-clockwise round the star (inside on their left).
+        Shape wedge;
+        wedge.parts.push_back(leftOf(px, py, lx, ly));
+        wedge.parts.push_back(leftOf(rx, ry, px, py));
+        // Cut at the line through the centre, across the point: the point's side stays.
+        float dx = px - cx, dy = py - cy;
+        wedge.parts.push_back(leftOf(cx - dy, cy + dx, cx + dy, cy - dx));
+        points.push_back(std::move(wedge));
+    }
+    return points;
+}
 /// The part of `a` inside `b`.
 Shape intersect(Shape a, const Shape& b) {
     a.parts.insert(a.parts.end(), b.parts.begin(), b.parts.end());
@@ -285,6 +319,20 @@ std::shared_ptr<hr::Sprite> padlockIcon() {
         p.paint(circle(0.5f, 0.42f, 0.06f), Color::hex(0x5a3e0a));
         p.paint(box(0.5f, 0.32f, 0.025f, 0.07f), Color::hex(0x5a3e0a));
         return p.sprite("padlock");
+    }();
+    return s;
+}
+
+std::shared_ptr<hr::Sprite> starIcon() {
+    static auto s = [] {
+        Picture p(96);
+        auto paintStar = [&p](float cx, float cy, float r, float ri, Color c) {
+            for (const Shape& point : star(cx, cy, r, ri)) p.paint(point, c);
+        };
+        paintStar(0.5f, 0.47f, 0.48f, 0.21f, Color::hex(0xb07a10));
+        paintStar(0.5f, 0.5f, 0.42f, 0.18f, Color::hex(0xffc83d));
+        paintStar(0.47f, 0.55f, 0.2f, 0.09f, Color(1, 1, 1, 0.35f));
+        return p.sprite("star");
     }();
     return s;
 }

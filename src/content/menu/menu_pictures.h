@@ -19,6 +19,8 @@ std::shared_ptr<hr::Sprite> coinIcon();
 std::shared_ptr<hr::Sprite> padlockIcon();
 /// A tick for what is done or owned.
 std::shared_ptr<hr::Sprite> tickIcon();
+/// A gold star; tinted dark it stands for a star not earned yet.
+std::shared_ptr<hr::Sprite> starIcon();
 /// A pickup truck from the side, in white (tinted by its image).
 std::shared_ptr<hr::Sprite> truckIcon();
 /// Store icons of the maker's other games that the more-apps page lists until it has downloaded

@@ -5,6 +5,7 @@
 
 #include "ads/ads_script.h"
 #include "content/menu/covered_panel.h"
+#include "content/menu/level_tile_records.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
@@ -105,6 +106,7 @@ void buildLevelPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     heading(panel, "SELECT LEVEL", ui::kTop, {0, -kBannerSpace - 10});
     m.TotalCoin.push_back(&coinCounter(panel, "TotalCoin_1", ui::kTopRight, {-40, -kBannerSpace - 20}));
 
+    auto& records = panel.addComponent<LevelTileRecords>();
     // Two rows of seven, clear of the large banner in the bottom-right corner.
     const hr::Vec2 size{210, 210};
     for (int k = 0; k < keys::kCargoLevels; ++k) {
@@ -134,6 +136,7 @@ void buildLevelPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
         playable.gameObject().setActive(open);
         locked.gameObject().setActive(!open);
         bindCall(b, m, [k](ArenaMainMenu& menu) { menu.Select_Level(k); });
+        records.addTile(o);
         m.Levels.push_back(&o);
     }
 

@@ -1,6 +1,13 @@
 #include "platform/core/log.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+
+#include "platform/core/process_statics.h"
 
 namespace hr {
 namespace {
@@ -10,11 +17,54 @@ struct LogState {
     std::vector<LogLine> lines;
     bool echo = true;
     std::FILE* file = nullptr;
+    std::string path;
+    size_t fileBytes = 0;  // the open file's size
+    size_t fileLimit = Log::kLogFileLimit;
 };
 
 LogState& state() {
     static LogState s;
     return s;
+}
+HR_PROCESS_STATIC_WITH(
+    Log_fileLimit, [] { state().fileLimit = Log::kLogFileLimit; }, [] { return state().fileLimit == Log::kLogFileLimit; });
+
+/// "2026-12-24 01:02:03.456" in UTC.
+std::string timestamp() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t t = system_clock::to_time_t(now);
+    int ms = int(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char day[32];
+    std::strftime(day, sizeof day, "%Y-%m-%d %H:%M:%S", &tm);
+    char millis[8];
+    std::snprintf(millis, sizeof millis, ".%03d", ms);
+    return std::string(day) + millis;
+}
+
+size_t fileSize(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? size_t(st.st_size) : 0;
+}
+
+/// Moves the current file to ".1" (and ".1" to ".2") and opens a fresh one.
+void rotate(LogState& s) {
+    if (s.file) std::fclose(s.file);
+    std::rename((s.path + ".1").c_str(), (s.path + ".2").c_str());
+    std::rename(s.path.c_str(), (s.path + ".1").c_str());
+    s.file = std::fopen(s.path.c_str(), "a");
+    s.fileBytes = 0;
+}
+
+void writeToFile(LogState& s, std::string_view level, std::string_view text) {
+    if (!s.file) return;
+    int n = std::fprintf(s.file, "%s [%.*s] %.*s\n", timestamp().c_str(), int(level.size()), level.data(),
+                         int(text.size()), text.data());
+    std::fflush(s.file);
+    if (n > 0) s.fileBytes += size_t(n);
+    if (s.fileBytes >= s.fileLimit) rotate(s);
 }
 }  // namespace
 
@@ -33,10 +83,7 @@ void Log::write(LogLevel level, std::string_view text) {
     if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 10);
     s.lines.push_back({level, std::string(text)});
     if (s.echo && level != LogLevel::Debug) std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), int(text.size()), text.data());
-    if (s.file) {
-        std::fprintf(s.file, "[%s] %.*s\n", logLevelName(level), int(text.size()), text.data());
-        std::fflush(s.file);
-    }
+    writeToFile(s, logLevelName(level), text);
 }
 
 void Log::debug(std::string_view text) { write(LogLevel::Debug, text); }
@@ -46,14 +93,25 @@ void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 
 void Log::openFile(const std::string& path) {
     closeFile();
-    state().file = std::fopen(path.c_str(), "a");
-    if (!state().file) warning("could not open the log file " + path);
+    LogState& s = state();
+    s.path = path;
+    s.fileBytes = fileSize(path);
+    if (s.fileBytes >= s.fileLimit) {
+        rotate(s);
+    } else {
+        s.file = std::fopen(path.c_str(), "a");
+    }
+    if (!s.file) return warning("could not open the log file " + path);
+    writeToFile(s, "start", "haulrush started, process " + std::to_string(::getpid()));
 }
 
 void Log::closeFile() {
     if (state().file) std::fclose(state().file);
     state().file = nullptr;
+    state().path.clear();
 }
+
+void Log::setFileLimit(size_t bytes) { state().fileLimit = bytes; }
 
 void Log::setEcho(bool on) { state().echo = on; }
 bool Log::echo() { return state().echo; }

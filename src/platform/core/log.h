@@ -25,9 +25,15 @@ public:
     static void error(std::string_view text);
     static void write(LogLevel level, std::string_view text);
 
-    /// Starts appending every line to `path` as well (the front end and runner call this once).
+    /// Starts appending every line to `path` as well (the front end and runner call this once),
+    /// after a line that marks the start. Each file line begins with its UTC time. A file that
+    /// reaches the size limit becomes "<path>.1" (the one before that "<path>.2", the older one is
+    /// dropped) and a new file is begun, so the log never takes more than three times the limit.
     static void openFile(const std::string& path);
     static void closeFile();
+    /// The size at which the file is rotated (kLogFileLimit unless a test sets another).
+    static void setFileLimit(size_t bytes);
+    static constexpr size_t kLogFileLimit = 512 * 1024;
     /// Whether lines also go to stderr (on by default; tests turn it off).
     static void setEcho(bool on);
     static bool echo();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/input.h"
@@ -46,6 +47,28 @@ bool parseNumber(const std::string& s, double& out) {
     out = std::strtod(s.c_str(), &end);
     return end && *end == '\0' && std::isfinite(out);
 }
+
+/// A whole number from `min` to `max` in decimal digits ("3", "-2"): "1.9", "3e9" and a value past
+/// the range are refused rather than cut to fit.
+bool parseWhole(const std::string& s, long long min, long long max, long long& out) {
+    long long v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+
+/// A number a float can hold.
+bool parseFloatValue(const std::string& s, float& out) {
+    double v = 0;
+    if (!parseNumber(s, v) || std::fabs(v) > double(std::numeric_limits<float>::max())) return false;
+    out = float(v);
+    return true;
+}
+
+// Longest waits a script may ask for: past these it is a typing slip, not a playtest.
+constexpr long long kMaxFrames = 10000000;  // 46 hours at 60 frames a second
+constexpr double kMaxWaitSeconds = 86400;
 
 double wallSeconds() {
     using namespace std::chrono;
@@ -93,12 +116,14 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
     auto& c = impl_->commands;
     c["wait"] = [](ScriptCommand& cmd) {
         double s = 0;
-        if (cmd.args.size() != 1 || !parseNumber(cmd.args[0], s) || s < 0) return cmd.error("wait needs seconds");
+        if (cmd.args.size() != 1 || !parseNumber(cmd.args[0], s) || s < 0 || s > kMaxWaitSeconds)
+            return cmd.error("wait needs seconds from 0 to 86400");
         cmd.runRealSeconds(s);
     };
     c["frames"] = [](ScriptCommand& cmd) {
-        double n = 0;
-        if (cmd.args.size() != 1 || !parseNumber(cmd.args[0], n) || n < 0) return cmd.error("frames needs a count");
+        long long n = 0;
+        if (cmd.args.size() != 1 || !parseWhole(cmd.args[0], 0, kMaxFrames, n))
+            return cmd.error("frames needs a count from 0 to 10000000");
         cmd.runFrames(int(n));
     };
     c["key"] = [](ScriptCommand& cmd) {
@@ -110,6 +135,18 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
             cmd.world.input().pressKey(k);
         else
             cmd.world.input().releaseKey(k);
+    };
+    c["press"] = [](ScriptCommand& cmd) {
+        // A key tapped: down for one frame, then up for one.
+        if (cmd.args.size() != 1) return cmd.error("press needs a key NAME");
+        Key k = keyFromName(cmd.args[0]);
+        if (k == Key::None) return cmd.error("unknown key " + cmd.args[0]);
+        cmd.world.input().pressKey(k);
+        cmd.runFrames(1);
+        cmd.then([k](ScriptCommand& next) {
+            next.world.input().releaseKey(k);
+            next.runFrames(1);
+        });
     };
     c["axis"] = [](ScriptCommand& cmd) {
         // NAME is one word or a quoted name with spaces: axis "Mouse ScrollWheel" 0.1
@@ -126,22 +163,23 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
         if (name.empty() || value.empty() || value.find_first_of(" \t") != std::string::npos)
             return cmd.error("axis needs NAME V|off");
         if (value == "off") return cmd.world.input().setAxisOverride(name, std::nullopt);
-        double v = 0;
-        if (!parseNumber(value, v)) return cmd.error("axis value must be a number or off");
-        cmd.world.input().setAxisOverride(name, float(v));
+        float v = 0;
+        if (!parseFloatValue(value, v)) return cmd.error("axis value must be a number or off");
+        cmd.world.input().setAxisOverride(name, v);
     };
     c["pointer"] = [](ScriptCommand& cmd) {
         // A finger on the touch screen: several can be held at once. X Y are screen pixels from the
         // top left, as on a screenshot.
-        double id = 0, x = 0, y = 0;
+        long long id = 0;
+        float x = 0, y = 0;
         const auto& a = cmd.args;
-        bool ok = a.size() >= 2 && parseNumber(a[0], id) && id >= 1 && id <= 10 && id == std::floor(id);
+        bool ok = a.size() >= 2 && parseWhole(a[0], 1, 10, id);
         bool at = ok && (a[1] == "down" || a[1] == "move");
-        if (at) ok = a.size() == 4 && parseNumber(a[2], x) && parseNumber(a[3], y);
+        if (at) ok = a.size() == 4 && parseFloatValue(a[2], x) && parseFloatValue(a[3], y);
         else ok = ok && a[1] == "up" && a.size() == 2;
         if (!ok) return cmd.error("pointer needs ID (1-10) down|move X Y, or ID up");
         Input& in = cmd.world.input();
-        const Vec2 p{float(x), float(cmd.world.screenHeight()) - float(y)};
+        const Vec2 p{x, float(cmd.world.screenHeight()) - y};
         if (a[1] == "down") in.touchDown(int(id), p);
         else if (a[1] == "move") in.touchMove(int(id), p);
         else in.touchUp(int(id));
@@ -149,8 +187,9 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
     c["load"] = [](ScriptCommand& cmd) {
         // Straight to a scene, as QA does to skip the screens before it; it loads at the end of
         // the next frame.
-        double index = 0;
-        bool ok = parseNumber(cmd.rest, index) ? cmd.world.loadScene(int(index)) : cmd.world.loadScene(cmd.rest);
+        long long index = 0;
+        bool ok = parseWhole(cmd.rest, 0, std::numeric_limits<int>::max(), index) ? cmd.world.loadScene(int(index))
+                                                                                   : cmd.world.loadScene(cmd.rest);
         if (!ok) return cmd.error("no scene " + cmd.rest);
         cmd.runFrames(1);
     };
@@ -158,13 +197,15 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
         auto [type, afterType] = firstWord(cmd.rest);
         auto [key, value] = firstWord(afterType);
         if (key.empty()) return cmd.error("set needs int|float|string KEY VALUE");
-        double v = 0;
         if (type == "int") {
-            if (!parseNumber(value, v)) return cmd.error("set int needs a whole number");
+            long long v = 0;
+            if (!parseWhole(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), v))
+                return cmd.error("set int needs a whole number from -2147483648 to 2147483647");
             Settings::setInt(key, int(v));
         } else if (type == "float") {
-            if (!parseNumber(value, v)) return cmd.error("set float needs a number");
-            Settings::setFloat(key, float(v));
+            float v = 0;
+            if (!parseFloatValue(value, v)) return cmd.error("set float needs a number a float can hold");
+            Settings::setFloat(key, v);
         } else if (type == "string") {
             Settings::setString(key, value);
         } else {
@@ -261,6 +302,8 @@ void ScriptRunner::addListQueries() {
 }
 
 void ScriptRunner::load(std::string text) {
+    // A byte-order mark, as some editors write at the start of a UTF-8 file, is not part of line 1.
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     impl_->lines.clear();
     std::istringstream in(text);
     std::string line;

@@ -65,6 +65,37 @@ TEST_F(ScriptFixture, ScriptErrorsStopWithExitTwoAndTheLineNumber) {
     }
 }
 
+TEST_F(ScriptFixture, NumbersTheCommandCannotHoldAreErrorsAndNothingIsStored) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"set int K 3000000000", "set int needs a whole number from -2147483648 to 2147483647"},
+        {"set int K -2147483649", "set int needs a whole number from -2147483648 to 2147483647"},
+        {"set int K 1.9", "set int needs a whole number from -2147483648 to 2147483647"},
+        {"set int K 1e3", "set int needs a whole number from -2147483648 to 2147483647"},
+        {"set float K 1e300", "set float needs a number a float can hold"},
+        {"frames 1e12", "frames needs a count from 0 to 10000000"},
+        {"frames 2.5", "frames needs a count from 0 to 10000000"},
+        {"wait 1e300", "wait needs seconds from 0 to 86400"},
+        {"axis Horizontal 1e300", "axis value must be a number or off"},
+        {"pointer 1 down 1e300 0", "pointer needs ID (1-10) down|move X Y, or ID up"},
+    };
+    for (const auto& [line, message] : cases) {
+        hr::ScriptRunner fresh;
+        std::ostringstream o;
+        fresh.setOutput(o);
+        fresh.load(std::string("frames 0\n") + line + "\n");
+        while (fresh.beforeFrame(world)) world.frame(1.0 / 60.0);
+        EXPECT_EQ(fresh.exitStatus(), 2) << line;
+        EXPECT_EQ(o.str(), std::string("ERROR line 2: ") + message + "\n");
+        EXPECT_FALSE(hr::Settings::hasKey("K")) << line;
+    }
+    // The ends of the ranges are taken.
+    EXPECT_EQ(run("set int K -2147483648\nexpect int K = -2147483648\nset int K 2147483647\nexpect int K = 2147483647\n"), 0);
+}
+
+TEST_F(ScriptFixture, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    EXPECT_EQ(run("\xEF\xBB\xBFset int K 5\nexpect int K = 5\n"), 0) << out.str();
+}
+
 TEST_F(ScriptFixture, StoreQueryTellsWhetherProgressIsSaved) {
     EXPECT_EQ(run("expect store = saving\n"), 0);
     EXPECT_FALSE(hr::Settings::open(::testing::TempDir() + "/no-such-folder/settings.db"));

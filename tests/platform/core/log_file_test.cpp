@@ -1,0 +1,75 @@
+// The log file on a phone's budget: rotated at its size limit with the two files before it kept,
+// a UTC time on every line and a line that marks each start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+struct LogFile : ::testing::Test {
+    hr::LogCapture capture;
+    std::string path = hr::files::dataPath("haulrush.log");
+    void TearDown() override { hr::Log::closeFile(); }
+};
+
+TEST_F(LogFile, RotatesAtItsLimitKeepingTheTwoFilesBeforeAndTimesEveryLine) {
+    constexpr size_t kLimit = 4000;
+    hr::Log::setFileLimit(kLimit);
+    hr::Log::openFile(path);
+    for (int i = 0; i < 1000; ++i) hr::Log::info("menu entered " + std::to_string(i));
+    hr::Log::closeFile();
+
+    EXPECT_TRUE(fs::exists(path + ".1"));
+    EXPECT_TRUE(fs::exists(path + ".2"));
+    EXPECT_FALSE(fs::exists(path + ".3"));
+    size_t total = 0;
+    for (const std::string& p : {path, path + ".1", path + ".2"}) {
+        EXPECT_LT(fs::file_size(p), kLimit + 100) << p;  // the limit and at most the line that reached it
+        total += fs::file_size(p);
+    }
+    EXPECT_LT(total, 3 * (kLimit + 100));
+
+    const std::regex timed(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[(start|info|warning|error|debug)\] .+)");
+    std::vector<std::string> newest = linesOf(path);
+    ASSERT_FALSE(newest.empty());
+    for (const std::string& l : newest) EXPECT_TRUE(std::regex_match(l, timed)) << l;
+    EXPECT_NE(newest.back().find("menu entered 999"), std::string::npos) << "the newest lines are in the file itself";
+    EXPECT_NE(linesOf(path + ".2").front().find("menu entered"), std::string::npos);
+}
+
+TEST_F(LogFile, EachStartIsMarkedAndAFileAlreadyFullIsRotatedFirst) {
+    hr::Log::setFileLimit(1000);
+    std::ofstream(path) << std::string(1500, 'x') << "\n";  // left by an earlier run
+    hr::Log::openFile(path);
+    hr::Log::info("first run");
+    hr::Log::closeFile();
+    hr::Log::openFile(path);
+    hr::Log::info("second run");
+    hr::Log::closeFile();
+
+    EXPECT_EQ(fs::file_size(path + ".1"), 1501u);
+    std::vector<std::string> lines = linesOf(path);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("[start] haulrush started, process "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("[info] first run"), std::string::npos);
+    EXPECT_NE(lines[2].find("[start] haulrush started"), std::string::npos);
+    EXPECT_NE(lines[3].find("[info] second run"), std::string::npos);
+}
+
+}  // namespace
