@@ -107,6 +107,7 @@ void buildTowScene(hr::World& world) {
     PlayerTruck truck = spawnPlayerTruck(world, towSettingsFor(spec), spawn.position(), spawn.rotation(),
                                          "TowVehicle_" + std::to_string(spec.truck.slot));
     hr::GameObject& root = *truck.rig.root;
+    markPlayerBody(root);  // dark zones know it, and it casts a shadow
 
     // The tow body on the package truck's frame (see truck_builder.cpp for its proportions).
     const hr::TruckSettings s = towSettingsFor(spec);
