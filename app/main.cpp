@@ -195,21 +195,27 @@ bool parseArgs(int argc, char** argv, Options& o) {
 /// Options that need a window refuse to run without one; with no display and nothing asked, the
 /// game plays the autoplay demo (as scripts/run promises) rather than spin headless for ever.
 bool settleHeadless(Options& o) {
-    bool display = false;
+    // Asked only when the answer matters: a headless run need not connect to the display server.
+    std::optional<bool> asked;
+    auto display = [&asked] {
 #ifdef HR_WITH_WINDOW
-    display = desktop::displayAvailable();
+        if (!asked) asked = desktop::displayAvailable();
+#else
+        asked = false;
 #endif
+        return *asked;
+    };
     const char* windowOption = !o.screenshot.empty() ? "--screenshot"
                                : o.benchFrames > 0   ? "--bench-frames"
                                : o.fullscreen        ? "--fullscreen"
                                : o.gles              ? "--gles"
                                                      : nullptr;
-    if (windowOption && (o.headless || o.autoplay || !display)) {
+    if (windowOption && (o.headless || o.autoplay || !display())) {
         std::fprintf(stderr, "haulrush: %s needs a window, and %s\n", windowOption,
-                     !display ? "there is no display" : "this run is headless");
+                     !display() ? "there is no display" : "this run is headless");
         return false;
     }
-    if (!display && !o.headless && !o.autoplay && o.script.empty() && o.seconds < 0) {
+    if (!o.headless && !o.autoplay && o.script.empty() && o.seconds < 0 && !display()) {
         std::fprintf(stderr, "haulrush: no display: the autopilot plays level 0 headless (--headless runs without it)\n");
         o.autoplay = true;
         o.levels = {0};
