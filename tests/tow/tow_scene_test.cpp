@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <string>
 
@@ -11,6 +13,8 @@
 #include "content/tow/tow_scene.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
 #include "platform/core/world.h"
 #include "platform/physics/hitch_joint.h"
 #include "platform/physics/rigidbody.h"
@@ -52,6 +56,26 @@ TEST_F(TowScene, DrivingIntoAPondFailsTheLevel) {
     EXPECT_EQ(game.endReason(), "water");
     world.runFor(2.6);
     EXPECT_TRUE(game.GameOverPanel->activeSelf());
+}
+
+TEST_F(TowScene, TwoLevelsHaveADarkZoneThatFadesTheSceneWhileTheTowVehicleIsInside) {
+    for (int level : {0, 2}) {
+        GamePlay& game = start(level);
+        world.runFor(0.3);
+        auto* sun = world.find("Sun")->getComponent<hr::Light>();
+        const float bright = sun->intensity, fog = hr::RenderSettings::fogDensity();
+        hr::GameObject* zone = world.find("Level_" + std::to_string(level) + "/DarkZone_0");
+        ASSERT_NE(zone, nullptr) << level;
+        const hr::Vec3 outside = game.transform().position();
+        game.transform().setPosition(zone->transform().position() + hr::Vec3{0, 1.5f, 0});
+        world.runFor(4);
+        EXPECT_LT(sun->intensity, bright * 0.6f) << level;
+        EXPECT_GT(hr::RenderSettings::fogDensity(), fog * 2) << level;
+        game.transform().setPosition(outside);
+        world.runFor(25);
+        EXPECT_NEAR(sun->intensity, bright, 0.02f) << level;
+        EXPECT_NEAR(hr::RenderSettings::fogDensity(), fog, 0.0005f) << level;
+    }
 }
 
 TEST_F(TowScene, TheCountdownRunningOutFailsTheLevel) {
@@ -111,6 +135,7 @@ struct VehicleCase {
     const char* name;
     int carNo, missionCheck, driven;
 };
+void PrintTo(const VehicleCase& c, std::ostream* os) { *os << c.name; }
 class TowVehicleChoice : public TowScene, public ::testing::WithParamInterface<VehicleCase> {};
 
 TEST_P(TowVehicleChoice, TheLevelDrivesTheChosenVehicleButNeverALockedOne) {
