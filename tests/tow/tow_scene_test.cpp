@@ -10,7 +10,9 @@
 #include <string>
 
 #include "content/scenes.h"
+#include "content/tow/tow_briefing.h"
 #include "content/tow/tow_scene.h"
+#include "platform/ui/text.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/render/light.h"
@@ -76,6 +78,20 @@ TEST_F(TowScene, TwoLevelsHaveADarkZoneThatFadesTheSceneWhileTheTowVehicleIsInsi
         EXPECT_NEAR(sun->intensity, bright, 0.02f) << level;
         EXPECT_NEAR(hr::RenderSettings::fogDensity(), fog, 0.0005f) << level;
     }
+}
+
+TEST_F(TowScene, TheBriefingTypesOutOnTheInstructionPanel) {
+    hr::Settings::setInt(keys::Level, 1);
+    ASSERT_TRUE(world.loadSceneNow("Gameplay"));
+    world.runFor(1);
+    ASSERT_TRUE(GamePlay::ins);
+    hr::Transform* area = GamePlay::ins->InstructionPanel->transform().find("Card")->find("BriefingText");
+    ASSERT_NE(area, nullptr);
+    const std::string& typed = area->gameObject().getComponent<hr::Text>()->text;
+    const std::string full = content::towBriefings(*content::loadTowLevels())[1];
+    EXPECT_FALSE(typed.empty());
+    EXPECT_EQ(full.rfind(typed, 0), 0u) << typed;
+    EXPECT_NE(full.find("HOOK UP"), std::string::npos) << "level 1 pulls a car";
 }
 
 TEST_F(TowScene, TheCountdownRunningOutFailsTheLevel) {

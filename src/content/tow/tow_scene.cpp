@@ -4,6 +4,8 @@
 
 #include "behaviours/player_truck.h"
 #include "content/cargo/cargo_trucks.h"
+#include "content/cargo/cargo_briefing.h"
+#include "content/tow/tow_briefing.h"
 #include "content/tow/tow_car.h"
 #include "content/tow/tow_hud.h"
 #include "content/tow/tow_levels.h"
@@ -163,6 +165,8 @@ void buildTowScene(hr::World& world) {
     hookUp.carRearAxle = {0, 0, car.rearAxle()};
 
     buildTowHud(world, game, menu);
+    buildBriefing(game.InstructionPanel->transform().find("Card")->gameObject(), *game.InstructionPanel,
+                  towBriefings(d.levels), level);
 
     TowStageParts stages;
     stages.game = &game;
