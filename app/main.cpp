@@ -46,6 +46,7 @@ struct Options {
     bool fullscreen = false;
     bool gles = false;
     std::string screenshot;
+    int windowW = 1280, windowH = 720;
     int benchFrames = 0;
     bool autoplay = false;
     std::vector<int> levels{0};
@@ -64,6 +65,7 @@ void usage(std::FILE* to) {
                  "  --script FILE         run a playtest script (headless or in the window)\n"
                  "  --seconds S           headless with no script or autoplay: run S seconds of frames (60 a second), then quit\n"
                  "  --fullscreen          start in full screen (F11 toggles)\n"
+                 "  --window WxH          the window's size (default 1280x720)\n"
                  "  --gles                draw on an OpenGL ES 3.0 context, as on a phone\n"
                  "  --screenshot FILE     write the first frames' picture to FILE (PNG) and quit\n"
                  "  --bench-frames N      draw N frames, print the CPU time per frame, and quit\n"
@@ -114,6 +116,14 @@ bool parseArgs(int argc, char** argv, Options& o) {
             o.fullscreen = true;
         } else if (a == "--gles") {
             o.gles = true;
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            int w = 0, h = 0;
+            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 240 || w > 8192 || h > 8192) {
+                std::fprintf(stderr, "haulrush: --window needs WxH, for example 1280x720\n");
+                return false;
+            }
+            o.windowW = w, o.windowH = h;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
         } else if (a == "--bench-frames") {
@@ -300,6 +310,8 @@ int main(int argc, char** argv) {
         d.fullscreen = o.fullscreen;
         d.gles = o.gles;
         d.screenshotPath = o.screenshot;
+        d.width = o.windowW;
+        d.height = o.windowH;
         d.benchFrames = o.benchFrames;
         status = desktop::run(world, d, [&](hr::World& w) { return driver.beforeFrame(w); });
         if (script) status = script->exitStatus();

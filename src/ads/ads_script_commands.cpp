@@ -85,11 +85,13 @@ void registerAdsScript(hr::ScriptRunner& runner) {
 
     // The consent form, answered as the player would.
     runner.addCommand("consent", [](hr::ScriptCommand& cmd) {
-        if (cmd.args.size() != 1 || (cmd.args[0] != "accept" && cmd.args[0] != "dismiss"))
-            return cmd.error("consent needs accept|dismiss");
+        const std::string& a = cmd.args.size() == 1 ? cmd.args[0] : std::string();
+        if (a != "accept" && a != "decline" && a != "dismiss") return cmd.error("consent needs accept|decline|dismiss");
         SimulatedAdDisplay* d = display(cmd.world);
         if (!d) return cmd.error(kNoNetworks);
-        bool answered = cmd.args[0] == "accept" ? d->ads().acceptConsent() : d->ads().dismissConsent();
+        bool answered = a == "accept"    ? d->ads().acceptConsent()
+                        : a == "decline" ? d->ads().declineConsent()
+                                         : d->ads().dismissConsent();
         if (!answered) return cmd.error("no consent form on screen");
         cmd.runFrames(2);
     });

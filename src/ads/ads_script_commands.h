@@ -6,7 +6,8 @@
 //         KIND: interstitial (both primary interstitial units), rewarded, rewarded-interstitial,
 //               app-open, banner (primary banner views), vantix-interstitial, vantix-rewarded,
 //               vantix-banner
-//   consent accept|dismiss  answer the consent form on screen (an error when there is none)
+//   consent accept|decline|dismiss  answer the consent form on screen: consent, do not consent, or
+//                           close it without a choice (an error when there is none)
 //   print banner SLOT       true while that banner is on screen (visible and filled), else false
 //         SLOT: top-adaptive, top-left, top-right, top-center, bottom-left, bottom-right,
 //               bottom-center, top-left-large, top-right-large, bottom-left-large,

@@ -63,6 +63,10 @@ hr::Key InputMapper::keyFromScancode(int sc) {
             return hr::Key::Backspace;
         case SDL_SCANCODE_DELETE:
             return hr::Key::Delete;
+        case SDL_SCANCODE_HOME:
+            return hr::Key::Home;
+        case SDL_SCANCODE_END:
+            return hr::Key::End;
         case SDL_SCANCODE_LEFT:
             return hr::Key::LeftArrow;
         case SDL_SCANCODE_RIGHT:
@@ -172,10 +176,15 @@ void InputMapper::handle(const SDL_Event& e, hr::World& world, float scale, int 
         case SDL_CONTROLLERBUTTONUP: {
             hr::Key k = controllerKey(e.cbutton.button);
             if (k == hr::Key::None) break;
-            if (e.type == SDL_CONTROLLERBUTTONDOWN)
+            // A is the brake in a level and presses the focused button in a menu.
+            const bool a = e.cbutton.button == SDL_CONTROLLER_BUTTON_A;
+            if (e.type == SDL_CONTROLLERBUTTONDOWN) {
                 in.pressKey(k);
-            else
+                if (a) in.pressKey(hr::Key::Return);
+            } else {
                 in.releaseKey(k);
+                if (a) in.releaseKey(hr::Key::Return);
+            }
             break;
         }
         case SDL_SENSORUPDATE: {

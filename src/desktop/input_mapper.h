@@ -9,7 +9,8 @@
 //   button 0 for the UI. The mouse events the system makes up from touches are ignored, so a tap
 //   counts once.
 // - A game controller: the left stick drives "Horizontal" and "Vertical" (with a dead zone), the
-//   d-pad the arrow keys, A is Space, B and Start are Escape.
+//   d-pad the arrow keys, A is Space and Return (brake in a level, press in a menu), B and Start
+//   are Escape.
 // - Typed text goes to the UI's focused input field.
 
 #include <cstdint>

@@ -2,11 +2,10 @@
 
 #include <imgui.h>
 
-#include <vector>
-
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "desktop/gpu_cache.h"
 #include "platform/core/files.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_query.h"
 
 namespace desktop {
 namespace {
@@ -137,7 +137,7 @@ ImFont* UiRenderer::fontFor(const std::string& face, float pixels, bool asciiOnl
 }
 
 void UiRenderer::drawText(ImDrawList& dl, const hr::Text& t, float x0, float y0, float x1, float y1, float scale,
-                          bool caret) {
+                          bool caret, int caretChars) {
     float size = std::max(1.0f, float(t.fontSize) * scale) * pxToIm_;
     bool ascii =
         std::all_of(t.text.begin(), t.text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
@@ -170,6 +170,12 @@ void UiRenderer::drawText(ImDrawList& dl, const hr::Text& t, float x0, float y0,
         }
         dl.AddText(font, size, p, toIm(c), ln.begin, ln.end);
         lastX = x + ln.width;
+        // A one-line field's caret stands after its character, where Left/Right/Home/End put it.
+        if (caret && caretChars >= 0 && lines.size() == 1) {
+            const size_t bytes = hr::utf8Prefix(t.text, caretChars).size();
+            const char* at = std::min(ln.begin + bytes, ln.end);
+            lastX = x + font->CalcTextSizeA(size, 1e9f, 0.0f, ln.begin, at).x;
+        }
         y += lineH;
     }
     if (caret) {
@@ -188,8 +194,9 @@ void UiRenderer::draw(hr::World& world, int w, int h, double timeSeconds) {
 
     hr::EventSystem& events = hr::EventSystem::of(world);
     const hr::Text* caretText = nullptr;
+    int caretChars = -1;
     if (hr::InputField* f = events.focusedField())
-        if (std::fmod(timeSeconds, 1.0) < 0.55) caretText = f->textComponent.get();
+        if (std::fmod(timeSeconds, 1.0) < 0.55) caretText = f->textComponent.get(), caretChars = f->caret();
 
     for (const hr::UiDrawItem& item : events.drawList()) {
         const hr::Rect& r = item.rect;
@@ -252,8 +259,18 @@ void UiRenderer::draw(hr::World& world, int w, int h, double timeSeconds) {
             if (clipped) dl.PopClipRect();
         } else if (auto* txt = dynamic_cast<hr::Text*>(item.graphic)) {
             if (!txt->text.empty() || txt == caretText)
-                drawText(dl, *txt, p0.x, p0.y, p1.x, p1.y, item.scale, txt == caretText);
+                drawText(dl, *txt, p0.x, p0.y, p1.x, p1.y, item.scale, txt == caretText, caretChars);
         }
+    }
+
+    // The keyboard / controller focus: a bright rim round the control it is on.
+    if (events.navigationShown()) {
+        const hr::Rect r = hr::ui::screenRectOf(events.navigationFocus()->gameObject());
+        const float pad = 6 * pxToIm_, t = std::max(3.0f, screenH_ * 0.006f) * pxToIm_;
+        ImVec2 a = im(r.x, r.y + r.height), b = im(r.x + r.width, r.y);
+        float pulse = 0.75f + 0.25f * float(std::sin(timeSeconds * 6.0));
+        dl.AddRect(ImVec2(a.x - pad, a.y - pad), ImVec2(b.x + pad, b.y + pad), toIm({1, 0.85f, 0.2f, pulse}),
+                   std::min(b.x - a.x, b.y - a.y) * 0.25f + pad, 0, t);
     }
 
     // The immediate-mode pass, on top, in its own top-left pixel coordinates.

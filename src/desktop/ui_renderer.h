@@ -43,7 +43,9 @@ private:
     /// The baked font of `face` nearest at or above `pixels`; `asciiOnly` allows the title size.
     ImFont* fontFor(const std::string& face, float pixels, bool asciiOnly);
     bool addFace(const std::string& face);
-    void drawText(ImDrawList& dl, const hr::Text& t, float x0, float y0, float x1, float y1, float scale, bool caret);
+    /// `caretChars`: where a shown caret stands, in characters (-1: after the text).
+    void drawText(ImDrawList& dl, const hr::Text& t, float x0, float y0, float x1, float y1, float scale, bool caret,
+                  int caretChars = -1);
 
     GpuCache& cache_;
     std::map<std::string, std::vector<std::pair<float, ImFont*>>> fonts_;  // face -> (pixel size, font)

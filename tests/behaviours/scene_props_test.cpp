@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "platform/core/world.h"
@@ -30,6 +32,7 @@ struct TurnerCase {
     int fps;
     float degrees;  // in one second
 };
+void PrintTo(const TurnerCase& c, std::ostream* os) { *os << c.turner << " at " << c.fps << " fps"; }
 
 class PerFrameTurner : public testing::TestWithParam<TurnerCase> {};
 

@@ -88,4 +88,12 @@ TEST(LevelPlaytest, ResultPanelsTellTheMissionTheCoinsAndWhyALevelFailed) {
     EXPECT_NE(left[0], "TIME LEFT 0 s") << r.out;
 }
 
+TEST(LevelPlaytest, AMenuWalkedByKeysAloneFromTheConsentFormToALevel) {
+    const Played r = play("menu_keys.hrs");
+    EXPECT_EQ(r.status, 0) << r.out;
+    const auto kmh = r.values("truck kmh");
+    ASSERT_EQ(kmh.size(), 1u);
+    EXPECT_GT(std::stoi(kmh[0]), 5) << "the up arrow drove the truck";
+}
+
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(PauseMenu, PausingHoldsTimeCutsTheSoundShowsTheBigBannerAndAsksForAnAd) {
 // Every way out of the pause takes the big banner down with it.
 struct LeavePauseCase {
     const char* name;
-    void (ArenaPauseGame::*leave)();
+    void (*leave)(ArenaPauseGame&);
 };
 void PrintTo(const LeavePauseCase& c, std::ostream* os) { *os << c.name; }
 
@@ -80,14 +80,14 @@ TEST_P(LeavingThePause, HidesTheBigBanner) {
     build(2);
     pause->PauesGame();
     ASSERT_TRUE(bigBannerShown());
-    (pause->*GetParam().leave)();
+    GetParam().leave(*pause);
     EXPECT_FALSE(bigBannerShown());
 }
 INSTANTIATE_TEST_SUITE_P(EveryButton, LeavingThePause,
-                         ::testing::Values(LeavePauseCase{"Resume", &ArenaPauseGame::ResumeGame},
-                                           LeavePauseCase{"Retry", &ArenaPauseGame::RetryGame},
-                                           LeavePauseCase{"Home", &ArenaPauseGame::Home},
-                                           LeavePauseCase{"Next", &ArenaPauseGame::Next}),
+                         ::testing::Values(LeavePauseCase{"Resume", [](ArenaPauseGame& p) { p.ResumeGame(); }},
+                                           LeavePauseCase{"Retry", [](ArenaPauseGame& p) { p.RetryGame(); }},
+                                           LeavePauseCase{"Home", [](ArenaPauseGame& p) { p.Home(); }},
+                                           LeavePauseCase{"Next", [](ArenaPauseGame& p) { p.Next(); }}),
                          [](const ::testing::TestParamInfo<LeavePauseCase>& i) { return std::string(i.param.name); });
 
 TEST_F(PauseMenu, ControlTypesReachTheDrivingControlsMarkTheirButtonAndAreRemembered) {

@@ -78,9 +78,18 @@ TEST_F(IconCache, SixtyFourIconsDeclaringHugePicturesAddLessThan16MiBToAStartAnd
     const long baseline = peakKiBOfAMenuStart(dir);
     ASSERT_GT(baseline, 0);
 
-    const std::string hostile = test::makePng(4096, 4096, 0x3366ccffu);
-    ASSERT_LT(hostile.size(), PromoHandler::defaultIconLimits().maxBytes);  // a download it accepts; 64 MiB decoded
-    cacheList(dir, kMaxPromoApps, hostile);
+    // The pictures are made in a child of their own: encoding one takes 64 MiB, which would
+    // otherwise still count in this process, and so in the game's peak, when it is forked from here.
+    pid_t maker = ::fork();
+    if (maker == 0) {
+        const std::string hostile = test::makePng(4096, 4096, 0x3366ccffu);
+        if (hostile.size() >= PromoHandler::defaultIconLimits().maxBytes) ::_exit(1);  // a download it accepts
+        cacheList(dir, kMaxPromoApps, hostile);
+        ::_exit(0);
+    }
+    int made = 0;
+    ASSERT_EQ(::waitpid(maker, &made, 0), maker);
+    ASSERT_TRUE(WIFEXITED(made) && WEXITSTATUS(made) == 0) << "the icons could not be made, or are over the download limit";
     ASSERT_EQ(iconFiles(dir), 3 * kMaxPromoApps);
     const long attacked = peakKiBOfAMenuStart(dir);
     ASSERT_GT(attacked, 0);

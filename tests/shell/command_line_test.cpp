@@ -4,6 +4,8 @@
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +59,7 @@ struct BadOption {
     std::vector<std::string> args;
     std::string message;
 };
+void PrintTo(const BadOption& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineRefuses : public ::testing::TestWithParam<BadOption> {};
 

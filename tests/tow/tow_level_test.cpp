@@ -68,6 +68,7 @@ struct ParkCase {
     float step;
     int quietSteps;
 };
+void PrintTo(const ParkCase& c, std::ostream* os) { *os << c.name; }
 class TowParking : public test::TowLevelFixture, public ::testing::WithParamInterface<ParkCase> {};
 
 TEST_P(TowParking, TheZoneWaitsOutTwoSecondsAcrossVisitsAndFiresOnTheStepAfter) {
@@ -131,6 +132,7 @@ struct UnlockCase {
     double panelAt;
     bool nextShown;
 };
+void PrintTo(const UnlockCase& c, std::ostream* os) { *os << c.name; }
 class TowUnlock : public test::TowLevelFixture, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(TowUnlock, TheEndPointAndTheCompletionUnlockAndShowThePanelOnTime) {

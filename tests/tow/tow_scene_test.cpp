@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <string>
 
@@ -111,6 +113,7 @@ struct VehicleCase {
     const char* name;
     int carNo, missionCheck, driven;
 };
+void PrintTo(const VehicleCase& c, std::ostream* os) { *os << c.name; }
 class TowVehicleChoice : public TowScene, public ::testing::WithParamInterface<VehicleCase> {};
 
 TEST_P(TowVehicleChoice, TheLevelDrivesTheChosenVehicleButNeverALockedOne) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "ads/ads_fixture.h"
@@ -79,6 +81,7 @@ struct FinishCase {
     int afterwards;
     double panelAt;  // seconds after the marker
 };
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
 
 struct FinishMarker : TowTriggers, ::testing::WithParamInterface<FinishCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "platform/core/world.h"
@@ -40,6 +42,7 @@ struct WalkCase {
     float minValue, maxValue, from;
     std::vector<float> steps;
 };
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 struct LiftWalk : Lift, ::testing::WithParamInterface<WalkCase> {};
 

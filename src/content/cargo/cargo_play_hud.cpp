@@ -193,6 +193,8 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
 
     // The HUD keeps to the safe area; the panels and overlays stay centred on the whole screen, on a
     // canvas of their own above it.
+    // The HUD's own keys drive the truck; only the panels take the keyboard focus.
+    canvas.getComponent<hr::Canvas>()->keyboardNavigation = false;
     hr::GameObject& panels = ui::canvas(world, "Panels", 1);
     panels.getComponent<hr::Canvas>()->keepInSafeArea = true;
     auto& fit = panels.addComponent<CardsFit>();

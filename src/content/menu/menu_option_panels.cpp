@@ -93,7 +93,8 @@ void buildExitPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     note.bold = false;
     bind(ui::button(card, "Exit", "YES", ui::kBottom, {-220, 50}, {360, 150}, palette::kRed), m, &ArenaMainMenu::Exit);
     bind(ui::button(card, "BackMain_4m_ExitPannel", "NO", ui::kBottom, {220, 50}, {360, 150}, palette::kGreen), m,
-         &ArenaMainMenu::BackMain_4m_ExitPannel);
+         &ArenaMainMenu::BackMain_4m_ExitPannel)
+        .isCancel = true;
     m.Exit_Pannel->setActive(false);
 }
 

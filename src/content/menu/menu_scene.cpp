@@ -3,12 +3,14 @@
 #include "content/menu/covered_panel.h"
 #include "content/menu/garage_stage.h"
 #include "content/menu/menu_panels.h"
+#include "content/menu/menu_widgets.h"
 #include "content/menu/save_warning.h"
 #include "content/menu/truck_catalog.h"
 #include "menu/arena_main_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
 
 namespace content {
@@ -32,6 +34,14 @@ void buildMenuScene(hr::World& world) {
     // Layered bottom to top: the profile opens over the main panel, the promotion window over
     // both, the loading overlay over all.
     hr::GameObject& canvas = hr::ui::canvas(world, "Canvas");
+    {
+        // The panels keep room for the banners themselves; on narrow screens a banner can cover
+        // more than that room, and the safe area takes the rest.
+        auto* c = canvas.getComponent<hr::Canvas>();
+        c->keepInSafeArea = true;
+        c->reservedTop = menu::kBannerSpace;
+        c->reservedBottom = menu::kLargeBannerSpace;
+    }
     buildMainPanel(canvas, m);
     buildModePanel(canvas, m);
     buildLevelPanel(canvas, m);

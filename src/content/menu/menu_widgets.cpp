@@ -75,6 +75,7 @@ hr::Text& coinCounter(hr::GameObject& parent, std::string textName, hr::Vec2 anc
 hr::Button& backButton(hr::GameObject& parent, std::string name, hr::Vec2 anchor, hr::Vec2 position) {
     auto& b = ui::button(parent, std::move(name), "<", anchor, position, {150, 150}, ui::palette::kBlue);
     b.gameObject().getComponent<hr::Image>()->cornerRadius = 75;
+    b.isCancel = true;  // Escape / a controller's B
     return b;
 }
 
@@ -85,6 +86,7 @@ namespace content::menu {
 hr::Button& closeButton(hr::GameObject& cardObject, std::string name) {
     auto& b = ui::button(cardObject, std::move(name), "X", ui::kTopRight, {-26, -26}, {120, 120}, ui::palette::kRed);
     b.gameObject().getComponent<hr::Image>()->cornerRadius = 60;
+    b.isCancel = true;  // Escape / a controller's B
     return b;
 }
 

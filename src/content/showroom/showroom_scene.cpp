@@ -55,7 +55,7 @@ void buildYard(hr::World& world) {
 
     hr::GameObject& yard = world.create("Yard");
     auto concrete = hr::Material::create(Color::white(), hr::Texture::noise(Color::hex(0x64676c), 0.1f, 64, 5));
-    concrete->setTextureScale("_MainTex", {16, 16});
+    concrete->setTextureScale("_MainTex", {40, 40});
     hr::GameObject& floor = solid(yard, "Floor", hr::Mesh::plane({2 * kYardHalf + 40, 2 * kYardHalf + 40}), concrete, {0, 0, 0});
     floor.addComponent<hr::BoxCollider>(Vec3{2 * kYardHalf + 40, 1, 2 * kYardHalf + 40}, Vec3{0, -0.5f, 0});
 

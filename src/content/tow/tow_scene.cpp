@@ -7,6 +7,7 @@
 #include "content/tow/tow_car.h"
 #include "content/tow/tow_hud.h"
 #include "content/tow/tow_levels.h"
+#include "content/tow/tow_stages.h"
 #include "content/tow/tow_vehicles.h"
 #include "content/tow/tow_world.h"
 #include "platform/audio/audio_source.h"
@@ -16,6 +17,7 @@
 #include "platform/core/world.h"
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
+#include "platform/ui/text.h"
 #include "platform/vehicles/chase_camera.h"
 #include "shell/keys.h"
 #include "tow/game_play.h"
@@ -160,6 +162,15 @@ void buildTowScene(hr::World& world) {
     hookUp.carRearAxle = {0, 0, car.rearAxle()};
 
     buildTowHud(world, game, menu);
+
+    TowStageParts stages;
+    stages.game = &game;
+    stages.level = tw.Level[size_t(level)];
+    stages.canvas = game.TimerText ? &game.TimerText->transform().root().gameObject() : nullptr;
+    stages.bedFloor = truck.rig.bedFloorCenter;
+    stages.bedSize = truck.rig.bedSize;
+    stages.roadWidth = d.levels.terrain.roadWidth;
+    buildTowStages(world, d.levels.levels[size_t(level)], stages);
 }
 
 }  // namespace content

@@ -36,6 +36,7 @@ void SimulatedAdDisplay::updateBlocker() {
 void SimulatedAdDisplay::onUpdate() {
     ads_->setScreenSize(world().screenWidth(), world().screenHeight());
     ads_->pump();
+    ads_->formKeys();
     updateBlocker();
 }
 

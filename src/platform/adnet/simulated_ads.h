@@ -119,9 +119,15 @@ public:
 
     bool consentFormOnScreen() const;
     ConsentStatus consentStatus() const;
-    /// The player's answers to the consent form; false when no form is on screen.
+    /// The player's answers to the consent form; false when no form is on screen. Consenting and
+    /// not consenting both end the form (the status becomes obtained, with personalised ads on or
+    /// off); dismissing it without a choice leaves the status as it was, so it comes back.
     bool acceptConsent();
+    bool declineConsent();
     bool dismissConsent();
+    /// The form's keys, once a frame: Left/Right (Tab) move between the answers, Return presses
+    /// one, Escape dismisses.
+    void formKeys();
 
     struct State;
 

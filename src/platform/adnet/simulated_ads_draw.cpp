@@ -7,6 +7,7 @@
 
 #include "platform/adnet/simulated_ads_state.h"
 #include "platform/core/gui.h"
+#include "platform/core/input.h"
 
 namespace hr::adnet {
 
@@ -53,6 +54,21 @@ void drawBanner(Gui& gui, Rect r, const std::string& text, float d) {
 }
 
 }  // namespace
+
+void SimulatedAds::formKeys() {
+    State& s = *state_;
+    if (!s.formOnScreen) return;
+    int& focus = s.formFocus;
+    if (Input::getKeyDown(Key::LeftArrow)) focus = (focus + 2) % 3;
+    if (Input::getKeyDown(Key::RightArrow) || Input::getKeyDown(Key::Tab)) focus = (focus + 1) % 3;
+    const int chosen = Input::getKeyDown(Key::Return) ? focus : Input::getKeyDown(Key::Escape) ? 2 : -1;
+    if (chosen == 0)
+        acceptConsent();
+    else if (chosen == 1)
+        declineConsent();
+    else if (chosen == 2)
+        dismissConsent();
+}
 
 std::vector<Rect> SimulatedAds::bannerRects() const {
     const State& s = *state_;
@@ -109,14 +125,23 @@ void SimulatedAds::draw(Gui& gui) {
         gui.label({panel.x + 12 * d, panel.y + 40 * d, panel.width - 24 * d, panel.height * 0.45f},
                   "This game and its ad partners may use data from this device to show personalised ads.",
                   style(int(10 * d), kPanelText, TextAnchor::UpperLeft));
-        const float bw = 100 * d, bh = 28 * d, by = panel.y + panel.height - bh - 12 * d;
-        const bool accept = gui.button({panel.x + panel.width * 0.5f - bw - 8 * d, by, bw, bh}, "Accept",
-                                       style(int(11 * d), kPanelText));
-        const bool dismiss =
-            gui.button({panel.x + panel.width * 0.5f + 8 * d, by, bw, bh}, "Dismiss", style(int(11 * d), kPanelText));
-        if (accept)
+        // Three answers, as a real form offers; the keyboard or a controller walks them (Left/Right,
+        // Return or A presses, Escape or B dismisses).
+        const char* labels[3] = {"Consent", "Do not consent", "Dismiss"};
+        const float bw = 110 * d, bh = 28 * d, gap = 8 * d, by = panel.y + panel.height - bh - 12 * d;
+        const float x0 = panel.x + panel.width * 0.5f - (3 * bw + 2 * gap) * 0.5f;
+        const int focus = s.formFocus;
+        int chosen = -1;
+        for (int k = 0; k < 3; ++k) {
+            Rect r{x0 + float(k) * (bw + gap), by, bw, bh};
+            if (k == focus) gui.roundedBox({r.x - 3 * d, r.y - 3 * d, r.width + 6 * d, r.height + 6 * d}, kAccent, 4 * d);
+            if (gui.button(r, labels[k], style(int(11 * d), kPanelText))) chosen = k;
+        }
+        if (chosen == 0)
             acceptConsent();
-        else if (dismiss)
+        else if (chosen == 1)
+            declineConsent();
+        else if (chosen == 2)
             dismissConsent();
     }
 }

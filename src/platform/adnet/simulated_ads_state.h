@@ -52,6 +52,7 @@ struct SimulatedAds::State {
 
     // Consent component.
     ConsentStatus consent = ConsentStatus::Unknown;
+    int formFocus = 0;  ///< the consent form's answer with the keyboard focus (0 consent, 1 not, 2 dismiss)
     bool formAvailable = false;
     std::function<void(std::optional<AdError>)> formOnScreen;  ///< dismissal callback; empty when none
 

@@ -119,6 +119,7 @@ private:
 };
 
 constexpr const char* kConsentKey = "adnet.consent.obtained";
+constexpr const char* kPersonalisedKey = "adnet.consent.personalised";  // 1 consented, 0 did not
 
 class SimConsentForm : public ConsentForm {
 public:
@@ -195,6 +196,20 @@ bool SimulatedAds::acceptConsent() {
     if (!s.formOnScreen) return false;
     s.consent = ConsentStatus::Obtained;
     Settings::setInt(kConsentKey, 1);
+    Settings::setInt(kPersonalisedKey, 1);
+    auto done = std::move(s.formOnScreen);
+    s.formOnScreen = nullptr;
+    s.after(0, [done] { done(std::nullopt); });
+    return true;
+}
+
+bool SimulatedAds::declineConsent() {
+    State& s = *state_;
+    if (!s.formOnScreen) return false;
+    // A choice either way is an answer: the form is done with, and only personalised ads are off.
+    s.consent = ConsentStatus::Obtained;
+    Settings::setInt(kConsentKey, 1);
+    Settings::setInt(kPersonalisedKey, 0);
     auto done = std::move(s.formOnScreen);
     s.formOnScreen = nullptr;
     s.after(0, [done] { done(std::nullopt); });

@@ -18,7 +18,7 @@ constexpr KeyNameEntry kKeyNames[] = {
     {"left", Key::LeftArrow}, {"right", Key::RightArrow}, {"up", Key::UpArrow}, {"down", Key::DownArrow},
     {"lshift", Key::LeftShift}, {"shift", Key::LeftShift}, {"rshift", Key::RightShift},
     {"lctrl", Key::LeftControl}, {"ctrl", Key::LeftControl}, {"rctrl", Key::RightControl},
-    {"lalt", Key::LeftAlt}, {"alt", Key::LeftAlt}, {"ralt", Key::RightAlt},
+    {"lalt", Key::LeftAlt}, {"alt", Key::LeftAlt}, {"ralt", Key::RightAlt}, {"home", Key::Home}, {"end", Key::End},
 };
 
 // Keyboard axes: Unity-style sensitivity and gravity of 3 units per second, snapping through zero.

@@ -136,6 +136,18 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
         else
             cmd.world.input().releaseKey(k);
     };
+    c["press"] = [](ScriptCommand& cmd) {
+        // A key tapped: down for one frame, then up for one.
+        if (cmd.args.size() != 1) return cmd.error("press needs a key NAME");
+        Key k = keyFromName(cmd.args[0]);
+        if (k == Key::None) return cmd.error("unknown key " + cmd.args[0]);
+        cmd.world.input().pressKey(k);
+        cmd.runFrames(1);
+        cmd.then([k](ScriptCommand& next) {
+            next.world.input().releaseKey(k);
+            next.runFrames(1);
+        });
+    };
     c["axis"] = [](ScriptCommand& cmd) {
         // NAME is one word or a quoted name with spaces: axis "Mouse ScrollWheel" 0.1
         std::string name, value;

@@ -7,6 +7,7 @@
 //
 //   wait S | frames N | key NAME down|up | axis NAME V|off | set int|float|string KEY VALUE
 //   pointer ID down|move X Y | pointer ID up     (fingers 1-10, pixels from the top left)
+//   press NAME                                   (a key down for a frame, then up for a frame)
 //   load INDEX|NAME
 //   print Q | expect Q = VALUE | quit | (commands added by subsystems)
 //   wait-wall S, volume, count LIST / entry LIST N: see script_inspection.h

@@ -19,8 +19,12 @@ float Canvas::scaleFactor() const {
 
 Rect Canvas::screenRect() const {
     World& w = gameObject().world();
-    if (keepInSafeArea) return SafeArea::of(w).rect();
-    return {0, 0, float(w.screenWidth()), float(w.screenHeight())};
+    const float width = float(w.screenWidth()), height = float(w.screenHeight());
+    if (!keepInSafeArea) return {0, 0, width, height};
+    const SafeArea::Insets in = SafeArea::of(w).insets();
+    const float k = scaleFactor();
+    const float top = std::max(0.0f, in.top - reservedTop * k), bottom = std::max(0.0f, in.bottom - reservedBottom * k);
+    return {0, bottom, width, std::max(1.0f, height - top - bottom)};
 }
 
 void Canvas::onEnable() {

@@ -20,6 +20,11 @@ public:
     int sortingOrder = 0;
     /// Lay out inside SafeArea's rectangle instead of the whole screen.
     bool keepInSafeArea = false;
+    /// Canvas units its layout already keeps free at the top and bottom edges for banners; the
+    /// safe area takes only what a banner covers beyond them.
+    float reservedTop = 0, reservedBottom = 0;
+    /// Its controls take the keyboard and controller focus (off for a HUD whose keys drive).
+    bool keyboardNavigation = true;
 
     /// Pixels per canvas unit on the current screen.
     float scaleFactor() const;

@@ -1,6 +1,7 @@
 #include "platform/ui/event_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/input.h"
 #include "platform/ui/canvas.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_query.h"
 
 namespace hr {
 namespace {
@@ -140,13 +142,136 @@ void EventSystem::lateFrame(World& w) {
     if (InputField* f = focused_.get()) {
         if (!typed_.empty()) f->typeText(typed_);
         if (Input::getKeyDown(Key::Backspace)) f->backspace();
+        if (Input::getKeyDown(Key::Delete)) f->deleteForward();
+        if (Input::getKeyDown(Key::LeftArrow)) f->moveCaret(-1);
+        if (Input::getKeyDown(Key::RightArrow)) f->moveCaret(1);
+        if (Input::getKeyDown(Key::Home)) f->caretToStart();
+        if (Input::getKeyDown(Key::End)) f->caretToEnd();
         if (Input::getKeyDown(Key::Return)) f->endEdit();
+    } else {
+        navigate(in);
     }
     typed_.clear();
 }
 
+namespace {
+bool navCanvas(const Selectable& s) {
+    for (const Transform* t = &s.transform(); t; t = t->parent())
+        if (auto* c = t->gameObject().getComponent<Canvas>()) return c->keyboardNavigation;
+    return false;
+}
+Vec2 centreOf(const Selectable& s) { return ui::screenCenter(s.gameObject()); }
+}  // namespace
+
+std::vector<Selectable*> EventSystem::navigable() const {
+    const auto items = drawList();
+    auto topmostAt = [&](Vec2 p) -> Graphic* {
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if (it->graphic->raycastTarget && it->rect.contains(p) && it->clip.contains(p)) return it->graphic;
+        return nullptr;
+    };
+    std::vector<Selectable*> out;
+    for (const UiDrawItem& it : items) {
+        if (!it.graphic->raycastTarget) continue;
+        Selectable* s = handlerOf(*it.graphic);
+        if (!s || !s->interactable || !s->isActiveAndEnabled() || !navCanvas(*s)) continue;
+        if (std::find(out.begin(), out.end(), s) != out.end()) continue;
+        const Vec2 c = centreOf(*s);
+        Graphic* top = topmostAt(c);
+        if (top && handlerOf(*top) == s) out.push_back(s);
+    }
+    return out;
+}
+
+void EventSystem::navigate(Input& in) {
+    if (in.mouseDownThisFrame(0)) navShown_ = false;
+    const bool up = Input::getKeyDown(Key::UpArrow);
+    const bool down = Input::getKeyDown(Key::DownArrow), left = Input::getKeyDown(Key::LeftArrow);
+    const bool right = Input::getKeyDown(Key::RightArrow), tab = Input::getKeyDown(Key::Tab);
+    const bool press = Input::getKeyDown(Key::Return), back = Input::getKeyDown(Key::Escape);
+    const bool moved = up || down || left || right || tab;
+    if (!moved && !press && !back && !navShown_) return;
+
+    const std::vector<Selectable*> reach = navigable();
+    auto reachable = [&](Selectable* s) { return s && std::find(reach.begin(), reach.end(), s) != reach.end(); };
+    // Reading order: top to bottom, then left to right.
+    auto first = [&]() -> Selectable* {
+        Selectable* best = nullptr;
+        Vec2 bc;
+        for (Selectable* s : reach) {
+            Vec2 c = centreOf(*s);
+            if (!best || c.y > bc.y + 1 || (std::fabs(c.y - bc.y) <= 1 && c.x < bc.x)) best = s, bc = c;
+        }
+        return best;
+    };
+    if (back) {
+        for (auto it = reach.rbegin(); it != reach.rend(); ++it)
+            if (auto* b = dynamic_cast<Button*>(*it); b && b->isCancel) {
+                const Vec2 c = centreOf(*b);
+                b->onPointerDown(c);
+                b->onPointerUp(c, true);
+                break;
+            }
+        return;
+    }
+    Selectable* cur = navFocus_.get();
+    if (!reachable(cur)) {
+        // Back on a panel seen before: the control that led on from it, else the first one.
+        cur = nullptr;
+        for (auto it = navHistory_.rbegin(); it != navHistory_.rend() && !cur; ++it)
+            if (reachable(it->get())) cur = it->get();
+        if (!cur) cur = first();
+        navFocus_ = cur;
+        if (!cur) return;
+        if (!navShown_ && (moved || press)) {
+            navShown_ = true;  // the first key shows where the focus is
+            return;
+        }
+    }
+    if (!navShown_ && (moved || press)) {
+        navShown_ = true;
+        return;
+    }
+    if (press) {
+        navHistory_.push_back(cur);
+        if (navHistory_.size() > 16) navHistory_.erase(navHistory_.begin());
+        const Vec2 c = centreOf(*cur);
+        cur->onPointerDown(c);
+        if (cur->interactable && cur->isActiveAndEnabled()) cur->onPointerUp(c, true);
+        return;
+    }
+    if (!moved) return;
+    const Vec2 from = centreOf(*cur);
+    Selectable* best = nullptr;
+    float bestScore = 1e30f;
+    if (tab) {
+        // The next in reading order, wrapping round.
+        std::vector<Selectable*> order = reach;
+        std::stable_sort(order.begin(), order.end(), [](Selectable* a, Selectable* b) {
+            Vec2 ca = centreOf(*a), cb = centreOf(*b);
+            return std::fabs(ca.y - cb.y) > 1 ? ca.y > cb.y : ca.x < cb.x;
+        });
+        auto it = std::find(order.begin(), order.end(), cur);
+        best = (it == order.end() || it + 1 == order.end()) ? order.front() : *(it + 1);
+    } else {
+        const Vec2 dir = up ? Vec2{0, 1} : down ? Vec2{0, -1} : left ? Vec2{-1, 0} : Vec2{1, 0};
+        for (Selectable* s : reach) {
+            if (s == cur) continue;
+            const Vec2 d = centreOf(*s) - from;
+            const float along = d.x * dir.x + d.y * dir.y;
+            const float across = std::fabs(d.x * dir.y - d.y * dir.x);
+            if (along <= 1) continue;
+            const float score = along + 2 * across;
+            if (score < bestScore) bestScore = score, best = s;
+        }
+    }
+    if (best) navFocus_ = best;
+}
+
 void EventSystem::beforeSceneUnload(World&) {
     pressed_ = nullptr;
+    navFocus_ = nullptr;
+    navHistory_.clear();
     focused_ = nullptr;
     typed_.clear();
 }

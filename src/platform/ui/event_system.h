@@ -17,7 +17,18 @@
 //   The wheel scrolls the scroll area that holds the topmost raycast target under the pointer.
 //   What a scroll area's viewport clips away takes no presses.
 // Typed text reaches the focused input field through typeText (the front end feeds it from the
-// window's text events); Backspace and Return come from the keys.
+// window's text events); Backspace, Delete, Left, Right, Home, End and Return come from the keys.
+//
+// Without a pointer (keyboard, controller d-pad), while no input field is being edited:
+// - The arrow keys show a focus on a control the player can reach (interactable, on screen, not
+//   covered, on a canvas with keyboardNavigation) and move it to the nearest one that way; Tab
+//   moves to the next in reading order. A focus that is no longer reachable moves to the control
+//   pressed last on what is on screen now (back on a panel: the button that led on from it), else
+//   to its first control in reading order (a panel that opened).
+// - Return (a controller's A) presses the focused control as a tap would; with no focus shown it
+//   first shows one.
+// - Escape (B) presses the reachable back/close button (Button::isCancel), the topmost if several.
+// - A pointer press hides the focus.
 
 #include <string>
 #include <vector>
@@ -27,6 +38,7 @@
 
 namespace hr {
 
+class Input;
 class Canvas;
 class Graphic;
 class InputField;
@@ -62,6 +74,12 @@ public:
     void unfocus(InputField* field);
     Selectable* pressed() const { return pressed_.get(); }
 
+    /// The control with the keyboard focus, and whether it is shown (after a navigation key).
+    Selectable* navigationFocus() const { return navFocus_.get(); }
+    bool navigationShown() const { return navShown_ && navFocus_; }
+    /// The controls the keyboard can reach now, in draw order.
+    std::vector<Selectable*> navigable() const;
+
     // Canvases register while enabled.
     std::vector<Canvas*> canvases;
 
@@ -74,6 +92,10 @@ private:
     Vec2 pressedAt_;
     Ref<InputField> focused_;
     std::string typed_;
+    Ref<Selectable> navFocus_;
+    std::vector<Ref<Selectable>> navHistory_;  // controls pressed by key, latest last
+    bool navShown_ = false;
+    void navigate(Input& in);
 };
 
 }  // namespace hr

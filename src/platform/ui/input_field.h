@@ -1,7 +1,9 @@
 #pragma once
 // InputField: a line of text the player types. Pressing it focuses it; while focused, typed text
-// is appended (up to characterLimit characters, 0 = no limit), Backspace deletes the last
-// character, and Return or a press elsewhere ends the edit, which calls onEndEdit with the text.
+// goes in at the caret (up to characterLimit characters, 0 = no limit); Backspace deletes the
+// character before the caret and Delete the one after it; Left/Right move the caret one character,
+// Home/End to either end; Return or a press elsewhere ends the edit, which calls onEndEdit with
+// the text. Focusing puts the caret at the end.
 // Disabling or deactivating the field drops the focus without calling onEndEdit (no game code runs
 // while a scene is torn down). Its text element shows the text; the placeholder shows while the
 // text is empty.
@@ -14,6 +16,9 @@
 #include "platform/ui/ui_event.h"
 
 namespace hr {
+
+/// Number of UTF-8 code points in `s`.
+int utf8Length(const std::string& s);
 
 class InputField : public Selectable {
 public:
@@ -28,10 +33,18 @@ public:
     void setText(const std::string& s);
     bool isFocused() const { return focused_; }
 
-    /// Appends typed text while focused (cut to the limit).
+    /// Inserts typed text at the caret while focused (cut to the limit).
     void typeText(const std::string& utf8);
-    /// Deletes the last character while focused.
+    /// Deletes the character before the caret while focused.
     void backspace();
+    /// Deletes the character after the caret while focused.
+    void deleteForward();
+    /// Moves the caret by `characters` (clamped to the text), or to the start / the end.
+    void moveCaret(int characters);
+    void caretToStart() { caret_ = 0; }
+    void caretToEnd();
+    /// The caret, in characters from the start.
+    int caret() const { return caret_; }
     /// Focuses the field (the EventSystem ends the edit of any other).
     void activate();
     /// Ends the edit: unfocuses and calls onEndEdit with the text. Nothing when not focused.
@@ -44,11 +57,10 @@ public:
 private:
     void refresh();
     std::string text_;
+    int caret_ = 0;
     bool focused_ = false;
 };
 
-/// Number of UTF-8 code points in `s`.
-int utf8Length(const std::string& s);
 /// The first `n` code points of `s`.
 std::string utf8Prefix(const std::string& s, int n);
 

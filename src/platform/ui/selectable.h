@@ -50,6 +50,8 @@ class Button : public Selectable {
 public:
     /// Runs when a press and a release both land on the button while it is interactable.
     UiEvent<> onClick;
+    /// A back or close button: Escape (a controller's B) presses it while the player can reach it.
+    bool isCancel = false;
 
     void onPointerUp(Vec2 pixels, bool inside) override;
 };

@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/script/script_runner.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_query.h"
@@ -127,6 +128,11 @@ void registerUiScript(ScriptRunner& runner) {
                         if (!i) err = path + " has no control";
                         return i ? std::optional<std::string>(*i ? "true" : "false") : std::nullopt;
                     });
+    runner.addQuery("focus", [](World& w, const std::string&, std::string&) -> std::optional<std::string> {
+        // The control with the keyboard / controller focus, by name; "none" while none is shown.
+        EventSystem& events = EventSystem::of(w);
+        return events.navigationShown() ? events.navigationFocus()->gameObject().name() : std::string("none");
+    });
     runner.addQuery("slider", [](World& w, const std::string& path, std::string& err) -> std::optional<std::string> {
         GameObject* o = queried(w, path, err);
         if (!o) return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include "platform/adnet/simulated_ad_display.h"
 #include "platform/core/game_object.h"
+#include "platform/core/input.h"
 #include "platform/core/random.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
@@ -327,7 +328,7 @@ TEST_F(SimulatedAdsTest, InTheEeaTheFormComesUntilAcceptedAndTheAnswerIsKept) {
     form->show([&](std::optional<AdError> e) { dismissed += !e; });
     run(0.1);
     EXPECT_TRUE(sim->consentFormOnScreen());
-    EXPECT_NE(world.gui().findText("Accept"), nullptr);
+    for (const char* answer : {"Consent", "Do not consent", "Dismiss"}) EXPECT_NE(world.gui().findText(answer), nullptr);
     EXPECT_TRUE(sim->dismissConsent());
     run(0.1);
     EXPECT_EQ(dismissed, 1);
@@ -348,6 +349,42 @@ TEST_F(SimulatedAdsTest, InTheEeaTheFormComesUntilAcceptedAndTheAnswerIsKept) {
         next.pump();
     }
     EXPECT_EQ(nextNets.consent->consentStatus(), ConsentStatus::Obtained);
+}
+
+TEST_F(SimulatedAdsTest, NotConsentingIsAnAnswerTooAndTheKeysGiveIt) {
+    ConsentRequestParameters eea;
+    eea.debugSettings.geography = DebugGeography::EEA;
+    nets.consent->update(eea, {});
+    run(0.3);
+    std::shared_ptr<ConsentForm> form;
+    nets.consent->loadForm([&](std::shared_ptr<ConsentForm> f, std::optional<AdError>) { form = f; });
+    run(0.3);
+    ASSERT_TRUE(form);
+    int dismissed = 0;
+    form->show([&](std::optional<AdError> e) { dismissed += !e; });
+    run(0.1);
+    // Escape closes it without a choice: it is still required.
+    world.input().pressKey(hr::Key::Escape);
+    world.frame(1.0 / 64);
+    sim->formKeys();
+    world.input().releaseKey(hr::Key::Escape);
+    run(0.1);
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(nets.consent->consentStatus(), ConsentStatus::Required);
+    // Right moves from "Consent" to "Do not consent"; Return answers.
+    form->show([&](std::optional<AdError> e) { dismissed += !e; });
+    for (hr::Key k : {hr::Key::RightArrow, hr::Key::Return}) {
+        world.input().pressKey(k);
+        world.frame(1.0 / 64);
+        sim->formKeys();
+        world.input().releaseKey(k);
+        world.frame(1.0 / 64);
+    }
+    run(0.1);
+    EXPECT_EQ(dismissed, 2);
+    EXPECT_FALSE(sim->consentFormOnScreen());
+    EXPECT_EQ(nets.consent->consentStatus(), ConsentStatus::Obtained);
+    EXPECT_EQ(hr::Settings::getInt("adnet.consent.personalised", -1), 0);
 }
 
 TEST_F(SimulatedAdsTest, OutsideTheEeaConsentIsNotRequiredAndThereIsNoForm) {
