@@ -29,6 +29,7 @@ hr::GameObject& overlay(hr::GameObject& canvas, const char* name, const char* la
 void ControlsVisibility::onUpdate() {
     bool covered = false;
     for (const auto& c : covers) covered = covered || (c && c->activeInHierarchy());
+    for (const auto& n : needs) covered = covered || (n && !n->activeInHierarchy());
     hr::MobileControls::setShown(!covered);
 }
 

@@ -20,10 +20,11 @@ hr::GameObject& modal(hr::GameObject& canvas, const char* name, hr::Vec2 size,
 hr::GameObject& overlay(hr::GameObject& canvas, const char* name, const char* label);
 
 /// The on-screen driving controls are drawn over everything, so they step aside while one of
-/// `covers` is up (and come back when it closes).
+/// `covers` is up (and come back when it closes), and while one of `needs` is hidden.
 class ControlsVisibility : public hr::Component {
 public:
     std::vector<hr::Ref<hr::GameObject>> covers;
+    std::vector<hr::Ref<hr::GameObject>> needs;
     void onUpdate() override;
     void onDestroy() override;
 };

@@ -161,6 +161,7 @@ void Autopilot::driveTow(GamePlay& level) {
         drive(0, 0);
         return;
     }
+    if (liftStage(level)) return;
     hr::Transform& truck = level.transform();
     const hr::Vec3 forward = truck.forward();
     const float speed = hr::dot(body->velocity(), forward);

@@ -47,4 +47,11 @@ private:
     void driveTow(GamePlay& level);
     std::deque<Command> pending_;
     float steer_ = 0;
+    /// A tow level's lift stage (autopilot_lift_stage.cpp): true while it runs the stage, pressing
+    /// LIFT as a player's finger would.
+    bool liftStage(GamePlay& level);
+    hr::Ref<GamePlay> liftLevel_;
+    int liftPresses_ = 0;
+    bool liftFingerDown_ = false;
+    double liftPressedAt_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "level/arena_game_play.h"
 #include "level/autopilot.h"
+#include "platform/adnet/simulated_ad_display.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -71,6 +72,10 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             // The loading screen runs as it does for a player; once it hands over, go to the level.
             if (world.activeSceneIndex() == 1) {
                 if (levels_.empty()) return false;
+                // A player answers the consent form first; left up it would cover the screen's
+                // buttons (the lift stage is worked from them).
+                if (auto* d = world.findObjectOfType<hr::adnet::SimulatedAdDisplay>(); d && d->ads().consentFormOnScreen())
+                    d->ads().acceptConsent();
                 startLevel(world);
             }
             return phase_ != Phase::Done;

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
+#include "tow/game_play.h"
 
 void drop::onTriggerExit(hr::Collider& other) {
     hr::GameObject& load = other.gameObject();
@@ -13,6 +14,7 @@ void drop::onTriggerExit(hr::Collider& other) {
     if (load.destroying() || !load.activeInHierarchy() || !other.isActiveAndEnabled()) return;
     if (nextcarefull) nextcarefull->setActive(true);
     if (alllevels) alllevels->setActive(false);
+    if (GamePlay* g = GamePlay::ins.get()) g->ended("load");  // for the autoplay's report
     startSequence("Lost", Lost());
 }
 

@@ -80,6 +80,9 @@ public:
     /// How the run ended, for the autoplay report: "" while playing, else the first of
     /// "completed", "water" or "time".
     const std::string& endReason() const { return endReason_; }
+    /// Records how the run ended unless it already has (the finish marker and the load zone of the
+    /// tow scene report theirs here too: "completed", "load").
+    void ended(const char* reason);
     /// True once the parking zone has fired (the hook-up scene has begun).
     bool hookedUp() const { return hookedUp_; }
 
@@ -98,7 +101,6 @@ private:
     hr::Sequence<> Failed();
     void updateCounterText();
     void water();
-    void ended(const char* reason);
 
     std::string endReason_;
     bool hookedUp_ = false;

@@ -22,6 +22,7 @@ void LevelComplete::onTriggerEnter(hr::Collider& other) {
     // A marker already taken (a second collider of ours reaching it in the same step) is gone.
     if (!o.compareTag(kFinishTag) || o.destroying()) return;
     hr::destroy(o);
+    if (GamePlay* g = GamePlay::ins.get()) g->ended("completed");  // for the autoplay's report
     startSequence("Finish", Finish());
 }
 

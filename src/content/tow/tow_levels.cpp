@@ -44,7 +44,11 @@ std::optional<TowLevels> parseTowLevels(const std::string& text) {
         for (const hr::Json& w : j["water"].asArray()) l.water.push_back({origin + readPoint(w["at"]), readPoint(w["size"])});
         for (const hr::Json& p : j["props"].asArray()) l.props.push_back({p["kind"].asText(), origin + readPoint(p["at"])});
         l.time = j["time"].asInt(90);
+        l.darkZones = readDarkZones(j["darkZones"]);
         level.park = j["park"].asInt(-1);
+        level.stages.cubeFinish = j["cubeFinish"].asBool(false);
+        level.stages.load = j["load"].asBool(false);
+        level.stages.lift = j["lift"].asBool(false);
 
         std::string where = "levels/tow.json: level " + std::to_string(l.index);
         auto bad = [&](const std::string& why) {
@@ -53,6 +57,7 @@ std::optional<TowLevels> parseTowLevels(const std::string& text) {
         };
         const int last = int(l.route.size()) - 1;
         if (l.route.size() < 3) return bad("needs a route of at least three points");
+        if (!darkZonesOnRoute(l)) return bad("has a dark zone outside its route");
         if (int(l.checkpoints.size()) < kTowMinGates || int(l.checkpoints.size()) > kTowMaxGates)
             return bad("needs 3 to 7 checkpoints");
         for (size_t c = 0; c < l.checkpoints.size(); ++c) {
@@ -64,6 +69,9 @@ std::optional<TowLevels> parseTowLevels(const std::string& text) {
         bool odd = l.index % 2 == 1;
         if (odd && (level.park <= 0 || level.park >= last)) return bad("pulls a car: it needs a park point inside its route");
         if (!odd && level.park >= 0) return bad("drives to a location: it has no park point");
+        // A loose load would not follow the vehicle to its hook-up pose; the lift stage ends a drive.
+        if (odd && (level.stages.load || level.stages.lift)) return bad("pulls a car: it takes no load and no lift stage");
+        if (level.stages.lift && level.stages.cubeFinish) return bad("ends at the lift stage: it has no finish marker of its own");
         out.levels.push_back(std::move(level));
     }
     if (out.levels.size() != size_t(kTowLevels)) {

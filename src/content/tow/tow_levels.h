@@ -17,11 +17,19 @@ inline constexpr int kTowLevels = 14;
 /// Gates a tow level may have.
 inline constexpr int kTowMinGates = 3, kTowMaxGates = 7;
 
+/// The extra tasks a tow level may set (content/levels/tow.json: "cubeFinish", "load", "lift").
+struct TowStages {
+    bool cubeFinish = false;  ///< the end point is a finish marker ("CubeFinish") instead
+    bool load = false;        ///< a crate rides loose on the bed and must stay there
+    bool lift = false;        ///< the end is the lift stage: park at the lift, raise its load to the dock
+};
+
 struct TowLevel {
     /// Route, gates, water, props and countdown; `index` is the level number, `pickup` unused.
     CargoLayout path;
     /// Route point where the car to pull waits (odd levels), -1 when there is none.
     int park = -1;
+    TowStages stages;
     bool pullsCar() const { return park >= 0; }
 };
 

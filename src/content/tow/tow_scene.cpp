@@ -4,9 +4,12 @@
 
 #include "behaviours/player_truck.h"
 #include "content/cargo/cargo_trucks.h"
+#include "content/cargo/cargo_briefing.h"
+#include "content/tow/tow_briefing.h"
 #include "content/tow/tow_car.h"
 #include "content/tow/tow_hud.h"
 #include "content/tow/tow_levels.h"
+#include "content/tow/tow_stages.h"
 #include "content/tow/tow_vehicles.h"
 #include "content/tow/tow_world.h"
 #include "platform/audio/audio_source.h"
@@ -16,6 +19,7 @@
 #include "platform/core/world.h"
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
+#include "platform/ui/text.h"
 #include "platform/vehicles/chase_camera.h"
 #include "shell/keys.h"
 #include "tow/game_play.h"
@@ -105,6 +109,7 @@ void buildTowScene(hr::World& world) {
     PlayerTruck truck = spawnPlayerTruck(world, towSettingsFor(spec), spawn.position(), spawn.rotation(),
                                          "TowVehicle_" + std::to_string(spec.truck.slot));
     hr::GameObject& root = *truck.rig.root;
+    markPlayerBody(root);  // dark zones know it, and it casts a shadow
 
     // The tow body on the package truck's frame (see truck_builder.cpp for its proportions).
     const hr::TruckSettings s = towSettingsFor(spec);
@@ -160,6 +165,17 @@ void buildTowScene(hr::World& world) {
     hookUp.carRearAxle = {0, 0, car.rearAxle()};
 
     buildTowHud(world, game, menu);
+    buildBriefing(game.InstructionPanel->transform().find("Card")->gameObject(), *game.InstructionPanel,
+                  towBriefings(d.levels), level);
+
+    TowStageParts stages;
+    stages.game = &game;
+    stages.level = tw.Level[size_t(level)];
+    stages.canvas = game.TimerText ? &game.TimerText->transform().root().gameObject() : nullptr;
+    stages.bedFloor = truck.rig.bedFloorCenter;
+    stages.bedSize = truck.rig.bedSize;
+    stages.roadWidth = d.levels.terrain.roadWidth;
+    buildTowStages(world, d.levels.levels[size_t(level)], stages);
 }
 
 }  // namespace content
