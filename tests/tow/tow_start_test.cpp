@@ -1,0 +1,39 @@
+// Every tow level starts on level ground: the tow vehicle left alone after the instructions are
+// closed stands where it was put, with no input at all.
+
+#include <gtest/gtest.h>
+
+#include "content/scenes.h"
+#include "platform/core/settings.h"
+#include "platform/core/world.h"
+#include "shell/keys.h"
+#include "tow/game_play.h"
+
+namespace {
+
+struct TowStart : ::testing::TestWithParam<int> {};
+
+TEST_P(TowStart, TheTowVehicleLeftAloneStandsStillForTenSeconds) {
+    hr::Settings::deleteAll();
+    hr::Settings::setFloat(keys::Sound, 1);
+    hr::Settings::setInt(keys::Level, GetParam());
+    hr::World world;
+    content::registerScenes(world);
+    ASSERT_TRUE(world.loadSceneNow("Gameplay"));
+    world.frame(1.0 / 60);
+    ASSERT_TRUE(GamePlay::ins);
+    GamePlay& game = *GamePlay::ins;
+    game.InstExit();
+    world.runFor(1.0);  // settles on its springs
+    hr::Vec3 settled = game.transform().position();
+    world.runFor(10.0);
+    hr::Vec3 moved = game.transform().position() - settled;
+    moved.y = 0;
+    EXPECT_LT(moved.length(), 0.25f) << "tow level " << GetParam();
+    EXPECT_TRUE(game.endReason().empty()) << game.endReason();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, TowStart, ::testing::Range(0, keys::kCargoLevels),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
