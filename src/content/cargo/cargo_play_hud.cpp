@@ -262,6 +262,11 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
     keysOf.Source = &horn;
     keysOf.Horn = hr::sounds::horn();
     menu.addComponent<DriveSideControls>();
+    // Background music, under the master volume like every sound (so silent while paused or ended).
+    auto& music = menu.addComponent<hr::AudioSource>(hr::sounds::music());
+    music.loop = true;
+    music.volume = 0.3f;
+    music.playOnAwake = true;
 
     // --- the pause card's SETTINGS leaves the pause first ------------------------------------------
     if (hr::GameObject* b = pause.Paused ? child(*pause.Paused, "Card/OpenSettingPannel") : nullptr) {
