@@ -3,8 +3,9 @@
 // forward renderer of 500 lit, fogged cubes at the same size; the cases are the game's main menu as
 // a returning player sees it, level 0 with the autopilot driving, and the renderer's demo scene
 // (plain, and scaled to a level's size with 500 props more). Each case also reports frames per
-// second. Without a display all are skipped. With HAULRUSH_BENCH_SHOTS=DIR each case writes its
-// last frame there as PNG.
+// second. The render scale is the first start's automatic choice for the GPU, unless
+// HAULRUSH_BENCH_RENDER_SCALE gives one. Without a display all are skipped. With
+// HAULRUSH_BENCH_SHOTS=DIR each case writes its last frame there as PNG.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "desktop/desktop_app.h"
 #include "level/arena_game_play.h"
 #include "level/autopilot.h"
+#include "platform/adnet/simulated_ad_display.h"
 #include "platform/core/files.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
@@ -41,6 +43,8 @@ void openBenchSettings() {
         std::filesystem::create_directories(dir);
         hr::files::setDataDir(dir.string());
         hr::Settings::openDefault();
+        if (const char* scale = std::getenv("HAULRUSH_BENCH_RENDER_SCALE"))
+            hr::Settings::setFloat("hr.RenderScale", float(std::atof(scale)));
         return true;
     }();
     (void)done;
@@ -128,6 +132,11 @@ void BM_Menu(benchmark::State& state) {
             hr::Settings::setInt(keys::First1, 1);  // a returning player: no first-run profile panel
             w.loadSceneNow(0);
             bool up = framesUntil(w, window, 600, [&] { return w.activeSceneIndex() == 1; });
+            // The consent form comes up once its simulated network answers; answer it as the player did.
+            framesUntil(w, window, 120, [&] {
+                auto* ads = w.findObjectOfType<hr::adnet::SimulatedAdDisplay>();
+                return ads && ads->ads().consentFormOnScreen() && ads->ads().acceptConsent();
+            });
             framesUntil(w, window, 60, [] { return false; });  // the menu settles (its intro, the turntable)
             return up;
         });

@@ -16,6 +16,7 @@
 #include "desktop/gl_device.h"
 #include "desktop/gpu_cache.h"
 #include "desktop/input_mapper.h"
+#include "desktop/render_scale.h"
 #include "desktop/scene_renderer.h"
 #include "desktop/ui_renderer.h"
 #include "platform/audio/sounds.h"
@@ -68,6 +69,7 @@ struct Session::Impl : hr::Presenter {
     bool textInput = false;
     bool ok = false;
     double startWall = 0;
+    uint64_t framesDrawn = 0;  // the render scale setting is read again every 60 frames
     FrameStats stats;
 
     Impl(hr::World& w, const Options& o) : world(w), options(o) {}
@@ -108,6 +110,7 @@ struct Session::Impl : hr::Presenter {
 
         device = std::make_unique<GlDevice>(kGles);
         if (!device->init()) return false;
+        device->setSceneScale(render_scale::current(device->driverName()));
         cache = std::make_unique<GpuCache>(*device);
         scene = std::make_unique<SceneRenderer>(*device, *cache);
         ui = std::make_unique<UiRenderer>(*cache);
@@ -223,6 +226,7 @@ struct Session::Impl : hr::Presenter {
         double cpu0 = threadCpuSeconds();
         int fw = 0, fh = 0;
         frameSize(fw, fh);
+        if (++framesDrawn % 60 == 0) device->setSceneScale(render_scale::current(device->driverName()));
         scene->draw(w, fw, fh);
 
         if (ui->bakePendingFaces()) {

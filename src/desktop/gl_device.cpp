@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "desktop/shaders.h"
@@ -92,6 +93,10 @@ struct GlDevice::Impl {
     size_t spriteIndexQuads = 0;
     GLuint fbo = 0, colorTex = 0, depthRb = 0;
     int fbW = 0, fbH = 0;
+    // Below full render scale the 3D scene is drawn here, then stretched into the frame above.
+    GLuint sceneFbo = 0, sceneTex = 0, sceneDepth = 0;
+    int sceneW = 0, sceneH = 0;
+    bool sceneScaled = false;  // this frame's scene is in sceneFbo
     bool haveFrame = false;
     GpuHandle white = 0;
     std::vector<MeshSlot> meshes;
@@ -121,6 +126,31 @@ struct GlDevice::Impl {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             hr::Log::error("offscreen frame is incomplete");
         haveFrame = false;
+    }
+
+    void makeSceneTarget(int w, int h) {
+        if (sceneFbo && w == sceneW && h == sceneH) return;
+        if (sceneFbo) {
+            glDeleteFramebuffers(1, &sceneFbo);
+            glDeleteTextures(1, &sceneTex);
+            glDeleteRenderbuffers(1, &sceneDepth);
+        }
+        sceneW = w;
+        sceneH = h;
+        glGenTextures(1, &sceneTex);
+        glBindTexture(GL_TEXTURE_2D, sceneTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glGenRenderbuffers(1, &sceneDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glGenFramebuffers(1, &sceneFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTex, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            hr::Log::error("scaled scene frame is incomplete");
     }
 
     MeshSlot* mesh(GpuHandle h) { return h && h <= meshes.size() && meshes[h - 1].used ? &meshes[h - 1] : nullptr; }
@@ -155,6 +185,11 @@ GlDevice::~GlDevice() {
         glDeleteFramebuffers(1, &d.fbo);
         glDeleteTextures(1, &d.colorTex);
         glDeleteRenderbuffers(1, &d.depthRb);
+    }
+    if (d.sceneFbo) {
+        glDeleteFramebuffers(1, &d.sceneFbo);
+        glDeleteTextures(1, &d.sceneTex);
+        glDeleteRenderbuffers(1, &d.sceneDepth);
     }
 }
 
@@ -362,8 +397,17 @@ void GlDevice::beginFrame(int w, int h, hr::Color clear) {
     Impl& d = *impl_;
     drawCalls_ = 0;
     d.makeTarget(std::max(w, 1), std::max(h, 1));
-    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
-    glViewport(0, 0, d.fbW, d.fbH);
+    const int sw = std::max(1, int(std::lround(float(d.fbW) * sceneScale_)));
+    const int sh = std::max(1, int(std::lround(float(d.fbH) * sceneScale_)));
+    d.sceneScaled = sw < d.fbW || sh < d.fbH;
+    if (d.sceneScaled) {
+        d.makeSceneTarget(sw, sh);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.sceneFbo);
+        glViewport(0, 0, sw, sh);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+        glViewport(0, 0, d.fbW, d.fbH);
+    }
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -487,7 +531,18 @@ void GlDevice::drawSprites(const std::vector<SpriteVertex>& quads, const hr::Mat
     ++drawCalls_;
 }
 
+void GlDevice::setSceneScale(float scale) { sceneScale_ = std::clamp(scale, kMinSceneScale, 1.0f); }
+
 void GlDevice::endScene() {
+    Impl& d = *impl_;
+    if (d.sceneScaled) {  // the scene, stretched smoothly over the full-size frame the UI draws on
+        d.sceneScaled = false;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.fbo);
+        glBlitFramebuffer(0, 0, d.sceneW, d.sceneH, 0, 0, d.fbW, d.fbH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+        glViewport(0, 0, d.fbW, d.fbH);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

@@ -103,8 +103,14 @@ public:
     /// Quads of four vertices each, blended over the scene without writing depth.
     void drawSprites(const std::vector<SpriteVertex>& quads, const hr::Mat4& viewProj, hr::Vec3 camPos,
                      hr::Color fogColor, float fogDensity, SpriteShape shape = {});
-    /// Leaves the 3D state so the UI pass can draw on top.
+    /// Leaves the 3D state so the UI pass can draw on top (at full size: a scene drawn at a lower
+    /// scale is stretched over the frame first).
     void endScene();
+    /// Share of the frame's width and height the 3D scene is drawn at, from the next frame on
+    /// (kMinSceneScale to 1; the UI always gets every pixel).
+    void setSceneScale(float scale);
+    float sceneScale() const { return sceneScale_; }
+    static constexpr float kMinSceneScale = 0.25f;
     /// Copies the frame to the window's framebuffer of `w` x `h` pixels.
     void presentToWindow(int w, int h);
     /// The last frame as RGBA rows from the top; false before the first frame.
@@ -116,6 +122,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int drawCalls_ = 0;
+    float sceneScale_ = 1.0f;
 };
 
 }  // namespace desktop

@@ -136,6 +136,7 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
     hr::Camera* cam = hr::Camera::drawing();
     if (!cam) {
         device_.beginFrame(w, h, Color::black());
+        device_.endScene();
         return;
     }
 

@@ -43,8 +43,8 @@ Shot drawDemo(bool gles, const std::string& path) {
 
 TEST(Gles, TheSameSceneDrawsTheSamePictureOnAnEsContextAsOnDesktopGl) {
     if (!desktop::displayAvailable()) GTEST_SKIP() << "no display: the pictures need a window";
-    Shot desktopGl = drawDemo(false, testing::TempDir() + "demo-gl.png");
-    Shot es = drawDemo(true, testing::TempDir() + "demo-gles.png");
+    Shot desktopGl = drawDemo(false, hr::files::dataPath("demo-gl.png"));
+    Shot es = drawDemo(true, hr::files::dataPath("demo-gles.png"));
     ASSERT_TRUE(desktopGl.picture) << "desktop GL did not draw";
     ASSERT_TRUE(es.picture) << "no OpenGL ES 3.0 context, or it did not draw";
     EXPECT_NE(es.driver.find("OpenGL ES"), std::string::npos) << es.driver;

@@ -86,7 +86,7 @@ TEST(AppLifecycle, BackgroundPausesTheLevelLowMemoryDropsCopiesAndALostContextIs
     frames(3);
     EXPECT_EQ(session.gpuRebuilds(), 0);
     EXPECT_TRUE(pause->paused()) << "coming back must not resume the level by itself";
-    const std::string before = testing::TempDir() + "lifecycle-before.png";
+    const std::string before = hr::files::dataPath("lifecycle-before.png");
     ASSERT_TRUE(session.saveScreenshot(before));
 
     // Away again; the system runs short of memory: with nothing on screen every GPU copy can go.
@@ -107,7 +107,7 @@ TEST(AppLifecycle, BackgroundPausesTheLevelLowMemoryDropsCopiesAndALostContextIs
     EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr);
     EXPECT_GE(session.gpuCopies(), copies / 2);
     EXPECT_TRUE(pause->paused());
-    const std::string after = testing::TempDir() + "lifecycle-after.png";
+    const std::string after = hr::files::dataPath("lifecycle-after.png");
     ASSERT_TRUE(session.saveScreenshot(after));
     auto a = readPng(before), b = readPng(after);
     ASSERT_TRUE(a && b);

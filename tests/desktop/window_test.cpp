@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         if (!desktop::displayAvailable()) GTEST_SKIP() << "no display";
     }
-    std::string tempPng(const char* name) { return testing::TempDir() + name; }
+    // In the test's own data folder: another run of the suite on this machine never shares it.
+    std::string tempPng(const char* name) { return hr::files::dataPath(name); }
 
     static std::shared_ptr<hr::Texture> readPng(const std::string& path) {
         auto bytes = hr::files::readFile(path);

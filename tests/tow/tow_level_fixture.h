@@ -31,7 +31,13 @@ struct TowLevelFixture : ::testing::Test {
     hr::Rigidbody* body = nullptr;
     std::vector<hr::GameObject*> levels, starts, hookUps, cars;
 
-    void SetUp() override { hr::Settings::deleteAll(); }
+    int menuLoads = 0, levelLoads = 0;
+
+    void SetUp() override {
+        hr::Settings::deleteAll();
+        world.registerScene(4, "main", [this](hr::World&) { ++menuLoads; });
+        world.registerScene(5, "Gameplay", [this](hr::World&) { ++levelLoads; });
+    }
 
     static std::shared_ptr<hr::AnimationClip> oneSecondClip() {
         auto c = std::make_shared<hr::AnimationClip>();

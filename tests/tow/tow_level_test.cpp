@@ -244,4 +244,35 @@ TEST_F(TowLevel, WaterByCollisionFailsTheLevelAndTheCountdownFailsWhenItRunsOut)
     EXPECT_TRUE(game->fail) << "only water clears fail";
 }
 
+TEST_F(TowLevel, ThePauseAndResultButtonsPauseRetryGoHomeAndOnToTheNextTowLevel) {
+    build(6);
+    hr::Settings::setFloat(keys::Sound, 0.7f);
+    menu->PauseGame();
+    EXPECT_TRUE(menu->Paused->activeSelf());
+    EXPECT_FLOAT_EQ(hr::Time::timeScale(), 0.0001f);
+    EXPECT_FLOAT_EQ(hr::AudioListener::volume(), 0);
+    menu->ResumeGame();
+    EXPECT_FALSE(menu->Paused->activeSelf());
+    EXPECT_FLOAT_EQ(hr::Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(hr::AudioListener::volume(), 0.7f);
+
+    // Each button leaves the scene (the level is built again for the next one).
+    struct Leave {
+        void (TowLevelMenu::*op)();
+        int levelLoads, menuLoads, level;
+    };
+    const Leave ways[] = {{&TowLevelMenu::RetryGame, 1, 0, 6}, {&TowLevelMenu::Next, 2, 0, 7}, {&TowLevelMenu::Home, 2, 1, 6}};
+    for (const Leave& w : ways) {
+        world.clear();
+        levels.clear();
+        cars.clear();
+        build(6);
+        (menu->*w.op)();
+        world.frame(kFrame);
+        EXPECT_EQ(levelLoads, w.levelLoads);
+        EXPECT_EQ(menuLoads, w.menuLoads) << "home is the tow menu";
+        EXPECT_EQ(hr::Settings::getInt(keys::Level), w.level);
+    }
+}
+
 }  // namespace

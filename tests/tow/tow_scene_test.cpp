@@ -10,9 +10,13 @@
 #include <string>
 
 #include "content/scenes.h"
+#include "content/tow/tow_briefing.h"
 #include "content/tow/tow_scene.h"
+#include "platform/ui/text.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
 #include "platform/core/world.h"
 #include "platform/physics/hitch_joint.h"
 #include "platform/physics/rigidbody.h"
@@ -54,6 +58,40 @@ TEST_F(TowScene, DrivingIntoAPondFailsTheLevel) {
     EXPECT_EQ(game.endReason(), "water");
     world.runFor(2.6);
     EXPECT_TRUE(game.GameOverPanel->activeSelf());
+}
+
+TEST_F(TowScene, TwoLevelsHaveADarkZoneThatFadesTheSceneWhileTheTowVehicleIsInside) {
+    for (int level : {0, 2}) {
+        GamePlay& game = start(level);
+        world.runFor(0.3);
+        auto* sun = world.find("Sun")->getComponent<hr::Light>();
+        const float bright = sun->intensity, fog = hr::RenderSettings::fogDensity();
+        hr::GameObject* zone = world.find("Level_" + std::to_string(level) + "/DarkZone_0");
+        ASSERT_NE(zone, nullptr) << level;
+        const hr::Vec3 outside = game.transform().position();
+        game.transform().setPosition(zone->transform().position() + hr::Vec3{0, 1.5f, 0});
+        world.runFor(4);
+        EXPECT_LT(sun->intensity, bright * 0.6f) << level;
+        EXPECT_GT(hr::RenderSettings::fogDensity(), fog * 2) << level;
+        game.transform().setPosition(outside);
+        world.runFor(25);
+        EXPECT_NEAR(sun->intensity, bright, 0.02f) << level;
+        EXPECT_NEAR(hr::RenderSettings::fogDensity(), fog, 0.0005f) << level;
+    }
+}
+
+TEST_F(TowScene, TheBriefingTypesOutOnTheInstructionPanel) {
+    hr::Settings::setInt(keys::Level, 1);
+    ASSERT_TRUE(world.loadSceneNow("Gameplay"));
+    world.runFor(1);
+    ASSERT_TRUE(GamePlay::ins);
+    hr::Transform* area = GamePlay::ins->InstructionPanel->transform().find("Card")->find("BriefingText");
+    ASSERT_NE(area, nullptr);
+    const std::string& typed = area->gameObject().getComponent<hr::Text>()->text;
+    const std::string full = content::towBriefings(*content::loadTowLevels())[1];
+    EXPECT_FALSE(typed.empty());
+    EXPECT_EQ(full.rfind(typed, 0), 0u) << typed;
+    EXPECT_NE(full.find("HOOK UP"), std::string::npos) << "level 1 pulls a car";
 }
 
 TEST_F(TowScene, TheCountdownRunningOutFailsTheLevel) {

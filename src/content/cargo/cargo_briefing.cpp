@@ -49,17 +49,17 @@ void MissionBriefing::onUpdate() {
     ActiveText::isText = true;
 }
 
-void buildBriefing(hr::GameObject& card, hr::GameObject& panel, const CargoLevels& levels, int layout) {
+void buildBriefing(hr::GameObject& card, hr::GameObject& panel, std::vector<std::string> briefings, int index) {
     auto& area = hr::ui::text(card, "BriefingText", "", hr::ui::kCenter, {0, -105}, {1000, 120}, 34);
     auto& typer = area.gameObject().addComponent<ActiveText>();
     typer.textArea = &area;
-    typer.strings = cargoBriefings(levels);
+    typer.strings = std::move(briefings);
     typer.speed = 0.04f;  // a quick typewriter: the longest briefing is out in under four seconds
     typer.font = {hr::Font::get("DejaVuSans"), hr::Font::get("DejaVuSans-Bold")};
-    typer.stringIndex = layout;
+    typer.stringIndex = index;
     auto& ask = area.gameObject().addComponent<MissionBriefing>();
     ask.panel = &panel;
-    ask.message = layout;
+    ask.message = index;
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
 #pragma once
-// The mission briefing on the cargo level's instruction panel: a line per layout (where it runs,
+// The mission briefing on a level's instruction panel: for the cargo mode a line per layout (where it runs,
 // how many gates, the load, what to mind on the way) typed out by an ActiveText in a text area of
 // its own, below the controller's instruction text. START works while it types.
 
@@ -32,8 +32,9 @@ private:
     bool asked_ = false;
 };
 
-/// Builds the briefing's text area and its typewriter on the instruction card `card`, and the
-/// component that asks for layout `layout`'s briefing while `panel` is up.
-void buildBriefing(hr::GameObject& card, hr::GameObject& panel, const CargoLevels& levels, int layout);
+/// Builds the briefing's text area and its typewriter (with `briefings`) on the instruction card
+/// `card`, and the component that asks for briefing `index` while `panel` is up. Both modes' level
+/// screens use it.
+void buildBriefing(hr::GameObject& card, hr::GameObject& panel, std::vector<std::string> briefings, int index);
 
 }  // namespace content

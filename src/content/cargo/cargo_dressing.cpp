@@ -253,7 +253,20 @@ void dressCargoLayout(hr::GameObject& level, const CargoLayout& l, const CargoGr
         helicopter(level, l, g);
 }
 
-void buildDarkZones(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, const CargoLook& look,
+BrightLook brightLookOf(const CargoLook& look) {
+    BrightLook b;
+    b.sky = look.sky;
+    b.sun = look.sun;
+    if (look.setting) {
+        b.sunColor = look.setting->sun;
+        b.sunIntensity = look.setting->sunIntensity;
+        b.fog = look.setting->fog;
+        b.fogDensity = look.setting->fogDensity;
+    }
+    return b;
+}
+
+void buildDarkZones(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, const BrightLook& bright,
                     float roadWidth) {
     int serial = 0;
     for (size_t k = 0; k < l.darkZones.size(); ++k) {
@@ -268,16 +281,15 @@ void buildDarkZones(hr::GameObject& level, const CargoLayout& l, const CargoGrou
         auto& trigger = zone.addComponent<hr::BoxCollider>(Vec3{roadWidth + 4, 12, z.length}, Vec3{0, 4, 0});
         trigger.setIsTrigger(true);
 
-        // Bright is the layout's own look; dark is a deep shade of it.
-        const CargoSetting& set = *look.setting;
+        // Bright is the level's own look; dark is a deep shade of it.
         auto& fade = zone.addComponent<AtmoXfade>();
-        fade.skyMat = look.sky;
-        fade.dirLight = look.sun;
+        fade.skyMat = bright.sky;
+        fade.dirLight = bright.sun;
         fade.skyBright = Color{0.5f, 0.5f, 0.5f, 1};
-        fade.lightBright = set.sun;
-        fade.maxLightIntensity = set.sunIntensity;
-        fade.fogBright = set.fog;
-        fade.minFog = set.fogDensity;
+        fade.lightBright = bright.sunColor;
+        fade.maxLightIntensity = bright.sunIntensity;
+        fade.fogBright = bright.fog;
+        fade.minFog = bright.fogDensity;
         const bool tunnelZone = z.kind == "tunnel";
         fade.skyDark = tunnelZone ? Color{0.04f, 0.04f, 0.05f, 1} : Color{0.12f, 0.16f, 0.12f, 1};
         fade.lightDark = tunnelZone ? Color{0.35f, 0.3f, 0.25f, 1} : Color{0.45f, 0.55f, 0.45f, 1};

@@ -8,8 +8,15 @@
 #include "content/cargo/cargo_settings.h"
 #include "content/cargo/cargo_terrain.h"
 
+#include <memory>
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
 namespace hr {
 class GameObject;
+class Light;
+class Material;
 }
 
 namespace content {
@@ -28,8 +35,21 @@ void buildPropGroup(hr::GameObject& level, const CargoLayout& l, const CargoProp
 void dressCargoLayout(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, const CargoSetting& s,
                       float roadWidth);
 
-/// The layout's dark zones under `level`, each fading the look's sky and sun and the scene's fog.
-void buildDarkZones(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, const CargoLook& look,
+/// The bright state a dark zone fades back to: the level's own sky, sun and fog.
+struct BrightLook {
+    std::shared_ptr<hr::Material> sky;
+    hr::Ref<hr::Light> sun;
+    hr::Color sunColor;
+    float sunIntensity = 1;
+    hr::Color fog;
+    float fogDensity = 0.005f;
+};
+/// A cargo layout's bright look, from its setting.
+BrightLook brightLookOf(const CargoLook& look);
+
+/// The layout's dark zones under `level`, each fading the sky, the sun and the scene's fog from
+/// `bright` to a dark set and back.
+void buildDarkZones(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, const BrightLook& bright,
                     float roadWidth);
 
 }  // namespace content

@@ -56,9 +56,7 @@ std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
         for (const hr::Json& p : j["props"].asArray()) l.props.push_back({p["kind"].asText(), origin + readPoint(p["at"])});
         l.cargo = j["cargo"].asText("crate");
         l.setting = j["setting"].asText("farmland");
-        for (const hr::Json& z : j["darkZones"].asArray())
-            l.darkZones.push_back({z["seg"].asInt(), float(z["t"].asDouble(0.5)), float(z["length"].asDouble(50)),
-                                   z["kind"].asText("tunnel")});
+        l.darkZones = readDarkZones(j["darkZones"]);
         l.time = j["time"].asInt(60);
 
         std::string where = "levels/cargo.json: layout " + std::to_string(l.index);
@@ -84,11 +82,10 @@ std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
                 hr::Log::error(where + " has a ramp outside its route");
                 return std::nullopt;
             }
-        for (const CargoDarkZone& z : l.darkZones)
-            if (z.segment < 0 || z.segment + 1 >= int(l.route.size()) || z.length <= 0) {
-                hr::Log::error(where + " has a dark zone outside its route");
-                return std::nullopt;
-            }
+        if (!darkZonesOnRoute(l)) {
+            hr::Log::error(where + " has a dark zone outside its route");
+            return std::nullopt;
+        }
         if (l.setting != "farmland" && l.setting != "quarry" && l.setting != "forest" && l.setting != "dusk") {
             hr::Log::error(where + " has an unknown setting " + l.setting);
             return std::nullopt;
@@ -101,6 +98,19 @@ std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
         return std::nullopt;
     }
     return out;
+}
+
+std::vector<CargoDarkZone> readDarkZones(const hr::Json& list) {
+    std::vector<CargoDarkZone> out;
+    for (const hr::Json& z : list.asArray())
+        out.push_back({z["seg"].asInt(), float(z["t"].asDouble(0.5)), float(z["length"].asDouble(50)), z["kind"].asText("tunnel")});
+    return out;
+}
+
+bool darkZonesOnRoute(const CargoLayout& l) {
+    for (const CargoDarkZone& z : l.darkZones)
+        if (z.segment < 0 || z.segment + 1 >= int(l.route.size()) || z.length <= 0) return false;
+    return true;
 }
 
 std::optional<CargoLevels> loadCargoLevels() {

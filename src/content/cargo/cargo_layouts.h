@@ -9,6 +9,10 @@
 
 #include "platform/core/math.h"
 
+namespace hr {
+class Json;
+}
+
 namespace content {
 
 struct CargoWater {
@@ -66,6 +70,11 @@ struct CargoLevels {
     CargoTerrainSpec terrain;
     std::vector<CargoLayout> layouts;
 };
+
+/// The dark zones of a layout's "darkZones" list (tunnels by default).
+std::vector<CargoDarkZone> readDarkZones(const hr::Json& list);
+/// Whether every dark zone of `l` lies on a segment of its route.
+bool darkZonesOnRoute(const CargoLayout& l);
 
 /// Centre of layout `index`'s square (world x, z).
 hr::Vec2 cargoRegionCenter(int index);

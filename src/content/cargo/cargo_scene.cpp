@@ -60,7 +60,7 @@ void buildCargoScene(hr::World& world) {
     CargoHud hud = buildCargoHud(world, pause);
 
     int layout = ArenaGamePlay::layoutForLevel(hr::Settings::getInt(keys::Level));
-    buildBriefing(hud.InstructionPanel->transform().find("Card")->gameObject(), *hud.InstructionPanel, d.levels, layout);
+    buildBriefing(hud.InstructionPanel->transform().find("Card")->gameObject(), *hud.InstructionPanel, cargoBriefings(d.levels), layout);
     auto& active = world.create("CarActive").addComponent<CarActive>();
     for (const TruckSpec& spec : d.trucks) active.Car.push_back(&buildCargoTruck(world, spec, d.levels, cw, hud, layout));
 }

@@ -293,7 +293,7 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Ca
         for (size_t w = 0; w < l.water.size(); ++w) buildPond(level, int(w), l.water[w], pondSurface(levels, l.water[w]));
         for (size_t r = 0; r < l.ramps.size(); ++r) buildRamp(level, int(r), l, l.ramps[r], ground);
         dressCargoLayout(level, l, ground, setting, roadWidth);
-        buildDarkZones(level, l, ground, look, roadWidth);
+        buildDarkZones(level, l, ground, brightLookOf(look), roadWidth);
 
         level.setActive(false);
         out.Level.push_back(&level);

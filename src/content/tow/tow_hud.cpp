@@ -40,10 +40,11 @@ void buildTowHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     game.tillt->setActive(false);
 
     // --- instruction panel: the countdown starts when it closes -------------------------------------
-    hr::GameObject& ins = modal(canvas, "InstructionPanel", {1100, 640});
+    // Taller than the text needs: the mission briefing types out below it (cargo_briefing).
+    hr::GameObject& ins = modal(canvas, "InstructionPanel", {1100, 760});
     hr::GameObject& insCard = ins.transform().find("Card")->gameObject();
     ui::text(insCard, "Title", "TOW MISSION", ui::kTop, {0, -40}, {900, 110}, 84, palette::kYellow);
-    game.InsText = &ui::text(insCard, "InsText", "", ui::kCenter, {0, 20}, {1000, 300}, 58);
+    game.InsText = &ui::text(insCard, "InsText", "", ui::kCenter, {0, 70}, {1000, 250}, 54);
     bind(ui::button(insCard, "InstructionExit", "START", ui::kBottom, {0, 50}, {420, 150}, palette::kGreen), menu,
          &TowLevelMenu::InstructionExit);
     game.InstructionPanel = &ins;

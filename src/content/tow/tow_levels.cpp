@@ -44,6 +44,7 @@ std::optional<TowLevels> parseTowLevels(const std::string& text) {
         for (const hr::Json& w : j["water"].asArray()) l.water.push_back({origin + readPoint(w["at"]), readPoint(w["size"])});
         for (const hr::Json& p : j["props"].asArray()) l.props.push_back({p["kind"].asText(), origin + readPoint(p["at"])});
         l.time = j["time"].asInt(90);
+        l.darkZones = readDarkZones(j["darkZones"]);
         level.park = j["park"].asInt(-1);
         level.stages.cubeFinish = j["cubeFinish"].asBool(false);
         level.stages.load = j["load"].asBool(false);
@@ -56,6 +57,7 @@ std::optional<TowLevels> parseTowLevels(const std::string& text) {
         };
         const int last = int(l.route.size()) - 1;
         if (l.route.size() < 3) return bad("needs a route of at least three points");
+        if (!darkZonesOnRoute(l)) return bad("has a dark zone outside its route");
         if (int(l.checkpoints.size()) < kTowMinGates || int(l.checkpoints.size()) > kTowMaxGates)
             return bad("needs 3 to 7 checkpoints");
         for (size_t c = 0; c < l.checkpoints.size(); ++c) {

@@ -4,6 +4,8 @@
 
 #include "behaviours/player_truck.h"
 #include "content/cargo/cargo_trucks.h"
+#include "content/cargo/cargo_briefing.h"
+#include "content/tow/tow_briefing.h"
 #include "content/tow/tow_car.h"
 #include "content/tow/tow_hud.h"
 #include "content/tow/tow_levels.h"
@@ -107,6 +109,7 @@ void buildTowScene(hr::World& world) {
     PlayerTruck truck = spawnPlayerTruck(world, towSettingsFor(spec), spawn.position(), spawn.rotation(),
                                          "TowVehicle_" + std::to_string(spec.truck.slot));
     hr::GameObject& root = *truck.rig.root;
+    markPlayerBody(root);  // dark zones know it, and it casts a shadow
 
     // The tow body on the package truck's frame (see truck_builder.cpp for its proportions).
     const hr::TruckSettings s = towSettingsFor(spec);
@@ -162,6 +165,8 @@ void buildTowScene(hr::World& world) {
     hookUp.carRearAxle = {0, 0, car.rearAxle()};
 
     buildTowHud(world, game, menu);
+    buildBriefing(game.InstructionPanel->transform().find("Card")->gameObject(), *game.InstructionPanel,
+                  towBriefings(d.levels), level);
 
     TowStageParts stages;
     stages.game = &game;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/cargo/cargo_dressing.h"
 #include "content/cargo/cargo_world.h"
 #include "content/textures.h"
 #include "content/tow/tow_car.h"
@@ -98,7 +99,15 @@ TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGro
     hr::RenderSettings::setAmbientLight(Color(0.46f, 0.42f, 0.38f));
     hr::GameObject& sun = world.create("Sun");
     sun.transform().setRotation(hr::Quat::euler(38, 60, 0));
-    sun.addComponent<hr::Light>(hr::LightType::Directional, Color(1.0f, 0.88f, 0.72f), 1.1f);
+    auto& sunLight = sun.addComponent<hr::Light>(hr::LightType::Directional, Color(1.0f, 0.88f, 0.72f), 1.1f);
+    // What a dark zone fades back to when the truck drives out.
+    BrightLook bright;
+    bright.sky = hr::RenderSettings::skybox();
+    bright.sun = &sunLight;
+    bright.sunColor = sunLight.color;
+    bright.sunIntensity = sunLight.intensity;
+    bright.fog = hr::RenderSettings::fogColor();
+    bright.fogDensity = hr::RenderSettings::fogDensity();
 
     auto data = std::make_shared<hr::TerrainData>(ground.resolution, Vec3{ground.size, ground.heightRange, ground.size});
     std::vector<float> h01(ground.heights.size());
@@ -167,6 +176,7 @@ TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGro
         }
         int serial = 0;
         for (const CargoProp& p : l.props) buildProps(level, l, p, ground, serial);
+        buildDarkZones(level, l, ground, bright, roadWidth);
         level.setActive(false);
         out.Level.push_back(&level);
 

@@ -58,10 +58,35 @@ std::string dataPath(std::string_view name) {
 }
 
 std::optional<Bytes> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    // In one read of the size the file has (pictures and levels are read at every start).
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    Bytes out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(size_t(st.st_size));
+    uint8_t chunk[65536];
+    for (;;) {
+        if (out.capacity() > out.size()) {  // straight into the reserved space
+            size_t at = out.size();
+            out.resize(out.capacity());
+            ssize_t n = ::read(fd, out.data() + at, out.size() - at);
+            out.resize(at + size_t(std::max<ssize_t>(n, 0)));
+            if (n < 0) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            continue;
+        }
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    ::close(fd);
     return out;
 }
 

@@ -1,0 +1,80 @@
+// The render scale: chosen for the GPU on the first start and kept; a scene drawn at half scale
+// is stretched over the whole frame, so the picture keeps its size and content.
+
+#include "desktop/render_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "desktop/demo_scene.h"
+#include "desktop/desktop_app.h"
+#include "platform/core/files.h"
+#include "platform/core/settings.h"
+#include "platform/core/world.h"
+#include "platform/image/image_decode.h"
+#include "platform/render/texture.h"
+
+namespace rs = desktop::render_scale;
+
+TEST(RenderScale, TheFirstStartChoosesForTheGpuAndLaterStartsKeepTheStoredValue) {
+    EXPECT_EQ(rs::automaticFor("llvmpipe (LLVM 15.0.6, 256 bits)"), rs::kSoftware);
+    EXPECT_EQ(rs::automaticFor("SwiftShader Device"), rs::kSoftware);
+    EXPECT_EQ(rs::automaticFor("Mali-G52"), rs::kHardware);
+
+    ASSERT_FALSE(hr::Settings::hasKey(rs::kKey));
+    EXPECT_EQ(rs::current("llvmpipe"), rs::kSoftware);
+    EXPECT_EQ(hr::Settings::getFloat(rs::kKey), rs::kSoftware);
+    EXPECT_EQ(rs::current("Mali-G52"), rs::kSoftware);  // chosen once, not per GPU name
+
+    struct Case {
+        float stored, used;
+    } cases[] = {{0.75f, 0.75f}, {5.0f, 1.0f}, {0.1f, 0.25f}, {0.0f, 1.0f}, {-2.0f, 1.0f}};
+    for (const Case& c : cases) {
+        hr::Settings::setFloat(rs::kKey, c.stored);
+        EXPECT_EQ(rs::current("llvmpipe"), c.used) << "stored " << c.stored;
+    }
+}
+
+namespace {
+
+std::shared_ptr<hr::Texture> drawDemoAt(float scale, const std::string& path) {
+    hr::Settings::setFloat(rs::kKey, scale);
+    hr::World world;
+    world.build([&](hr::World& w) { desktop::demo::build(w); });
+    {
+        desktop::Session session(world, {});
+        if (!session.ok()) return nullptr;
+        for (int frame = 0; frame < 4; ++frame) {
+            session.pollEvents();
+            world.frame(1.0 / 64.0);
+        }
+        if (!session.saveScreenshot(path)) return nullptr;
+    }
+    auto bytes = hr::files::readFile(path);
+    return bytes ? hr::decodeImage(*bytes).texture : nullptr;
+}
+
+}  // namespace
+
+TEST(RenderScale, AHalfScaleSceneFillsTheWholeFrame) {
+    if (!desktop::displayAvailable()) GTEST_SKIP() << "no display: the pictures need a window";
+    auto full = drawDemoAt(1.0f, testing::TempDir() + "scale-1.png");
+    auto half = drawDemoAt(0.5f, testing::TempDir() + "scale-half.png");
+    ASSERT_TRUE(full && half);
+    ASSERT_EQ(half->width(), full->width());
+    ASSERT_EQ(half->height(), full->height());
+    // Only edges soften: on average the pictures agree closely, in every quarter of the frame
+    // (a scene left in one corner, or not stretched at all, would not).
+    for (int q = 0; q < 4; ++q) {
+        const int x0 = (q % 2) * full->width() / 2, y0 = (q / 2) * full->height() / 2;
+        double sum = 0;
+        int n = 0;
+        for (int y = y0; y < y0 + full->height() / 2; y += 3)
+            for (int x = x0; x < x0 + full->width() / 2; x += 3, ++n) {
+                hr::Color a = full->getPixel(x, y), b = half->getPixel(x, y);
+                sum += (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b)) / 3;
+            }
+        EXPECT_LT(sum / n * 255, 6.0) << "quarter " << q;
+    }
+}
