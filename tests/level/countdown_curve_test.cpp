@@ -23,6 +23,7 @@ struct Run {
     const char* mode;
     int level;
 };
+void PrintTo(const Run& r, std::ostream* os) { *os << r.mode << " level " << r.level; }
 
 std::string playAtHumanPace(const Run& run) {
     char dir[] = "/tmp/haulrush-pace-XXXXXX";
