@@ -40,34 +40,34 @@ std::vector<float> powerCurve(float peakTorque, float revLimit) {
 
 }  // namespace
 
-hr::TruckSettings driveSettings(const TruckSpec& spec) {
+hr::TruckSettings driveSettings(const TruckSpec& truck) {
     hr::TruckSettings s;
-    s.name = spec.name;
-    s.mass = spec.mass;
-    s.wheelbase = spec.wheelbase;
-    s.track = spec.track;
-    s.wheelRadius = spec.wheelRadius;
-    s.bodyColor = spec.body;
-    s.frontWheelDrive = spec.allWheelDrive;
-    s.tyreGrip = 1.0f + 0.15f * float(spec.slot) / 4.0f;
+    s.name = truck.name;
+    s.mass = truck.mass;
+    s.wheelbase = truck.wheelbase;
+    s.track = truck.track;
+    s.wheelRadius = truck.wheelRadius;
+    s.bodyColor = truck.body;
+    s.frontWheelDrive = truck.allWheelDrive;
+    s.tyreGrip = 1.0f + 0.15f * float(truck.slot) / 4.0f;
 
-    s.maxRpm = spec.maxRpm;
-    s.powerCurve = powerCurve(spec.maxTorque, spec.maxRpm);
+    s.maxRpm = truck.maxRpm;
+    s.powerCurve = powerCurve(truck.maxTorque, truck.maxRpm);
     // Reverse a little shorter than first, neutral, then the truck's own forward gears.
-    s.gearRatios = {-0.9f * spec.gears.front(), 0.0f};
-    s.gearRatios.insert(s.gearRatios.end(), spec.gears.begin(), spec.gears.end());
-    s.finalGearRatio = spec.finalDrive;
+    s.gearRatios = {-0.9f * truck.gears.front(), 0.0f};
+    s.gearRatios.insert(s.gearRatios.end(), truck.gears.begin(), truck.gears.end());
+    s.finalGearRatio = truck.finalDrive;
     // The gearbox shifts up at this rpm times (1 + load / 3): about 60 % of the limit under full
     // load, well before the limiter even with the wheels spinning a little.
-    s.shiftUpRpm = int(std::lround(spec.maxRpm * 0.45f));
-    s.shiftDownRpm = int(std::lround(spec.maxRpm * 0.2f));
+    s.shiftUpRpm = int(std::lround(truck.maxRpm * 0.45f));
+    s.shiftDownRpm = int(std::lround(truck.maxRpm * 0.2f));
     return s;
 }
 
-float ratedPowerKw(const TruckSpec& spec) {
+float ratedPowerKw(const TruckSpec& truck) {
     float best = 0;
-    for (float rpm = 1000; rpm <= spec.maxRpm; rpm += 10)
-        best = std::max(best, spec.maxTorque * torqueShare(rpm / spec.maxRpm) * rpm / 9549.0f);
+    for (float rpm = 1000; rpm <= truck.maxRpm; rpm += 10)
+        best = std::max(best, truck.maxTorque * torqueShare(rpm / truck.maxRpm) * rpm / 9549.0f);
     return best;
 }
 

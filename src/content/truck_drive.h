@@ -9,11 +9,11 @@
 
 namespace content {
 
-/// The package settings of `spec`.
-hr::TruckSettings driveSettings(const TruckSpec& spec);
+/// The package settings of `truck`.
+hr::TruckSettings driveSettings(const TruckSpec& truck);
 
 /// The engine's rated power (kW): the peak of the curve its power entries start from (the drive
 /// model's saw tooth reads up to about twice that within a thousand rpm).
-float ratedPowerKw(const TruckSpec& spec);
+float ratedPowerKw(const TruckSpec& truck);
 
 }  // namespace content

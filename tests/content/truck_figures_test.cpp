@@ -23,8 +23,8 @@ struct Measured {
     float topKmh = 0;
 };
 
-Measured flatOut(const content::TruckSpec& spec) {
-    test::TruckDrive d(false, content::driveSettings(spec), {0, spec.wheelRadius + 0.3f, -3900});
+Measured flatOut(const content::TruckSpec& truck) {
+    test::TruckDrive d(false, content::driveSettings(truck), {0, truck.wheelRadius + 0.3f, -3900});
     d.s.ground(0, 8000);
     d.run(1.0);  // settle on the springs
     d.throttle(1);
@@ -43,10 +43,10 @@ TEST(TruckFigures, TopSpeedsAndAccelerationRankAsTheGarageSays) {
     auto trucks = content::loadTrucks();
     ASSERT_TRUE(trucks);
     std::vector<Measured> m;
-    for (const content::TruckSpec& spec : *trucks) {
-        m.push_back(flatOut(spec));
-        std::printf("  %-12s 0-60 km/h %5.2f s   top %6.1f km/h   rated %4.0f kW\n", spec.name.c_str(), m.back().zeroTo60,
-                    m.back().topKmh, content::ratedPowerKw(spec));
+    for (const content::TruckSpec& truck : *trucks) {
+        m.push_back(flatOut(truck));
+        std::printf("  %-12s 0-60 km/h %5.2f s   top %6.1f km/h   rated %4.0f kW\n", truck.name.c_str(), m.back().zeroTo60,
+                    m.back().topKmh, content::ratedPowerKw(truck));
     }
     for (size_t a = 0; a < m.size(); ++a) {
         ASSERT_GT(m[a].zeroTo60, 0) << (*trucks)[a].name << " never reaches 60 km/h";

@@ -65,12 +65,17 @@ TEST(AppLifecycle, BackgroundPausesTheLevelLowMemoryDropsCopiesAndALostContextIs
     ASSERT_TRUE(ArenaGamePlay::ins);
     ArenaGamePlay::ins->InstExit();  // START: the countdown runs
     frames(3);
-    ASSERT_EQ(hr::Time::timeScale(), 1.0f);
-    const size_t copies = session.gpuCopies();
-    ASSERT_GT(copies, 10u);
     auto* pause = world.findObjectOfType<ArenaPauseGame>();
     ASSERT_TRUE(pause);
+    // Other tests' windows on the same display may have taken the focus (which pauses too): play on.
+    if (pause->paused()) {
+        pause->ResumeGame();
+        frames(2);
+    }
+    ASSERT_EQ(hr::Time::timeScale(), 1.0f);
     ASSERT_FALSE(pause->paused());
+    const size_t copies = session.gpuCopies();
+    ASSERT_GT(copies, 10u);
 
     // Home button: the same pause as a lost focus, and nothing drawn meanwhile.
     push(SDL_APP_WILLENTERBACKGROUND);

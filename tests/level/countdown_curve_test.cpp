@@ -1,6 +1,7 @@
 // The countdowns follow the difficulty curve: an ordinary player (the autopilot at human pace)
 // finishes every level with at least 40 % of the countdown left on level 0, falling evenly to 10 %
-// on level 13. scripts/countdowns recomputes the table when the levels or the trucks change.
+// on level 13, in the cargo mode and in the tow mode. scripts/countdowns recomputes the table when
+// the levels or the vehicles change.
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,24 @@
 #include <vector>
 
 #include "content/cargo/cargo_layouts.h"
+#include "content/tow/tow_levels.h"
 #include "level/arena_game_play.h"
 #include "level/level_records.h"
 #include "shell/keys.h"
 
 namespace {
 
-std::string playAtHumanPace(int level) {
+struct Run {
+    const char* mode;
+    int level;
+};
+void PrintTo(const Run& r, std::ostream* os) { *os << r.mode << " level " << r.level; }
+
+std::string playAtHumanPace(const Run& run) {
     char dir[] = "/tmp/haulrush-pace-XXXXXX";
     if (!mkdtemp(dir)) return {};
-    std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --pace human --level " +
-                      std::to_string(level) + " --data-dir " + dir + " 2>/dev/null";
+    std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --pace human --mode " + run.mode +
+                      " --level " + std::to_string(run.level) + " --data-dir " + dir + " 2>/dev/null";
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[512];
@@ -32,24 +40,42 @@ std::string playAtHumanPace(int level) {
     return out;
 }
 
-struct CountdownCurve : ::testing::TestWithParam<int> {};
+int countdownOf(const Run& run) {
+    if (std::string(run.mode) == "tow") {
+        auto tow = content::loadTowLevels();
+        return tow ? tow->levels.at(size_t(run.level)).path.time : -1;
+    }
+    auto cargo = content::loadCargoLevels();
+    return cargo ? cargo->layouts.at(size_t(ArenaGamePlay::layoutForLevel(run.level))).time : -1;
+}
+
+struct CountdownCurve : ::testing::TestWithParam<Run> {};
 
 TEST_P(CountdownCurve, LeavesAnOrdinaryPlayerTheCurvesShareOfTheCountdown) {
-    const int level = GetParam();
-    auto levels = content::loadCargoLevels();
-    ASSERT_TRUE(levels);
-    const int countdown = levels->layouts[size_t(ArenaGamePlay::layoutForLevel(level))].time;
+    const int level = GetParam().level;
+    const int countdown = countdownOf(GetParam());
+    ASSERT_GT(countdown, 0);
 
-    std::string out = playAtHumanPace(level);
+    std::string out = playAtHumanPace(GetParam());
     std::smatch m;
     ASSERT_TRUE(std::regex_search(out, m, std::regex("completed, (\\d+) s left"))) << "level " << level << ": " << out;
     const int left = std::stoi(m[1]);
     EXPECT_GE(double(left) / countdown, level_records::curveShare(level))
-        << "level " << level << ": " << left << " s of " << countdown << " left; run scripts/countdowns";
+        << GetParam().mode << " level " << level << ": " << left << " s of " << countdown
+        << " left; run scripts/countdowns --mode " << GetParam().mode;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, CountdownCurve, ::testing::Range(0, keys::kCargoLevels),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+std::vector<Run> everyLevelOfBothModes() {
+    std::vector<Run> out;
+    for (const char* mode : {"cargo", "tow"})
+        for (int level = 0; level < keys::kCargoLevels; ++level) out.push_back({mode, level});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, CountdownCurve, ::testing::ValuesIn(everyLevelOfBothModes()),
+                         [](const ::testing::TestParamInfo<Run>& info) {
+                             return std::string(info.param.mode) + "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(CountdownCurve, TheHumanPaceIsSlowerThanTheBotOnEveryLevel) {
     // The pace must stand for a real difference: the quick bot keeps more time than the human pace.

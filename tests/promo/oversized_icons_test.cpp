@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -56,6 +57,7 @@ long peakKiBOfAMenuStart(const fs::path& dir) {
     pid_t pid = ::fork();
     if (pid == 0) {
         std::string data = dir.string(), s = script.string();
+        if (!std::freopen("/dev/null", "w", stderr)) ::_exit(126);  // its log says what the test checks
         ::execl(HR_HAULRUSH_BIN, HR_HAULRUSH_BIN, "--headless", "--ads", "off", "--data-dir", data.c_str(), "--promo-url",
                 "http://127.0.0.1:9/promo.json", "--script", s.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);

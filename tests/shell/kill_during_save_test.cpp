@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "level/cargo_level_fixture.h"
 #include "menu/menu_fixture.h"
@@ -35,36 +36,39 @@ struct Level : test::CargoLevelFixture {
     void TestBody() override {}
 };
 
-struct Saved {
-    int coins, truck, missionCheck;
-};
+/// The keys an operation writes, as text, read from the store file.
+using Snapshot = std::function<std::string()>;
 
 class KillDuringSave : public ::testing::Test {
 protected:
     std::string path() const { return hr::files::dataPath("settings.db"); }
 
-    void fresh(const Saved& start) {
+    /// A store file holding only `coins` and `missionCheck`.
+    void fresh(int coins, int missionCheck) {
         Settings::close();
         for (const char* s : {"", "-wal", "-shm"}) fs::remove(path() + s);
         ASSERT_TRUE(Settings::open(path()));
-        Settings::setInt(keys::TotalCoins, start.coins);
-        Settings::setInt(keys::R2_Buy, start.truck);
-        Settings::setInt(keys::MissionCheck, start.missionCheck);
+        Settings::setInt(keys::TotalCoins, coins);
+        Settings::setInt(keys::MissionCheck, missionCheck);
         Settings::close();
     }
 
-    Saved saved() {
+    std::string saved(const Snapshot& snapshot) {
         EXPECT_TRUE(Settings::open(path()));
-        Saved s{Settings::getInt(keys::TotalCoins), Settings::getInt(keys::R2_Buy), Settings::getInt(keys::MissionCheck)};
+        std::string s = snapshot();
         Settings::close();
         return s;
     }
 
-    /// Runs `operation` in children killed at write point 1, 2, ... and checks each outcome; returns
-    /// how many write points the operation passed.
-    int killAtEveryPoint(const Saved& before, const Saved& after, const std::function<void()>& operation) {
+    /// Runs `operation` in children killed at write point 1, 2, ... (point 1 comes before any write,
+    /// so that child leaves the state before the operation) until one runs to its end, and checks
+    /// that every kill left either that state or the end's. Returns the end's state and, in
+    /// `points`, how many write points the operation passed.
+    std::string killAtEveryPoint(int coins, int missionCheck, const Snapshot& snapshot,
+                                 const std::function<void()>& operation, int& points) {
+        std::vector<std::string> seen;
         for (int n = 1; n < 50; ++n) {
-            fresh(before);
+            fresh(coins, missionCheck);
             pid_t pid = ::fork();
             if (pid == 0) {
                 gKillAt = n;
@@ -75,23 +79,33 @@ protected:
             EXPECT_EQ(::waitpid(pid, &status, 0), pid);
             bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
             EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
-            Saved s = saved();
-            bool none = s.coins == before.coins && s.truck == before.truck && s.missionCheck == before.missionCheck;
-            bool whole = s.coins == after.coins && s.truck == after.truck && s.missionCheck == after.missionCheck;
-            EXPECT_TRUE(none || whole) << "killed at write point " << n << ": coins " << s.coins << ", truck "
-                                       << s.truck << ", unlocked " << s.missionCheck;
+            seen.push_back(saved(snapshot));
             if (!killed) {
-                EXPECT_TRUE(whole) << "the operation ran to its end but was not saved whole";
-                return n - 1;
+                points = n - 1;
+                const std::string& none = seen.front();
+                const std::string& whole = seen.back();
+                EXPECT_NE(none, whole) << "the operation saved nothing";
+                for (size_t k = 0; k < seen.size(); ++k)
+                    EXPECT_TRUE(seen[k] == none || seen[k] == whole)
+                        << "killed at write point " << k + 1 << ": " << seen[k] << "\nbefore: " << none
+                        << "\nafter: " << whole;
+                return whole;
             }
         }
         ADD_FAILURE() << "the child never got through";
-        return 0;
+        return {};
     }
 };
 
+std::string coinsTruckUnlock() {
+    return "coins " + std::to_string(Settings::getInt(keys::TotalCoins)) + ", truck " +
+           std::to_string(Settings::getInt(keys::R2_Buy)) + ", unlocked " +
+           std::to_string(Settings::getInt(keys::MissionCheck));
+}
+
 TEST_F(KillDuringSave, BuyingATruckKeepsTheCoinsAndTheTruckTogether) {
-    int points = killAtEveryPoint({1500, 0, 0}, {1500 - 1000, 1, 0}, [this] {
+    int points = 0;
+    std::string after = killAtEveryPoint(1500, 0, coinsTruckUnlock, [this] {
         Garage g;
         g.SetUp();
         ASSERT_TRUE(Settings::open(path()));
@@ -99,12 +113,14 @@ TEST_F(KillDuringSave, BuyingATruckKeepsTheCoinsAndTheTruckTogether) {
         g.menu().Vehicle2_Price = 1000;
         Settings::setWritePointProbe(killAtPoint);
         g.menu().Buy_Vehicle(1);
-    });
+    }, points);
+    EXPECT_EQ(after, "coins 500, truck 1, unlocked 0");
     EXPECT_GE(points, 3);  // the coins, the truck, the commit (and the choice of truck after it)
 }
 
 TEST_F(KillDuringSave, CompletingALevelKeepsThePayAndTheUnlockTogether) {
-    int points = killAtEveryPoint({300, 0, 0}, {300 + 200, 0, 1}, [this] {
+    int points = 0;
+    std::string after = killAtEveryPoint(300, 0, coinsTruckUnlock, [this] {
         Level l;
         l.SetUp();
         ASSERT_TRUE(Settings::open(path()));
@@ -112,9 +128,25 @@ TEST_F(KillDuringSave, CompletingALevelKeepsThePayAndTheUnlockTogether) {
         Settings::setWritePointProbe(killAtPoint);
         l.game->OnGameComplete();
         l.run(2.5);
-        EXPECT_TRUE(l.hud.LevelCompletePanel->activeSelf());
-    });
+    }, points);
+    EXPECT_EQ(after, "coins 500, truck 0, unlocked 1");
     EXPECT_GE(points, 3);  // the coins, the unlock, the commit
+}
+
+TEST_F(KillDuringSave, TheFirstStartKeepsItsDoneMarkOnlyWithTheFirstRunValues) {
+    int points = 0;
+    std::string after = killAtEveryPoint(0, 0, [] {
+        return "first " + std::to_string(Settings::getInt(keys::First1)) + ", sound " +
+               std::to_string(Settings::getFloat(keys::Sound)) + ", name " + Settings::getString(keys::PlayerName);
+    }, [this] {
+        Garage g;
+        g.SetUp();
+        ASSERT_TRUE(Settings::open(path()));
+        Settings::setWritePointProbe(killAtPoint);
+        g.start();
+    }, points);
+    EXPECT_EQ(after, "first 1, sound 1.000000, name Test");
+    EXPECT_GE(points, 5);
 }
 
 }  // namespace

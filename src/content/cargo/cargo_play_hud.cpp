@@ -160,7 +160,7 @@ public:
             auto* rt = c->getComponent<hr::RectTransform>();
             if (!rt) continue;
             const bool top = rt->pivot.y == 1;
-            const float room = units - 30 - (top ? -rt->anchoredPosition.y : 0);
+            const float room = units - 90 - (top ? -rt->anchoredPosition.y : 0);  // room for what sits on a card's rim
             const float k = std::clamp(room / std::max(rt->sizeDelta.y, 1.0f), 0.4f, 1.0f);
             c->transform().setLocalScale({k, k, 1});
         }
@@ -240,7 +240,7 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
     auto& reset = menu.addComponent<TruckReset>();
     reset.Lift = kCargoStartLift;
     hr::Ref<TruckReset> resetRef = &reset;
-    ui::button(canvas, "ResetTruck", "RESET", ui::kTopRight, {-30, -190}, {320, 120}, palette::kOrange)
+    ui::button(canvas, "ResetTruck", "RESET", ui::kTopRight, {-370, -20}, {210, 150}, palette::kOrange)
         .onClick.addListener([resetRef] {
             if (resetRef) resetRef.get()->ResetTruck();
         });
@@ -262,6 +262,11 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
     keysOf.Source = &horn;
     keysOf.Horn = hr::sounds::horn();
     menu.addComponent<DriveSideControls>();
+    // Background music, under the master volume like every sound (so silent while paused or ended).
+    auto& music = menu.addComponent<hr::AudioSource>(hr::sounds::music());
+    music.loop = true;
+    music.volume = 0.3f;
+    music.playOnAwake = true;
 
     // --- the pause card's SETTINGS leaves the pause first ------------------------------------------
     if (hr::GameObject* b = pause.Paused ? child(*pause.Paused, "Card/OpenSettingPannel") : nullptr) {

@@ -23,6 +23,11 @@ void buildMenuScene(hr::World& world) {
     hr::GameObject& voice = world.create("Sound_Source");
     m.Sound_Source = &voice.addComponent<hr::AudioSource>();
     m.Click_Sound = hr::sounds::click();
+    // Background music, under the master volume ("Sound") like every sound.
+    auto& music = world.create("Music").addComponent<hr::AudioSource>(hr::sounds::music());
+    music.loop = true;
+    music.volume = 0.3f;
+    music.playOnAwake = true;
 
     for (const TruckInfo& t : trucks()) {
         if (t.slot == 1) m.Vehicle2_Price = t.price;

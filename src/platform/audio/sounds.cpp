@@ -174,6 +174,39 @@ const std::shared_ptr<AudioClip>& horn() {
     static const auto c = makeHorn();
     return c;
 }
+// Eight bars of an easy-going road tune at 120 beats a minute (C, A minor, F, G; two beats a
+// chord), soft enough to sit under the engine: a triangle pad, a plucked bass on the beat and a
+// bell on the off-beats. Every voice ends inside the loop, so it repeats without a seam.
+std::shared_ptr<AudioClip> makeMusicLoop() {
+    const float beat = 0.5f;
+    auto s = silence(16 * beat);
+    const float chords[4][3] = {{261.6f, 329.6f, 392.0f}, {220.0f, 261.6f, 329.6f}, {174.6f, 220.0f, 261.6f},
+                                {196.0f, 246.9f, 293.7f}};
+    for (int bar = 0; bar < 8; ++bar) {
+        const float* c = chords[bar % 4];
+        const auto first = size_t(float(bar) * 2 * beat * kRate), len = size_t(2 * beat * kRate);
+        for (size_t i = 0; i < len && first + i < s.size(); ++i) {
+            float t = float(i) / kRate, env = std::min(1.0f, t / 0.08f) * std::min(1.0f, (2 * beat - t) / 0.1f);
+            float pad = 0;
+            for (int k = 0; k < 3; ++k) {
+                float ph = std::fmod(c[k] * t, 1.0f);
+                pad += (4 * std::fabs(ph - 0.5f) - 1) * 0.18f;  // triangle
+            }
+            float bt = std::fmod(t, beat);
+            float bass = std::sin(kTwoPi * c[0] * 0.5f * t) * pluck(bt, 0.005f, 0.18f) * 0.5f;
+            s[first + i] += pad * env + bass;
+        }
+        for (int off = 0; off < 2; ++off) bell(s, float(bar) * 2 * beat + (float(off) + 0.5f) * beat, c[2] * 2, 0.12f);
+    }
+    normalize(s, 0.6f);
+    return AudioClip::create("music", std::move(s), kRate);
+}
+
+const std::shared_ptr<AudioClip>& music() {
+    static const auto c = makeMusicLoop();
+    return c;
+}
+
 const std::shared_ptr<AudioClip>& splash() {
     static const auto c = makeSplash();
     return c;
@@ -195,6 +228,7 @@ void generateAll() {
     splash();
     winSting();
     loseSting();
+    music();
 }
 
 }  // namespace hr::sounds

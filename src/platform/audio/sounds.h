@@ -19,5 +19,7 @@ const std::shared_ptr<AudioClip>& horn();       ///< two-tone truck horn, 0.7 s
 const std::shared_ptr<AudioClip>& splash();     ///< falling into water, 0.9 s
 const std::shared_ptr<AudioClip>& winSting();   ///< rising arpeggio, 1.3 s
 const std::shared_ptr<AudioClip>& loseSting();  ///< falling "wah-wah", 1.5 s
+/// Background music, 8 s, loops seamlessly.
+const std::shared_ptr<AudioClip>& music();
 
 }  // namespace hr::sounds

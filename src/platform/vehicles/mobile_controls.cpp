@@ -72,7 +72,10 @@ void MobileControls::setType(int type) {
 float MobileControls::uiScale(float w, float h) { return std::max(0.1f, std::min(w / 1280.0f, h / 720.0f)); }
 
 MobileControls::Layout MobileControls::layout(float w, float h, bool mirrored, float bottomInset) {
-    const float k = uiScale(w, h), margin = 40 * k, bottom = h - bottomInset - 36 * k;
+    // Over a banner the controls shrink so they take at most 60 % of what is left above it, which
+    // keeps the HUD's top row clear (at 1280x720 under a 200 px banner: still 101 px targets).
+    const float k = std::min(uiScale(w, h), 0.6f * (h - bottomInset) / 316.0f), margin = 40 * k;
+    const float bottom = h - bottomInset - 36 * k;
     Layout l;
     l.wheel = {margin, bottom - 280 * k, 280 * k, 280 * k};
     l.left = {margin, bottom - 150 * k, 150 * k, 150 * k};
@@ -166,8 +169,8 @@ void MobileControls::onGui(Gui& gui) {
     PlayerVehicle* me = gameObject().getComponent<PlayerVehicle>();
     if (!shown_ || (me && PlayerVehicle::active() != me)) return;
     const float w = float(world().screenWidth()), h = float(world().screenHeight());
-    const float k = uiScale(w, h);
     const Layout l = layout(w, h, mirrored_, SafeArea::of(world()).insets().bottom);
+    const float k = l.gas.width / 140.0f;  // the layout's own scale
     pedal(gui, l.gas, throttle_ > 0, kGas, "GAS", k);
     pedal(gui, l.brake, throttle_ < 0, kBrake, "BRAKE", k);
     GuiStyle text;

@@ -14,7 +14,8 @@
 // belongs to the pointer that went down on it until that pointer lifts.
 //
 // Layout in screen pixels, top-left origin, sized for thumbs: at 1280x720 the smallest target is
-// 130 px, and everything scales with the smaller of width/1280 and height/720. Mirrored (a
+// 130 px, and everything scales with the smaller of width/1280 and height/720 (and shrinks to fit
+// above a banner that covers the bottom, down to 96 px targets at 1280x720). Mirrored (a
 // right-hand-drive player's choice), the wheel sits on the right and the pedals on the left.
 
 #include "platform/core/component.h"

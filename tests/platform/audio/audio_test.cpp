@@ -121,7 +121,7 @@ TEST(AudioListener, MasterVolumeIsClampedAndBelongsToItsWorld) {
 TEST(Sounds, EveryClipIsAudibleAndNeverClips) {
     for (const auto* c :
          {&hr::sounds::click(), &hr::sounds::checkpoint(), &hr::sounds::engineLoop(), &hr::sounds::horn(),
-          &hr::sounds::splash(), &hr::sounds::winSting(), &hr::sounds::loseSting()}) {
+          &hr::sounds::splash(), &hr::sounds::winSting(), &hr::sounds::loseSting(), &hr::sounds::music()}) {
         const auto& s = (*c)->samples();
         ASSERT_FALSE(s.empty()) << (*c)->name();
         double energy = 0;
@@ -137,13 +137,15 @@ TEST(Sounds, EveryClipIsAudibleAndNeverClips) {
     EXPECT_EQ(&hr::sounds::click(), &hr::sounds::click());  // made once
 }
 
-TEST(Sounds, EngineLoopJoinsItsEndToItsStartWithoutAJump) {
-    const auto& s = hr::sounds::engineLoop()->samples();
-    // The step from the last sample back to the first is no bigger than a typical step inside.
-    float wrap = std::fabs(s.front() - s.back());
-    float typical = 0;
-    for (size_t i = 1; i < s.size(); ++i) typical = std::max(typical, std::fabs(s[i] - s[i - 1]));
-    EXPECT_LE(wrap, typical);
+TEST(Sounds, LoopsJoinTheirEndToTheirStartWithoutAJump) {
+    for (const auto* c : {&hr::sounds::engineLoop(), &hr::sounds::music()}) {
+        const auto& s = (*c)->samples();
+        // The step from the last sample back to the first is no bigger than a typical step inside.
+        float wrap = std::fabs(s.front() - s.back());
+        float typical = 0;
+        for (size_t i = 1; i < s.size(); ++i) typical = std::max(typical, std::fabs(s[i] - s[i - 1]));
+        EXPECT_LE(wrap, typical) << (*c)->name();
+    }
 }
 
 }  // namespace
