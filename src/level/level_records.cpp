@@ -20,21 +20,26 @@ int starsFor(int level, int timeLeft, int countdown) {
     return 1;
 }
 
-std::string starsKey(int level) { return "hr.Stars_" + std::to_string(level); }
-std::string bestTimeKey(int level) { return "hr.BestTime_" + std::to_string(level); }
-
-Record read(int level) {
-    return {std::clamp(hr::Settings::getInt(starsKey(level)), 0, 3), std::max(0, hr::Settings::getInt(bestTimeKey(level)))};
+std::string starsKey(int level, Mode mode) {
+    return (mode == Mode::Tow ? "hr.TowStars_" : "hr.Stars_") + std::to_string(level);
+}
+std::string bestTimeKey(int level, Mode mode) {
+    return (mode == Mode::Tow ? "hr.TowBestTime_" : "hr.BestTime_") + std::to_string(level);
 }
 
-void recordCompletion(int level, int timeLeft, int countdown) {
-    if (level < 0 || level >= keys::kCargoLevels) return;
-    const Record old = read(level);
+Record read(int level, Mode mode) {
+    return {std::clamp(hr::Settings::getInt(starsKey(level, mode)), 0, 3),
+            std::max(0, hr::Settings::getInt(bestTimeKey(level, mode)))};
+}
+
+void recordCompletion(int level, int timeLeft, int countdown, Mode mode) {
+    if (level < 0 || level >= keys::kCargoLevels) return;  // both modes have fourteen levels
+    const Record old = read(level, mode);
     const int stars = starsFor(level, timeLeft, countdown);
     // A finish with no second used still counts as one second, so 0 keeps meaning "never".
     const int used = std::max(1, countdown - std::max(0, timeLeft));
-    if (stars > old.stars) hr::Settings::setInt(starsKey(level), stars);
-    if (old.bestSeconds == 0 || used < old.bestSeconds) hr::Settings::setInt(bestTimeKey(level), used);
+    if (stars > old.stars) hr::Settings::setInt(starsKey(level, mode), stars);
+    if (old.bestSeconds == 0 || used < old.bestSeconds) hr::Settings::setInt(bestTimeKey(level, mode), used);
 }
 
 std::string clock(int seconds) {

@@ -1,6 +1,7 @@
 #include "tow/game_play.h"
 
 #include "ads/ads_script.h"
+#include "level/level_records.h"
 #include "level/level_rules.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -134,7 +135,14 @@ void GamePlay::OnGameOver() {
 }
 
 void GamePlay::ended(const char* reason) {
-    if (endReason_.empty()) endReason_ = reason;
+    if (!endReason_.empty()) return;
+    endReason_ = reason;
+    // Every way to finish a tow level passes here: its stars and best time are kept at once.
+    if (endReason_ == "completed") {
+        const int level = hr::Settings::getInt(keys::Level);
+        if (level >= 0 && size_t(level) < SetLevelTime.size())
+            level_records::recordCompletion(level, LevelTime, SetLevelTime[size_t(level)], level_records::Mode::Tow);
+    }
 }
 
 void GamePlay::updateCounterText() {

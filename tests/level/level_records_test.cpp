@@ -1,6 +1,6 @@
 // Stars and best times: how many stars a finish earns against the difficulty curve, a record that
 // only ever gets better, and stars and best time still there after a restart of the game, on the
-// result panel and on the level tile.
+// result panel and on the level tile; the tow levels keep records of their own.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,28 @@ std::string valueOf(const std::string& out, const std::string& what) {
     if (at == std::string::npos) return "(missing)";
     at += what.size() + 3;
     return out.substr(at, out.find('\n', at) - at);
+}
+
+TEST(LevelRecords, TowLevelsKeepRecordsOfTheirOwn) {
+    hr::Settings::deleteAll();
+    level_records::recordCompletion(4, 50, 100, level_records::Mode::Tow);
+    EXPECT_EQ(hr::Settings::getInt("hr.TowStars_4"), 3);
+    EXPECT_EQ(hr::Settings::getInt("hr.TowBestTime_4"), 50);
+    EXPECT_EQ(level_records::read(4).stars, 0) << "the cargo level 4 is another level";
+}
+
+TEST(LevelRecords, AWonTowLevelIsRecordedAndSurvivesTheRun) {
+    char dir[] = "/tmp/haulrush-records-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --mode tow --level 0 --data-dir " +
+                            dir + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_TRUE(hr::Settings::open(std::string(dir) + "/settings.db"));
+    EXPECT_GE(hr::Settings::getInt("hr.TowStars_0"), 1);
+    EXPECT_GT(hr::Settings::getInt("hr.TowBestTime_0"), 0);
+    EXPECT_EQ(hr::Settings::getInt("hr.Stars_0"), 0);
+    hr::Settings::close();
+    std::system(("rm -rf " + std::string(dir)).c_str());
 }
 
 TEST(LevelRecords, StarsAndTheBestTimeSurviveARestart) {

@@ -164,3 +164,36 @@ TEST_F(TowStageScene, TheCrateRidesOnTheBedAndFailsTheLevelWhenItSlidesOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// The vehicle is held still at the end point and at the lift: the crate stays on, so a won level
+// never shows the load's failure panel as well.
+TEST_F(TowStageScene, HoldingTheVehicleAtAFinishKeepsTheCrateOnTheBed) {
+    struct Case {
+        int level;
+        const char* spot;
+    };
+    for (const Case& c : {Case{4, "Level_4/EndPoint"}, Case{10, "Level_10/ThirdCheck"}}) {
+        SCOPED_TRACE(c.level);
+        GamePlay& game = start(c.level, 13);
+        world.runFor(2.0, kFrame);
+        hr::GameObject& crate = obj("Crate");
+        const hr::Vec3 onBed = game.transform().inverseTransformPoint(crate.transform().position());
+        // Carried there with the crate, as a careful drive would bring it.
+        hr::GameObject& spot = obj(c.spot);
+        spot.setActive(true);
+        game.transform().setPosition(spot.transform().position() + hr::Vec3{0, 1.0f, 0});
+        game.transform().setRotation(spot.transform().rotation());
+        crate.transform().setPosition(game.transform().transformPoint(onBed));
+        crate.transform().setRotation(game.transform().rotation());
+        hr::Ref<hr::GameObject> reached = &spot;
+        world.runFor(1.0, kFrame);
+        EXPECT_FALSE(reached);  // taken on arrival
+        world.runFor(3.0, kFrame);
+        EXPECT_FALSE(obj("nextcarefull").activeSelf());
+        EXPECT_NE(game.endReason(), "load");
+    }
+}
+
+}  // namespace

@@ -63,7 +63,7 @@ TEST_P(LiftWalk, StepsEveryTenthOfASecondUntilItReachesOrCrossesZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slider, LiftWalk,
-    ::testing::Values(WalkCase{"lowering from 12", -20, 20, 12, {7, 2, -3}}, WalkCase{"raising from -12", -20, 20, -12, {-7, -2, 3}},
+    ::testing::Values(WalkCase{"lowering from 12", -20, 20, 12, {7, 2, -3}}, WalkCase{"raising from minus 12", -20, 20, -12, {-7, -2, 3}},
                       WalkCase{"lowering onto a range that ends at zero", 0, 20, 12, {7, 2, 0}},
                       WalkCase{"raising onto a range that ends at zero", -20, 0, -12, {-7, -2, 0}}),
     [](const auto& info) { return test::caseName(info.param.name); });

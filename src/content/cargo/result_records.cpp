@@ -13,23 +13,29 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 #include "shell/keys.h"
+#include "tow/game_play.h"
 
 namespace content {
 namespace ui = hr::ui;
 
 void ResultRecords::onEnable() {
-    const ArenaGamePlay* game = ArenaGamePlay::ins.get();
     const int level = hr::Settings::getInt(keys::Level);
     int stars = 0;
-    if (game && size_t(game->LevelCheck) < game->SetLevelTime.size())
+    if (mode == level_records::Mode::Tow) {
+        if (const GamePlay* game = GamePlay::ins.get(); game && size_t(level) < game->SetLevelTime.size())
+            stars = level_records::starsFor(level, game->LevelTime, game->SetLevelTime[size_t(level)]);
+    } else if (const ArenaGamePlay* game = ArenaGamePlay::ins.get();
+               game && size_t(game->LevelCheck) < game->SetLevelTime.size()) {
         stars = level_records::starsFor(level, game->LevelTime, game->SetLevelTime[size_t(game->LevelCheck)]);
+    }
     content::menu::showStars(star, stars);
-    const level_records::Record r = level_records::read(level);
+    const level_records::Record r = level_records::read(level, mode);
     if (best) best->text = r.bestSeconds > 0 ? "BEST TIME " + level_records::clock(r.bestSeconds) : "";
 }
 
-void addResultRecords(hr::GameObject& card) {
+void addResultRecords(hr::GameObject& card, level_records::Mode mode) {
     auto& records = card.addComponent<ResultRecords>();
+    records.mode = mode;
     // Three stars sitting on the card's top edge, the middle one raised.
     for (int k = 0; k < 3; ++k) {
         const float x = -150.0f + 150.0f * float(k), y = k == 1 ? 70.0f : 40.0f, size = k == 1 ? 150.0f : 120.0f;

@@ -17,9 +17,9 @@ void showStars(const std::array<hr::Ref<hr::Image>, 3>& star, int lit) {
         if (hr::Image* s = star[size_t(k)].get()) s->color = k < lit ? hr::Color::white() : hr::Color(0.15f, 0.17f, 0.22f, 0.75f);
 }
 
-void LevelTileRecords::addTile(hr::GameObject& tile) {
+void LevelTileRecords::addTile(hr::GameObject& tile, float starsAt) {
     Tile t;
-    auto& rowImage = ui::image(tile, "Stars", ui::kBottom, {0, 22}, {150, 44}, hr::Color::clear());
+    auto& rowImage = ui::image(tile, "Stars", ui::kBottom, {0, starsAt}, {150, 44}, hr::Color::clear());
     rowImage.raycastTarget = false;
     hr::GameObject& row = rowImage.gameObject();
     for (int k = 0; k < 3; ++k) {
@@ -38,7 +38,7 @@ void LevelTileRecords::addTile(hr::GameObject& tile) {
 
 void LevelTileRecords::onEnable() {
     for (size_t level = 0; level < tiles.size(); ++level) {
-        const level_records::Record r = level_records::read(int(level));
+        const level_records::Record r = level_records::read(int(level), mode);
         Tile& t = tiles[level];
         if (t.stars) t.stars->setActive(r.stars > 0);
         showStars(t.star, r.stars);

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "level/level_records.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -25,9 +26,11 @@ public:
         hr::Ref<hr::Text> best;
     };
     std::vector<Tile> tiles;  ///< by level number
+    level_records::Mode mode = level_records::Mode::Cargo;
 
-    /// Adds the row and the best-time line to the tile of the next level.
-    void addTile(hr::GameObject& tile);
+    /// Adds the row (`starsAt` above the tile's bottom) and the best-time line to the tile of the
+    /// next level.
+    void addTile(hr::GameObject& tile, float starsAt = 22);
     void onEnable() override;
 };
 

@@ -1,5 +1,6 @@
 #include "content/tow/tow_hud.h"
 
+#include "content/cargo/result_records.h"
 #include "content/hud_parts.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
@@ -72,6 +73,7 @@ void buildTowHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     game.NextBtn =
         &bind(ui::button(dCard, "Next", "NEXT", ui::kBottom, {380, 60}, {320, 150}, palette::kGreen), menu, &TowLevelMenu::Next)
              .gameObject();
+    addResultRecords(dCard, level_records::Mode::Tow);
     done.setActive(false);
     game.LevelCompletePanel = &done;
 

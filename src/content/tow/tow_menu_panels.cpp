@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/ads_script.h"
+#include "content/menu/level_tile_records.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/progress_fill.h"
@@ -194,6 +195,8 @@ void buildTowLevelPanel(hr::GameObject& canvas, levelSelection& m) {
     hr::Ref<hr::GameObject>* pages[] = {&m.one, &m.two, &m.three};
     const char* pageNames[] = {"one", "two", "three"};
     const hr::Vec2 size{280, 300};
+    auto& records = panel.addComponent<LevelTileRecords>();
+    records.mode = level_records::Mode::Tow;
     for (int p = 0; p < 3; ++p) {
         hr::GameObject& page = group(panel, pageNames[p]);
         *pages[p] = &page;
@@ -219,6 +222,7 @@ void buildTowLevelPanel(hr::GameObject& canvas, levelSelection& m) {
             o.transform().find("Text")->gameObject().getComponent<hr::RectTransform>()->anchoredPosition = {0, 16};
             o.transform().find("Text")->gameObject().getComponent<hr::Text>()->fontSize = 96;
             bindCall(b, m, [k](levelSelection& menu) { menu.setlevel(k); });
+            records.addTile(o, 66);
             m.b.push_back(&o);
         }
         page.setActive(p == 0);
