@@ -7,7 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +40,19 @@ std::string playAtHumanPace(const Run& run) {
     return out;
 }
 
+// The levels an autoplay report completed, with their seconds left ("level N: completed, T s left"),
+// read without std::regex (GCC 12 warns inside it in the sanitizer build).
+std::vector<std::pair<int, int>> completedLevels(const std::string& report) {
+    std::vector<std::pair<int, int>> out;
+    std::istringstream in(report);
+    std::string line;
+    while (std::getline(in, line)) {
+        int level = -1, left = -1;
+        if (std::sscanf(line.c_str(), "level %d: completed, %d s left", &level, &left) == 2) out.push_back({level, left});
+    }
+    return out;
+}
+
 int countdownOf(const Run& run) {
     if (std::string(run.mode) == "tow") {
         auto tow = content::loadTowLevels();
@@ -57,9 +70,9 @@ TEST_P(CountdownCurve, LeavesAnOrdinaryPlayerTheCurvesShareOfTheCountdown) {
     ASSERT_GT(countdown, 0);
 
     std::string out = playAtHumanPace(GetParam());
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(out, m, std::regex("completed, (\\d+) s left"))) << "level " << level << ": " << out;
-    const int left = std::stoi(m[1]);
+    const auto completed = completedLevels(out);
+    ASSERT_EQ(completed.size(), 1u) << "level " << level << ": " << out;
+    const int left = completed[0].second;
     EXPECT_GE(double(left) / countdown, level_records::curveShare(level))
         << GetParam().mode << " level " << level << ": " << left << " s of " << countdown
         << " left; run scripts/countdowns --mode " << GetParam().mode;
@@ -94,12 +107,11 @@ TEST(CountdownCurve, TheHumanPaceIsSlowerThanTheBotOnEveryLevel) {
     };
     std::string bot = run("bot"), human = run("human");
     std::system(("rm -rf " + std::string(dir)).c_str());
-    std::regex line("level (\\d+): completed, (\\d+) s left");
     std::vector<int> botLeft(keys::kCargoLevels, -1), humanLeft(keys::kCargoLevels, -1);
-    for (std::sregex_iterator it(bot.begin(), bot.end(), line), end; it != end; ++it)
-        botLeft[size_t(std::stoi((*it)[1]))] = std::stoi((*it)[2]);
-    for (std::sregex_iterator it(human.begin(), human.end(), line), end; it != end; ++it)
-        humanLeft[size_t(std::stoi((*it)[1]))] = std::stoi((*it)[2]);
+    for (auto [level, left] : completedLevels(bot))
+        if (level >= 0 && level < keys::kCargoLevels) botLeft[size_t(level)] = left;
+    for (auto [level, left] : completedLevels(human))
+        if (level >= 0 && level < keys::kCargoLevels) humanLeft[size_t(level)] = left;
     for (int level = 0; level < keys::kCargoLevels; ++level)
         EXPECT_GT(botLeft[size_t(level)], humanLeft[size_t(level)] + 3) << "level " << level;
 }

@@ -257,17 +257,20 @@ TEST_F(TowLevel, ThePauseAndResultButtonsPauseRetryGoHomeAndOnToTheNextTowLevel)
     EXPECT_FLOAT_EQ(hr::AudioListener::volume(), 0.7f);
 
     // Each button leaves the scene (the level is built again for the next one).
+    // (plain functions, not member pointers: the sanitizer build's vptr check misreads those)
     struct Leave {
-        void (TowLevelMenu::*op)();
+        void (*op)(TowLevelMenu&);
         int levelLoads, menuLoads, level;
     };
-    const Leave ways[] = {{&TowLevelMenu::RetryGame, 1, 0, 6}, {&TowLevelMenu::Next, 2, 0, 7}, {&TowLevelMenu::Home, 2, 1, 6}};
+    const Leave ways[] = {{[](TowLevelMenu& m) { m.RetryGame(); }, 1, 0, 6},
+                          {[](TowLevelMenu& m) { m.Next(); }, 2, 0, 7},
+                          {[](TowLevelMenu& m) { m.Home(); }, 2, 1, 6}};
     for (const Leave& w : ways) {
         world.clear();
         levels.clear();
         cars.clear();
         build(6);
-        (menu->*w.op)();
+        w.op(*menu);
         world.frame(kFrame);
         EXPECT_EQ(levelLoads, w.levelLoads);
         EXPECT_EQ(menuLoads, w.menuLoads) << "home is the tow menu";
