@@ -7,7 +7,8 @@
 //   R                                                       RESET the truck
 //   H                                                       the horn
 // A pause comes only while the level is there to drive: not over the mission card, the result
-// panels or the ad overlays, which have their own buttons.
+// panels or the ad overlays, which have their own buttons. The same keys serve both modes: the
+// cargo level's pause menu (Pause) or the tow level's (TowMenu), whichever the scene set.
 
 #include <vector>
 
@@ -21,11 +22,13 @@ class AudioSource;
 }  // namespace hr
 
 class ArenaPauseGame;
+class TowLevelMenu;
 class TruckReset;
 
 class LevelKeys : public hr::Component {
 public:
     hr::Ref<ArenaPauseGame> Pause;
+    hr::Ref<TowLevelMenu> TowMenu;
     hr::Ref<TruckReset> Reset;
     /// Panels and overlays that cover the level (no pause by key while one is up).
     std::vector<hr::Ref<hr::GameObject>> Covers;
@@ -36,4 +39,7 @@ public:
 
 private:
     bool covered() const;
+    void escape();
+    void pauseWithoutAd();
+    bool paused() const;
 };

@@ -3,55 +3,55 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "level/arena_game_play.h"
+#include "level/running_level.h"
 #include "level/truck_reset.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/script/script_runner.h"
 #include "platform/ui/safe_area.h"
 #include "platform/vehicles/mobile_controls.h"
+#include "tow/tow_hook_up.h"
 
 namespace {
 
 constexpr const char* kNoLevel = "no level is running";
 
-hr::GameObject* nextTarget(hr::World& w, const ArenaGamePlay& g) {
-    if (g.i >= 0 && g.i < int(g.CheckPoint.size()))
-        if (hr::GameObject* gate = g.CheckPoint[size_t(g.i)].get(); gate && !gate->destroying()) return gate;
-    if (hr::GameObject* zone = w.findWithTag("Bus_Park")) return zone;
-    return w.findWithTag("comleting");
-}
-
 std::optional<std::string> truckQuery(hr::World& w, const std::string& what, std::string& err) {
-    ArenaGamePlay* g = ArenaGamePlay::ins.get();
-    if (!g) {
+    RunningLevel run;
+    if (!RunningLevel::current(run)) {
         err = kNoLevel;
         return std::nullopt;
     }
-    const hr::Transform& t = g->transform();
+    const hr::Transform& t = run.vehicle->transform();
     if (what == "yaw") return std::to_string(int(std::lround(t.eulerAngles().y)));
     if (what == "upright") return t.up().y > 0.9f ? "true" : "false";
     if (what == "kmh") {
-        auto* body = g->gameObject().getComponent<hr::Rigidbody>();
+        auto* body = run.vehicle->getComponent<hr::Rigidbody>();
         return std::to_string(body ? int(std::lround(body->velocity().length() * 3.6f)) : 0);
     }
     if (what == "from-start") {
-        int k = g->LevelCheck;
-        if (k < 0 || k >= int(g->PlayerStartingPoint.size()) || !g->PlayerStartingPoint[size_t(k)]) {
+        const int k = run.levelCheck;
+        if (k < 0 || k >= int(run.starts->size()) || !(*run.starts)[size_t(k)]) {
             err = "the layout has no start";
             return std::nullopt;
         }
-        hr::Vec3 d = t.position() - g->PlayerStartingPoint[size_t(k)]->transform().position();
+        hr::Vec3 d = t.position() - (*run.starts)[size_t(k)]->transform().position();
         return std::to_string(int(std::lround(std::sqrt(d.x * d.x + d.z * d.z))));
     }
     if (what == "facing-next") {
-        hr::GameObject* next = nextTarget(w, *g);
+        hr::GameObject* next = run.nextTarget(w);
         if (!next) return "false";
         hr::Vec3 d = next->transform().position() - t.position(), f = t.forward();
         float a = std::remainder(std::atan2(d.x, d.z) - std::atan2(f.x, f.z), 2 * hr::kPi);
         return std::fabs(a) < 15 * hr::kDeg2Rad ? "true" : "false";
     }
-    err = "truck needs upright|kmh|yaw|from-start|facing-next";
+    if (what == "car-gap") {  // metres from the vehicle to the car in tow (-1: none in tow)
+        auto* hook = w.findObjectOfType<TowHookUp>();
+        if (!hook || !hook->car()) return "-1";
+        hr::Vec3 d = hook->car()->transform().position() - t.position();
+        return std::to_string(int(std::lround(d.length())));
+    }
+    err = "truck needs upright|kmh|yaw|from-start|facing-next|car-gap";
     return std::nullopt;
 }
 
@@ -98,11 +98,11 @@ void registerLevelScript(hr::ScriptRunner& runner) {
         else in.touchDown(int(id), p);
     });
     runner.addCommand("truck", [](hr::ScriptCommand& cmd) {
-        ArenaGamePlay* g = ArenaGamePlay::ins.get();
-        if (!g) return cmd.error(kNoLevel);
+        RunningLevel run;
+        if (!RunningLevel::current(run)) return cmd.error(kNoLevel);
         if (cmd.args.size() != 1 || (cmd.args[0] != "tip" && cmd.args[0] != "water"))
             return cmd.error("truck needs tip|water");
-        hr::Transform& t = g->transform();
+        hr::Transform& t = run.vehicle->transform();
         if (cmd.args[0] == "tip") {
             hr::Vec3 e = t.rotation().eulerAngles();
             t.setPosition(t.position() + hr::Vec3{0, 1.2f, 0});
@@ -117,7 +117,7 @@ void registerLevelScript(hr::ScriptRunner& runner) {
             if (!nearest) return cmd.error("this level has no water");
             t.setPosition(nearest->transform().position() + hr::Vec3{0, 0.3f, 0});  // inside the pond's trigger
         }
-        if (auto* body = g->gameObject().getComponent<hr::Rigidbody>()) {
+        if (auto* body = run.vehicle->getComponent<hr::Rigidbody>()) {
             body->setVelocity({});
             body->setAngularVelocity({});
         }
@@ -128,13 +128,13 @@ void registerLevelScript(hr::ScriptRunner& runner) {
     });
     runner.addQuery("truck", [](hr::World& w, const std::string& arg, std::string& err) { return truckQuery(w, arg, err); });
     runner.addQuery("level", [](hr::World& w, const std::string& arg, std::string& err) -> std::optional<std::string> {
-        ArenaGamePlay* g = ArenaGamePlay::ins.get();
-        if (!g) {
+        RunningLevel run;
+        if (!RunningLevel::current(run)) {
             err = kNoLevel;
             return std::nullopt;
         }
-        if (arg == "reason") return g->endReason();
-        if (arg == "time") return std::to_string(g->LevelTime);
+        if (arg == "reason") return run.endReason;
+        if (arg == "time") return std::to_string(*run.levelTime);
         if (arg == "resets") {
             TruckReset* r = w.findObjectOfType<TruckReset>();
             return std::to_string(r ? r->resets() : 0);

@@ -1,16 +1,18 @@
 #pragma once
 // Recovery: RESET (the HUD button or the R key) puts a truck stuck in a ditch or lying on its side
 // back on its wheels at the last gate it passed (the start before the first), facing the next
-// target, for a few seconds off the countdown. In a delivery level the load goes back on the bed.
+// target, for a few seconds off the countdown. In a delivery level the load goes back on the bed; in
+// a tow level a car in tow comes along on its hitch, and a crate on the bed goes back on it.
 //
 // It never opens a way round the level's rules: there is no reset before the countdown runs, while
-// the truck stands frozen in the pick-up zone, or once the level's end (water, time, a dropped load,
-// the finish) has begun. The penalty never takes the countdown below 1, so the clock still ends the
+// the truck stands frozen in the pick-up zone or for the hook-up, once the tow level's lift stage has
+// begun, or once the level's end (water, time, a dropped load, the finish) has begun. The penalty never takes the countdown below 1, so the clock still ends the
 // level at its own moment and never shows 0.
 
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
@@ -47,6 +49,10 @@ private:
     bool cargoKnown_ = false;  // the load's place on the bed, taken when the countdown starts
     hr::Vec3 cargoLocal_;
     hr::Quat cargoTurn_;
+    bool towKnown_ = false;  // the car in tow, where its hitch holds it behind the vehicle
+    hr::Ref<hr::GameObject> towed_;
+    hr::Vec3 towedLocal_;
+    hr::Quat towedTurn_;
     float penaltyLeft_ = 0;
     int resets_ = 0;
 };

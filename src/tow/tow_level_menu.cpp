@@ -23,6 +23,12 @@ void TowLevelMenu::PauseGame() {
     hr::AudioListener::setVolume(0);
 }
 
+void TowLevelMenu::PauseWithoutAd() {
+    hr::Time::setTimeScale(kHeld);
+    if (Paused) Paused->setActive(true);
+    hr::AudioListener::setVolume(0);
+}
+
 void TowLevelMenu::ResumeGame() {
     if (Paused) Paused->setActive(false);
     hideBigBanner();

@@ -18,6 +18,13 @@ public:
     void Next();
     void InstructionExit();
 
+    // --- beside the buttons ----------------------------------------------------------------------
+    /// The pause the player did not ask for (the game lost focus): the same held level and pause
+    /// panel as PauseGame, but no banner, so coming back shows the game, not an ad.
+    void PauseWithoutAd();
+    /// Whether the level is held under the pause panel.
+    bool paused() const { return Paused && Paused->activeSelf(); }
+
     /// The tow scenes, loaded by name.
     static constexpr const char* kLevelScene = "Gameplay";
     static constexpr const char* kMenuScene = "main";

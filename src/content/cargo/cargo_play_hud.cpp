@@ -6,6 +6,7 @@
 
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_world.h"
+#include "content/drive_readout.h"
 #include "level/arena_game_play.h"
 #include "level/arena_pause_game.h"
 #include "level/level_keys.h"
@@ -38,66 +39,6 @@ hr::GameObject* child(hr::GameObject& root, const char* path) {
     hr::Transform* t = root.transform().find(path);
     return t ? &t->gameObject() : nullptr;
 }
-
-// What the truck drives to now: the next gate, else the final zone.
-hr::GameObject* currentTarget(hr::World& w, const ArenaGamePlay& g) {
-    if (g.i >= 0 && g.i < int(g.CheckPoint.size()))
-        if (hr::GameObject* gate = g.CheckPoint[size_t(g.i)].get(); gate && !gate->destroying()) return gate;
-    if (hr::GameObject* zone = w.findWithTag("Bus_Park")) return zone;
-    return w.findWithTag("comleting");
-}
-
-// Speed and distance under the level, and a flat arrow above them that turns with the view: the
-// truck's own 3D arrow is hidden by the cab from the bonnet camera and thin seen from the side.
-class DriveReadout : public hr::Component {
-public:
-    hr::Ref<hr::Text> Speed, Distance;
-    hr::Ref<hr::GameObject> Panel;
-
-    void onUpdate() override {
-        ArenaGamePlay* g = ArenaGamePlay::ins.get();
-        if (!g) return;
-        if (auto* body = g->gameObject().getComponent<hr::Rigidbody>(); body && Speed)
-            Speed->text = std::to_string(int(std::lround(body->velocity().length() * 3.6f))) + " km/h";
-        hr::GameObject* t = currentTarget(world(), *g);
-        bearing_ = -1;
-        if (t && Distance) {
-            hr::Vec3 d = t->transform().position() - g->transform().position();
-            Distance->text = std::to_string(int(std::lround(std::sqrt(d.x * d.x + d.z * d.z)))) + " m";
-            if (hr::Camera* cam = hr::Camera::main()) {
-                hr::Vec3 f = cam->transform().forward();
-                float view = std::atan2(f.x, f.z), to = std::atan2(d.x, d.z);
-                bearing_ = std::remainder(to - view, 2 * hr::kPi);
-                hasBearing_ = true;
-            }
-        } else if (Distance) {
-            Distance->text = "";
-            hasBearing_ = false;
-        }
-    }
-
-    void onGui(hr::Gui& gui) override {
-        ArenaGamePlay* g = ArenaGamePlay::ins.get();
-        if (!g || !g->ArrowOn || !hasBearing_ || !Panel || !Panel->activeInHierarchy() || !hr::MobileControls::shown())
-            return;
-        // Just above the speed pill, wherever the safe area put it.
-        const float h = float(world().screenHeight());
-        const hr::Rect pill = hr::ui::screenRectOf(*Panel);
-        const float s = pill.height / 130.0f;  // pixels per canvas unit
-        const hr::Vec2 c{pill.x + pill.width / 2, h - (pill.y + pill.height) - 85 * s};
-        const float r = 70 * s, a = bearing_;
-        auto at = [&](float x, float y) {  // (x right, y forward) turned by the bearing, screen y down
-            return hr::Vec2{c.x + (x * std::cos(a) + y * std::sin(a)) * r, c.y - (-x * std::sin(a) + y * std::cos(a)) * r};
-        };
-        gui.circle(c, r * 1.15f, {0.08f, 0.1f, 0.16f, 0.7f});
-        gui.polygon({at(0, 0.95f), at(0.7f, -0.6f), at(0, -0.25f)}, hr::Color::hex(0x3cff5a));
-        gui.polygon({at(0, 0.95f), at(0, -0.25f), at(-0.7f, -0.6f)}, hr::Color::hex(0x24c040));
-    }
-
-private:
-    float bearing_ = 0;
-    bool hasBearing_ = false;
-};
 
 // The result panels tell what happened: the mission done with its coins and the time left, or why
 // the level failed. Filled each time the panel opens, from the running level.
@@ -228,13 +169,7 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
         if (auto* rt = bar->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, -250};
 
     // --- speed, distance and the HUD arrow, at the bottom between the controls --------------------
-    auto& pill = ui::image(canvas, "DriveReadout", ui::kBottom, {0, 30}, {440, 130}, palette::kPanel);
-    pill.cornerRadius = 40;
-    pill.raycastTarget = false;
-    auto& readout = pill.gameObject().addComponent<DriveReadout>();
-    readout.Speed = &ui::text(pill.gameObject(), "Speed", "0 km/h", ui::kLeft, {20, 0}, {220, 90}, 54);
-    readout.Distance = &ui::text(pill.gameObject(), "Distance", "", ui::kRight, {-20, 0}, {180, 90}, 54, palette::kYellow);
-    readout.Panel = &pill.gameObject();
+    addDriveReadout(canvas);
 
     // --- RESET and its penalty ----------------------------------------------------------------------
     auto& reset = menu.addComponent<TruckReset>();

@@ -2,6 +2,7 @@
 
 #include "content/cargo/result_records.h"
 #include "content/hud_parts.h"
+#include "content/tow/tow_play_hud.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -90,6 +91,8 @@ void buildTowHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     auto& controls = canvas.addComponent<ControlsVisibility>();
     for (hr::GameObject* c : {game.InstructionPanel.get(), &paused, game.LevelCompletePanel.get(), game.GameOverPanel.get()})
         controls.covers.push_back(c);
+
+    addTowPlayHud(world, game, menu);
 }
 
 }  // namespace content

@@ -1,0 +1,134 @@
+#include "content/tow/tow_play_hud.h"
+
+#include <algorithm>
+
+#include "content/drive_readout.h"
+#include "level/level_keys.h"
+#include "level/truck_reset.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/sounds.h"
+#include "platform/core/settings.h"
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/vehicles/mobile_controls.h"
+#include "shell/keys.h"
+#include "tow/game_play.h"
+#include "tow/tow_level_menu.h"
+
+namespace content {
+namespace ui = hr::ui;
+namespace palette = hr::ui::palette;
+
+namespace {
+
+hr::GameObject* child(hr::GameObject& root, const char* path) {
+    hr::Transform* t = root.transform().find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+// The result panels tell what happened, filled each time one opens from the running tow level.
+class TowResultStory : public hr::Component {
+public:
+    hr::Ref<hr::Text> Line1, Line2;
+    bool complete = true;
+
+    void onEnable() override {
+        GamePlay* g = GamePlay::ins.get();
+        if (!g) return;
+        if (complete) {
+            if (Line1) Line1->text = towMissionDoneText(g->LevelCheck);
+            if (Line2) Line2->text = "TIME LEFT " + std::to_string(std::max(0, g->LevelTime)) + " s";
+        } else if (Line1) {
+            Line1->text = towFailReasonText(g->endReason());
+        }
+    }
+};
+
+// The drive side the player chose in the menu puts the wheel on that side of the screen.
+class DriveSideControls : public hr::Component {
+public:
+    void onStart() override { hr::MobileControls::setMirrored(hr::Settings::getInt(keys::DriveSide) == 1); }
+};
+
+}  // namespace
+
+std::string towMissionDoneText(int level) { return level % 2 == 1 ? "CAR TOWED IN" : "LOCATION REACHED"; }
+
+std::string towFailReasonText(const std::string& reason) {
+    if (reason == "water") return "THE TOW TRUCK WENT INTO THE WATER";
+    if (reason == "time") return "TIME IS UP";
+    if (reason == "load") return "THE LOAD FELL OFF";
+    return "";
+}
+
+void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
+    if (!game.TimerText) return;
+    hr::GameObject& canvas = game.TimerText->transform().root().gameObject();
+
+    // The HUD keeps to the safe area, clear of the banners. Its keys drive the vehicle, so the
+    // panels move to a canvas of their own (above it, also in the safe area) that takes the focus.
+    auto* hudCanvas = canvas.getComponent<hr::Canvas>();
+    hudCanvas->keepInSafeArea = true;
+    hudCanvas->keyboardNavigation = false;
+    hr::GameObject& panels = ui::canvas(world, "Panels", 1);
+    panels.getComponent<hr::Canvas>()->keepInSafeArea = true;
+    for (hr::GameObject* p : {game.InstructionPanel.get(), menu.Paused.get(), game.LevelCompletePanel.get(),
+                              game.GameOverPanel.get()})
+        if (p) p->transform().setParent(&panels.transform(), false);
+
+    addDriveReadout(canvas);
+
+    // --- RESET and its penalty: in the top row beside the counter (the canvas is never under 1920 wide)
+    hr::GameObject& holder = menu.gameObject();
+    auto& reset = holder.addComponent<TruckReset>();
+    hr::Ref<TruckReset> resetRef = &reset;
+    ui::button(canvas, "ResetTruck", "RESET", ui::kTopLeft, {450, -20}, {200, 150}, palette::kOrange)
+        .onClick.addListener([resetRef] {
+            if (resetRef) resetRef.get()->ResetTruck();
+        });
+    if (hr::GameObject* top = child(canvas, "TopBar")) {
+        auto& penalty = ui::text(*top, "Penalty", "", ui::kBottom, {0, -80}, {300, 80}, 64, palette::kRed);
+        penalty.outlineColor = {0, 0, 0, 0.8f};
+        penalty.gameObject().setActive(false);
+        reset.PenaltyText = &penalty;
+    }
+
+    // --- keys: Escape, focus loss, R, the horn --------------------------------------------------------
+    auto& keysOf = holder.addComponent<LevelKeys>();
+    keysOf.TowMenu = &menu;
+    keysOf.Reset = &reset;
+    for (hr::GameObject* c : {game.InstructionPanel.get(), game.LevelCompletePanel.get(), game.GameOverPanel.get()})
+        keysOf.Covers.push_back(c);
+    auto& horn = holder.addComponent<hr::AudioSource>();
+    keysOf.Source = &horn;
+    keysOf.Horn = hr::sounds::horn();
+    holder.addComponent<DriveSideControls>();
+    // The levels' background music, under the master volume like every sound.
+    auto& music = holder.addComponent<hr::AudioSource>(hr::sounds::music());
+    music.loop = true;
+    music.volume = 0.3f;
+    music.playOnAwake = true;
+
+    // --- the result panels' story -------------------------------------------------------------------
+    if (hr::GameObject* card = game.LevelCompletePanel ? child(*game.LevelCompletePanel, "Card") : nullptr) {
+        auto& story = card->addComponent<TowResultStory>();
+        if (hr::GameObject* hint = child(*card, "Hint")) {
+            story.Line1 = hint->getComponent<hr::Text>();
+            if (auto* rt = hint->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 90};
+        }
+        story.Line2 = &ui::text(*card, "TimeLeft", "", ui::kCenter, {0, -20}, {1000, 70}, 48, palette::kYellow);
+    }
+    if (hr::GameObject* card = game.GameOverPanel ? child(*game.GameOverPanel, "Card") : nullptr) {
+        auto& story = card->addComponent<TowResultStory>();
+        story.complete = false;
+        story.Line1 = &ui::text(*card, "Reason", "", ui::kCenter, {0, 90}, {1000, 80}, 56, palette::kYellow);
+        if (hr::GameObject* hint = child(*card, "Hint"))
+            if (auto* rt = hint->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 0};
+    }
+}
+
+}  // namespace content
