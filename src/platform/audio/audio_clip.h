@@ -3,6 +3,7 @@
 // source that plays them; the front end uploads each clip once, keyed by id().
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,17 +17,23 @@ public:
         return std::make_shared<AudioClip>(std::move(name), std::move(samples), sampleRate);
     }
 
+    /// A clip of `sampleCount` samples made by `make` when they are first read: a sound nobody
+    /// plays (a headless run) is never synthesised.
+    AudioClip(std::string name, size_t sampleCount, int sampleRate, std::function<std::vector<float>()> make);
+
     const std::string& name() const { return name_; }
-    const std::vector<float>& samples() const { return samples_; }
+    const std::vector<float>& samples() const;
     /// Samples per second (usual 44100).
     int sampleRate() const { return sampleRate_; }
     /// Seconds at pitch 1.
-    float length() const { return float(samples_.size()) / float(sampleRate_); }
+    float length() const { return float(count_) / float(sampleRate_); }
     uint64_t id() const { return id_; }
 
 private:
     std::string name_;
-    std::vector<float> samples_;
+    mutable std::vector<float> samples_;
+    mutable std::function<std::vector<float>()> make_;  // until the samples are made
+    size_t count_ = 0;
     int sampleRate_;
     uint64_t id_;
 };

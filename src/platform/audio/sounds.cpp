@@ -177,8 +177,10 @@ const std::shared_ptr<AudioClip>& horn() {
 // Eight bars of an easy-going road tune at 120 beats a minute (C, A minor, F, G; two beats a
 // chord), soft enough to sit under the engine: a triangle pad, a plucked bass on the beat and a
 // bell on the off-beats. Every voice ends inside the loop, so it repeats without a seam.
-std::shared_ptr<AudioClip> makeMusicLoop() {
-    const float beat = 0.5f;
+constexpr float kMusicBeat = 0.5f;  // seconds; the loop is 16 beats
+
+std::vector<float> makeMusicSamples() {
+    const float beat = kMusicBeat;
     auto s = silence(16 * beat);
     const float chords[4][3] = {{261.6f, 329.6f, 392.0f}, {220.0f, 261.6f, 329.6f}, {174.6f, 220.0f, 261.6f},
                                 {196.0f, 246.9f, 293.7f}};
@@ -199,7 +201,12 @@ std::shared_ptr<AudioClip> makeMusicLoop() {
         for (int off = 0; off < 2; ++off) bell(s, float(bar) * 2 * beat + (float(off) + 0.5f) * beat, c[2] * 2, 0.12f);
     }
     normalize(s, 0.6f);
-    return AudioClip::create("music", std::move(s), kRate);
+    return s;
+}
+
+// The longest sound by far: made when it is first played, not at every start.
+std::shared_ptr<AudioClip> makeMusicLoop() {
+    return std::make_shared<AudioClip>("music", size_t(16 * kMusicBeat * kRate), kRate, makeMusicSamples);
 }
 
 const std::shared_ptr<AudioClip>& music() {
@@ -228,7 +235,7 @@ void generateAll() {
     splash();
     winSting();
     loseSting();
-    music();
+    music()->samples();  // the window plays it at once: made now rather than at its first note
 }
 
 }  // namespace hr::sounds

@@ -149,3 +149,17 @@ TEST(Sounds, LoopsJoinTheirEndToTheirStartWithoutAJump) {
 }
 
 }  // namespace
+
+TEST(AudioClip, ALazyClipKnowsItsLengthAndIsMadeOnceWhenFirstRead) {
+    int made = 0;
+    hr::AudioClip clip("lazy", 44100 / 2, 44100, [&made] {
+        ++made;
+        return std::vector<float>(100, 3.0f);  // short and too loud: padded and clamped
+    });
+    EXPECT_FLOAT_EQ(clip.length(), 0.5f);
+    EXPECT_EQ(made, 0);
+    ASSERT_EQ(clip.samples().size(), size_t(44100 / 2));
+    EXPECT_EQ(clip.samples()[0], 1.0f);
+    EXPECT_EQ(clip.samples().back(), 0.0f);
+    EXPECT_EQ(made, 1);
+}
