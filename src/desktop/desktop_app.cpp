@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "desktop/gl_device.h"
 #include "desktop/gpu_cache.h"
 #include "desktop/input_mapper.h"
+#include "desktop/letterbox.h"
 #include "desktop/render_scale.h"
 #include "desktop/scene_renderer.h"
 #include "desktop/ui_renderer.h"
@@ -75,6 +77,12 @@ struct Session::Impl : hr::Presenter {
     Impl(hr::World& w, const Options& o) : world(w), options(o) {}
 
     void frameSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window, &w, &h); }
+    /// Where the game's frame sits in the window's (letterboxed in a window taller than 4:3).
+    Letterbox gameFrame() const {
+        int w = 0, h = 0;
+        frameSize(w, h);
+        return letterbox(w, h);
+    }
 
     bool open() {
         const bool kGles = options.gles;
@@ -139,8 +147,10 @@ struct Session::Impl : hr::Presenter {
         world.setPresenter(this);
         int w = 0, h = 0;
         frameSize(w, h);
-        world.setScreenSize(w, h);
-        hr::Log::info("window " + std::to_string(w) + "x" + std::to_string(h) + ", " + device->driverName());
+        const Letterbox view = letterbox(w, h);
+        world.setScreenSize(view.width, view.height);
+        hr::Log::info("window " + std::to_string(w) + "x" + std::to_string(h) + ", " + device->driverName() +
+                      (view.whole(w, h) ? "" : ", game frame " + std::to_string(view.width) + "x" + std::to_string(view.height)));
         startWall = wallSeconds();
         return true;
     }
@@ -205,10 +215,11 @@ struct Session::Impl : hr::Presenter {
                 default:
                     break;
             }
-            input.handle(e, world, scale, fw, fh);
+            const Letterbox view = letterbox(fw, fh);
+            input.handle(e, world, scale, fw, fh, {float(view.x), float(view.y)});
         }
-        frameSize(fw, fh);
-        world.setScreenSize(fw, fh);
+        const Letterbox view = gameFrame();
+        world.setScreenSize(view.width, view.height);
         // The system keyboard (and text events) only while an input field is being edited.
         bool wantText = hr::EventSystem::of(world).focusedField() != nullptr;
         if (wantText != textInput) {
@@ -224,8 +235,8 @@ struct Session::Impl : hr::Presenter {
     void present(hr::World& w) override {
         if (lifecycle.background()) return;
         double cpu0 = threadCpuSeconds();
-        int fw = 0, fh = 0;
-        frameSize(fw, fh);
+        const Letterbox view = gameFrame();
+        const int fw = view.width, fh = view.height;
         if (++framesDrawn % 60 == 0) device->setSceneScale(render_scale::current(device->driverName()));
         scene->draw(w, fw, fh);
 
@@ -235,13 +246,18 @@ struct Session::Impl : hr::Presenter {
         }
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
+        {  // the UI pass covers the game's frame, not the whole window
+            ImGuiIO& io = ImGui::GetIO();
+            if (io.DisplayFramebufferScale.x > 0 && io.DisplayFramebufferScale.y > 0)
+                io.DisplaySize = ImVec2(float(fw) / io.DisplayFramebufferScale.x, float(fh) / io.DisplayFramebufferScale.y);
+        }
         ImGui::NewFrame();
         ui->draw(w, fw, fh, wallSeconds() - startWall);
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
         audio->update(w);
-        device->presentToWindow(fw, fh);
+        device->presentToWindow(fw, fh, view.x, view.y);
         SDL_GL_SwapWindow(window);
         cache->endFrame();
 
@@ -253,6 +269,20 @@ struct Session::Impl : hr::Presenter {
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
         if (!device || !device->readPixels(rgba, w, h)) return false;
+        // The picture is the window's: a letterboxed frame between its bars.
+        int ww = 0, wh = 0;
+        frameSize(ww, wh);
+        if (const Letterbox view = letterbox(ww, wh); !view.whole(ww, wh) && w == view.width && h == view.height) {
+            std::vector<uint8_t> full(size_t(ww) * size_t(wh) * 4, 0);
+            for (size_t i = 3; i < full.size(); i += 4) full[i] = 255;
+            const int top = wh - view.y - view.height;  // rows above the frame, in the picture's top-down order
+            for (int row = 0; row < h; ++row)
+                std::memcpy(&full[(size_t(top + row) * size_t(ww) + size_t(view.x)) * 4], &rgba[size_t(row) * size_t(w) * 4],
+                            size_t(w) * 4);
+            rgba = std::move(full);
+            w = ww;
+            h = wh;
+        }
         std::vector<uint8_t> png;
         auto append = [](void* ctx, void* data, int size) {
             auto* out = static_cast<std::vector<uint8_t>*>(ctx);

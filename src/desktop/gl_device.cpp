@@ -551,11 +551,16 @@ void GlDevice::endScene() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlDevice::presentToWindow(int w, int h) {
+void GlDevice::presentToWindow(int w, int h, int x, int y) {
     Impl& d = *impl_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, d.fbW, d.fbH, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (x != 0 || y != 0) {  // the bars around a letterboxed frame
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, d.fbW, d.fbH, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
 }
 

@@ -111,8 +111,9 @@ public:
     void setSceneScale(float scale);
     float sceneScale() const { return sceneScale_; }
     static constexpr float kMinSceneScale = 0.25f;
-    /// Copies the frame to the window's framebuffer of `w` x `h` pixels.
-    void presentToWindow(int w, int h);
+    /// Copies the frame to the window's framebuffer of `w` x `h` pixels, at (`x`, `y`) from its
+    /// bottom-left corner (a letterboxed frame); the rest of the window is black.
+    void presentToWindow(int w, int h, int x = 0, int y = 0);
     /// The last frame as RGBA rows from the top; false before the first frame.
     bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) const;
 

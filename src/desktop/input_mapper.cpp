@@ -99,9 +99,10 @@ void InputMapper::releaseHeld(hr::Input& in) {
     for (int b = 0; b < 3; ++b) in.releaseMouse(b);
 }
 
-void InputMapper::handle(const SDL_Event& e, hr::World& world, float scale, int frameW, int frameH) {
+void InputMapper::handle(const SDL_Event& e, hr::World& world, float scale, int frameW, int frameH, hr::Vec2 origin) {
     hr::Input& in = world.input();
-    auto pointerAt = [&](float wx, float wy) { in.setPointer({wx * scale, float(frameH) - wy * scale}); };
+    auto pointerAt = [&](float wx, float wy) { in.setPointer({wx * scale - origin.x, float(frameH) - wy * scale - origin.y}); };
+    auto fingerAt = [&](float fx, float fy) { return hr::Vec2{fx * float(frameW) - origin.x, float(frameH) * (1 - fy) - origin.y}; };
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -145,16 +146,16 @@ void InputMapper::handle(const SDL_Event& e, hr::World& world, float scale, int 
             if (fingers_.count(f)) break;
             const int id = in.freeTouchId();
             fingers_[f] = id;
-            in.touchDown(id, {e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
+            in.touchDown(id, fingerAt(e.tfinger.x, e.tfinger.y));
             break;
         }
         case SDL_FINGERMOTION:
             if (auto it = fingers_.find(int64_t(e.tfinger.fingerId)); it != fingers_.end())
-                in.touchMove(it->second, {e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
+                in.touchMove(it->second, fingerAt(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (auto it = fingers_.find(int64_t(e.tfinger.fingerId)); it != fingers_.end()) {
-                in.touchMove(it->second, {e.tfinger.x * float(frameW), float(frameH) * (1 - e.tfinger.y)});
+                in.touchMove(it->second, fingerAt(e.tfinger.x, e.tfinger.y));
                 in.touchUp(it->second);
                 fingers_.erase(it);
             }

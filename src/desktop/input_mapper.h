@@ -28,8 +28,10 @@ namespace desktop {
 
 class InputMapper {
 public:
-    /// `scale` converts window coordinates to frame pixels (HiDPI); `frameH` is the frame height.
-    void handle(const SDL_Event& e, hr::World& world, float scale, int frameW, int frameH);
+    /// `scale` converts window coordinates to frame pixels (HiDPI); `frameW` x `frameH` is the
+    /// window's frame; `origin` is where the game's frame starts in it (its bottom-left corner, in
+    /// pixels: a letterboxed frame sits above a bar), and pointers are given in the game's frame.
+    void handle(const SDL_Event& e, hr::World& world, float scale, int frameW, int frameH, hr::Vec2 origin = {});
     /// Lets go of every key and button (the window lost focus: nothing stays stuck down). Axes held
     /// by a script stay as they are.
     static void releaseHeld(hr::Input& input);

@@ -160,3 +160,53 @@ TEST(DesktopDisplay, IsUnavailableWithoutADisplayServer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Window, ATallWindowShowsALandscapeFrameBetweenBlackBarsAndClicksLandInIt) {
+    hr::World world;
+    desktop::demo::DemoScene demo;
+    world.build([&](hr::World& w) { demo = desktop::demo::build(w); });
+    desktop::Options tall;
+    tall.width = 720;
+    tall.height = 1280;
+    std::string path = tempPng("tall.png");
+    hr::Vec2 at;
+    int frames = 0, screenW = 0, screenH = 0;
+    auto push = [&](Uint32 type) {  // a click in window coordinates: 370 px of bar above the frame
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = int(at.x);
+        e.button.y = int(370 + 540 - at.y);
+        SDL_PushEvent(&e);
+    };
+    desktop::run(world, tall, [&](hr::World& w) {
+        ++frames;
+        if (frames == 3) {
+            screenW = w.screenWidth();
+            screenH = w.screenHeight();
+            at = hr::ui::screenCenter(demo.play->gameObject());
+            push(SDL_MOUSEBUTTONDOWN);
+        }
+        if (frames == 4) push(SDL_MOUSEBUTTONUP);
+        if (frames == 6) {
+            EXPECT_TRUE(w.presenter() && w.presenter()->saveScreenshot(path));
+        }
+        return frames < 7;
+    });
+    EXPECT_EQ(screenW, 720);
+    EXPECT_EQ(screenH, 540) << "4:3 inside the window, as wide as it";
+    EXPECT_EQ(*demo.clicks, 1) << "the click was read inside the frame";
+    auto shot = readPng(path);
+    ASSERT_TRUE(shot) << path;
+    ASSERT_EQ(shot->width(), 720);
+    ASSERT_EQ(shot->height(), 1280);
+    // Bottom-up rows: bars below 370 and above 910, the game between.
+    for (int y : {10, 360, 920, 1270}) EXPECT_LT(colourDistance(shot->getPixel(360, y), Color::black()), 1) << y;
+    EXPECT_GT(colourDistance(shot->getPixel(360, 900), Color::black()), 20) << "the sky at the frame's top";
+}
+
+}  // namespace
