@@ -29,6 +29,15 @@ public:
     void onDestroy() override;
 };
 
+/// The panels' cards shrink to fit what the banners leave of the screen; a card anchored at the top
+/// (a pause card below the HUD's top row) fits what lies under its top edge. On a canvas that keeps
+/// to the safe area.
+class CardsFit : public hr::Component {
+public:
+    std::vector<hr::Ref<hr::GameObject>> cards;
+    void onLateUpdate() override;
+};
+
 /// Binds a button to an operation of `target`, as the editor binds a click action. The weak
 /// reference keeps a late click from reaching a destroyed component.
 template <class T>

@@ -7,6 +7,7 @@
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_world.h"
 #include "content/drive_readout.h"
+#include "content/hud_parts.h"
 #include "level/arena_game_play.h"
 #include "level/arena_pause_game.h"
 #include "level/level_keys.h"
@@ -86,27 +87,6 @@ public:
 
 // Canvas units the HUD's top row (countdown, counter, pause and camera) takes below the safe top.
 constexpr float kHudRow = 180;
-
-// The panels' cards shrink to fit what the banners leave of the screen; a card anchored at the top
-// (the pause card, below the HUD's top row) fits what lies under its top edge.
-class CardsFit : public hr::Component {
-public:
-    std::vector<hr::Ref<hr::GameObject>> cards;
-    void onLateUpdate() override {
-        auto* canvas = gameObject().getComponent<hr::Canvas>();
-        if (!canvas) return;
-        const float units = hr::SafeArea::of(world()).rect().height / std::max(canvas->scaleFactor(), 1e-3f);
-        for (const auto& c : cards) {
-            if (!c) continue;  // hidden ones too: a card opens at its fitted size
-            auto* rt = c->getComponent<hr::RectTransform>();
-            if (!rt) continue;
-            const bool top = rt->pivot.y == 1;
-            const float room = units - 90 - (top ? -rt->anchoredPosition.y : 0);  // room for what sits on a card's rim
-            const float k = std::clamp(room / std::max(rt->sizeDelta.y, 1.0f), 0.4f, 1.0f);
-            c->transform().setLocalScale({k, k, 1});
-        }
-    }
-};
 
 // A chosen control type reads as chosen: the one in force (not interactable) in full colour, the
 // others dimmed, as the menu's settings show a choice.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/drive_readout.h"
+#include "content/hud_parts.h"
 #include "level/level_keys.h"
 #include "level/truck_reset.h"
 #include "platform/audio/audio_source.h"
@@ -24,6 +25,9 @@ namespace ui = hr::ui;
 namespace palette = hr::ui::palette;
 
 namespace {
+
+// Canvas units the HUD's top row (countdown, counter and buttons) takes below the safe top.
+constexpr float kHudRow = 180;
 
 hr::GameObject* child(hr::GameObject& root, const char* path) {
     hr::Transform* t = root.transform().find(path);
@@ -76,9 +80,34 @@ void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     hudCanvas->keyboardNavigation = false;
     hr::GameObject& panels = ui::canvas(world, "Panels", 1);
     panels.getComponent<hr::Canvas>()->keepInSafeArea = true;
+    auto& fit = panels.addComponent<CardsFit>();
     for (hr::GameObject* p : {game.InstructionPanel.get(), menu.Paused.get(), game.LevelCompletePanel.get(),
                               game.GameOverPanel.get()})
-        if (p) p->transform().setParent(&panels.transform(), false);
+        if (p) {
+            p->transform().setParent(&panels.transform(), false);
+            if (hr::GameObject* card = child(*p, "Card")) fit.cards.push_back(card);
+        }
+    // The pause card as one row of buttons below the HUD's top row: the countdown stays readable
+    // through the dimming.
+    if (hr::GameObject* card = menu.Paused ? child(*menu.Paused, "Card") : nullptr) {
+        if (auto* rt = card->getComponent<hr::RectTransform>()) {
+            rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
+            rt->anchoredPosition = {0, -kHudRow};
+            rt->sizeDelta = {1200, 340};
+        }
+        if (hr::GameObject* title = child(*card, "Title"))
+            if (auto* rt = title->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, -20};
+        const struct {
+            const char* name;
+            float x;
+        } row[] = {{"ResumeGame", -385}, {"RetryGame", 0}, {"Home", 385}};
+        for (const auto& b : row)
+            if (hr::GameObject* o = child(*card, b.name))
+                if (auto* rt = o->getComponent<hr::RectTransform>()) {
+                    rt->anchoredPosition = {b.x, -55};
+                    rt->sizeDelta = {360, 130};
+                }
+    }
 
     addDriveReadout(canvas);
 
@@ -125,7 +154,7 @@ void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     if (hr::GameObject* card = game.GameOverPanel ? child(*game.GameOverPanel, "Card") : nullptr) {
         auto& story = card->addComponent<TowResultStory>();
         story.complete = false;
-        story.Line1 = &ui::text(*card, "Reason", "", ui::kCenter, {0, 90}, {1000, 80}, 56, palette::kYellow);
+        story.Line1 = &ui::text(*card, "Reason", "", ui::kCenter, {0, 90}, {1040, 80}, 48, palette::kYellow);
         if (hr::GameObject* hint = child(*card, "Hint"))
             if (auto* rt = hint->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 0};
     }
