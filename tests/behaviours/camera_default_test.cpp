@@ -126,3 +126,29 @@ TEST(CameraDefault, WithoutATargetTheCameraKeepsItsPose) {
     EXPECT_EQ(o.camPos(), (Vec3{0, 30, 0}));
     EXPECT_EQ(o.cam->orbitYaw(), 0.0f);
 }
+
+namespace {
+// An on-screen control claims the finger on it each frame, as the steering wheel does.
+struct ClaimFinger : Component {
+    int finger = 1;
+    void onUpdate() override { Input::claimPointer(finger); }
+};
+}  // namespace
+
+TEST(CameraDefault, AFingerDraggingAnOnScreenControlDoesNotTurnTheOrbit) {
+    for (bool claimed : {false, true}) {
+        Orbit o(5);
+        if (claimed) o.world.build([](World& w) { w.create("Wheel").addComponent<ClaimFinger>(); });
+        o.run(0.1);
+        o.input().touchDown(1, {400, 300});
+        o.world.frame(1.0 / 64);
+        for (int k = 1; k <= 10; ++k) {
+            o.input().touchMove(1, {400.0f + 20.0f * float(k), 300});
+            o.world.frame(1.0 / 64);
+        }
+        if (claimed)
+            EXPECT_EQ(o.cam->orbitYaw(), 0.0f) << "the wheel's drag is the wheel's";
+        else
+            EXPECT_GT(o.cam->orbitYaw(), 5.0f) << "a finger on open ground walks round the truck";
+    }
+}

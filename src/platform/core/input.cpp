@@ -1,5 +1,7 @@
 #include "platform/core/input.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -183,6 +185,7 @@ void Input::setAxisOverride(std::string_view name, std::optional<float> value) {
 // --- frame --------------------------------------------------------------------------------------
 
 void Input::beginFrame(float dt) {
+    claimed_.clear();
     down_ = pressedSinceFrame_;
     up_ = releasedSinceFrame_;
     pressedSinceFrame_ = {};
@@ -248,8 +251,12 @@ float Input::keyAxisTarget(std::string_view name) const {
 
 float Input::axis(std::string_view name) const {
     if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
-    if (name == "Mouse X") return pointerDelta_.x * 0.1f;
-    if (name == "Mouse Y") return pointerDelta_.y * 0.1f;
+    if (name == "Mouse X" || name == "Mouse Y") {
+        // The motion follows the mouse, or the first finger where a touch screen works it.
+        const int follows = primaryTouch_ >= 0 ? primaryTouch_ : 0;
+        if (std::find(claimed_.begin(), claimed_.end(), follows) != claimed_.end()) return 0;
+        return (name == "Mouse X" ? pointerDelta_.x : pointerDelta_.y) * 0.1f;
+    }
     if (name == "Mouse ScrollWheel") return scroll_.y;
     float keys = name == "Horizontal" ? horizontal_ : (name == "Vertical" ? vertical_ : 0.0f);
     if (auto it = sticks_.find(name); it != sticks_.end() && std::fabs(it->second) > std::fabs(keys)) return it->second;
@@ -289,6 +296,7 @@ Vec2 Input::mousePosition() { return in().pointer_; }
 Vec2 Input::mouseScrollDelta() { return in().scroll_; }
 Vec3 Input::acceleration() { return in().acceleration_; }
 std::vector<Pointer> Input::getPointers() { return in().pointers(); }
+void Input::claimPointer(int id) { in().claimed_.push_back(id); }
 bool Input::getFocusLost() { return in().focusLost_; }
 
 }  // namespace hr

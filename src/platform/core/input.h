@@ -79,6 +79,10 @@ public:
     static Vec3 acceleration();
     /// Every pointer held this frame or lifted since the last one, touches in id order, then the mouse.
     static std::vector<Pointer> getPointers();
+    /// An on-screen control (a pedal, the steering wheel) holds pointer `id` this frame: its drag is
+    /// the control's, so "Mouse X" and "Mouse Y" read 0 while it is the pointer they follow (a thumb
+    /// on the wheel does not also turn an orbiting camera). Claims last until the next frame.
+    static void claimPointer(int id);
     /// The game lost the player's attention since the last frame: the window lost focus or was
     /// minimised, or the phone sent the app to the background.
     static bool getFocusLost();
@@ -153,6 +157,7 @@ private:
     bool focusLostPending_ = false, focusLost_ = false;
     float pinchSpan_ = -1;        // distance between the first two fingers last frame, -1 without two
     int primaryTouch_ = -1;       // the finger that works the mouse button, or -1
+    std::vector<int> claimed_;    // pointers an on-screen control holds this frame
     bool mouseFromTouch_ = false;  // mouse button 0 is held (or was last worked) by that finger
 };
 

@@ -154,6 +154,12 @@ void MobileControls::onUpdate() {
             }
             break;
     }
+    // Every pointer on a control is the control's: its drag moves nothing else.
+    for (const Touch& t : touches) {
+        if (!t.held) continue;
+        const bool onPad = type_ == MobileControlType::TouchButtons && (l.left.contains(t.p) || l.right.contains(t.p));
+        if (t.id == wheelPointer_ || l.gas.contains(t.p) || l.brake.contains(t.p) || onPad) Input::claimPointer(t.id);
+    }
     steering_ = steer;
     throttle_ = throttle;
     feed(steer, throttle);
