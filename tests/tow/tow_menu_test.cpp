@@ -264,8 +264,10 @@ TEST_F(TowMenu, EveryButtonOfTheMenuClicksAndLeadsWhereItsNameSays) {
     EXPECT_FALSE(shown("loding"));
     tap("OpenUrl_MoreGames");
     tap("OpenUrl_Privacy");
-    EXPECT_EQ(hr::openedUrls(), (std::vector<std::string>{"https://www.example.com/haulrush/games",
-                                                            "https://www.example.com/haulrush/privacy"}));
+    // The pages the game ships, opened from their installed copies.
+    EXPECT_EQ(hr::openedUrls(), (std::vector<std::string>{hr::bundledPageUrl("games.html"),
+                                                            hr::bundledPageUrl("privacy.html")}));
+    EXPECT_EQ(hr::openedUrls()[0].rfind("file:///", 0), 0u);
     EXPECT_EQ(clicks() - before, 13);
     EXPECT_FALSE(world.quitRequested());
     tap("Quit");

@@ -13,6 +13,7 @@
 #include "content/menu/menu_widgets.h"
 #include "content/menu/progress_fill.h"
 #include "content/tow/tow_vehicles.h"
+#include "platform/core/open_url.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -127,10 +128,10 @@ void buildTowMainPanel(hr::GameObject& canvas, levelSelection& m) {
                  menu.world().loadScene(1);
              });
     bindCall(ui::button(main, "OpenUrl_MoreGames", "MORE GAMES", ui::kLeft, {70, -350}, {290, 130}, palette::kBlue), m,
-             [](levelSelection& menu) { menu.OpenUrl(kMoreGamesUrl); });
+             [](levelSelection& menu) { menu.OpenUrl(hr::bundledPageUrl(kMoreGamesPage)); });
     bind(ui::button(main, "Quit", "EXIT", ui::kLeft, {380, -350}, {290, 130}, palette::kRed), m, &levelSelection::Quit);
     auto& privacy = ui::button(main, "OpenUrl_Privacy", "PRIVACY", ui::kBottomRight, {-40, 40}, {260, 90}, hr::Color{0.10f, 0.14f, 0.24f, 0.92f});
-    bindCall(privacy, m, [](levelSelection& menu) { menu.OpenUrl(kPrivacyUrl); });
+    bindCall(privacy, m, [](levelSelection& menu) { menu.OpenUrl(hr::bundledPageUrl(kPrivacyPage)); });
 
     // Sound, top right under the banner: the toggle shows the state it is in, the slider sets
     // any volume between.

@@ -15,8 +15,8 @@ class levelSelection;
 namespace content::tow {
 
 /// The web addresses of the menu's links.
-inline constexpr const char* kMoreGamesUrl = "https://www.example.com/haulrush/games";
-inline constexpr const char* kPrivacyUrl = "https://www.example.com/haulrush/privacy";
+inline constexpr const char* kMoreGamesPage = "games.html";  ///< shipped in content/pages/
+inline constexpr const char* kPrivacyPage = "privacy.html";
 
 /// Calls `op` on the menu after the click; a press after the menu is gone does nothing.
 hr::Button& bind(hr::Button& b, levelSelection& menu, void (levelSelection::*op)());
