@@ -1,0 +1,37 @@
+#pragma once
+// Bullet's dynamics world with its per-step loops over every collision object narrowed to the
+// objects that can move. Level geometry and standing triggers (plain collision objects marked
+// static) never move on their own: the pose sync updates their bounding box when a script moves
+// them. Without this, each of them costs every step twice (bounding boxes, kinematic state).
+
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+namespace hr::detail {
+
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    void removeRigidBody(btRigidBody* body) override;  // Bullet's removes bodies without the call above
+    void updateAabbs() override;
+
+    // Objects visited by the per-step loops (bodies, and collision objects that are not standing).
+    int movingObjectCount() const { return int(moving_.size()); }
+
+    // A plain collision object marked static: it keeps its bounding box until the engine moves it.
+    static bool isStanding(const btCollisionObject& o);
+
+protected:
+    void saveKinematicState(btScalar timeStep) override;
+
+private:
+    void forget(btCollisionObject* object);
+
+    std::vector<btCollisionObject*> moving_;
+};
+
+}  // namespace hr::detail
