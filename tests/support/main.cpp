@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/core/files.h"
@@ -11,14 +13,28 @@ namespace {
 
 // Every test gets a data directory of its own, so tests never see each other's files (caches,
 // stores) whether ctest runs them one per process or the binary runs them all, and nothing touches
-// the player's real data.
+// the player's real data. It is removed when the test ends (a suite run used to leave thousands
+// behind, some with a menu's worth of cached pictures), except for a failed test, whose files are
+// kept and named, or when HR_KEEP_TEST_DATA is set.
 class FreshDataDirectory : public testing::EmptyTestEventListener {
+    std::string dir_;
     void OnTestStart(const testing::TestInfo&) override {
+        dir_.clear();
         std::string tmpl = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/haulrush-test-XXXXXX";
         if (char* dir = mkdtemp(tmpl.data())) {
+            dir_ = dir;
             hr::files::setDataDir(dir);
             setenv("HAULRUSH_DATA_DIR", dir, 1);
         }
+    }
+    void OnTestEnd(const testing::TestInfo& info) override {
+        if (dir_.empty()) return;
+        if (info.result()->Failed() || std::getenv("HR_KEEP_TEST_DATA")) {
+            std::printf("the test's data directory is kept: %s\n", dir_.c_str());
+            return;
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
     }
 };
 
