@@ -45,8 +45,8 @@ private:
 
 }  // namespace
 
-DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-                             btConstraintSolver* solver, btCollisionConfiguration* config)
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                             btCollisionConfiguration* config)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {
     // Bullet made its own manager and frees whichever one it holds the same way.
     m_islandManager->~btSimulationIslandManager();
@@ -65,9 +65,7 @@ const std::vector<btCollisionObject*>& DynamicsWorld::movingInWorldOrder() {
     return moving_;
 }
 
-bool DynamicsWorld::isStanding(const btCollisionObject& o) {
-    return !btRigidBody::upcast(&o) && o.isStaticObject();
-}
+bool DynamicsWorld::isStanding(const btCollisionObject& o) { return !btRigidBody::upcast(&o) && o.isStaticObject(); }
 
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
     btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
