@@ -1,6 +1,7 @@
 #include "content/menu/menu_widgets.h"
 
 #include "content/menu/menu_pictures.h"
+#include "content/menu/progress_fill.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -103,6 +104,24 @@ hr::Image& icon(hr::GameObject& parent, std::string name, std::shared_ptr<hr::Sp
     img.preserveAspect = true;
     img.raycastTarget = false;
     return img;
+}
+
+hr::GameObject& loadingOverlay(hr::GameObject& canvas, std::string name, const char* text, const char* tip) {
+    hr::GameObject& panel = ui::panel(canvas, std::move(name), 0, hr::Color::hex(0x0b1426)).gameObject();
+    auto& title = ui::text(panel, "Title", "HAUL RUSH", ui::kCenter, {0, 170}, {1600, 220}, 180, ui::palette::kOrange);
+    title.shadowOffset = {0, -10};
+    ui::text(panel, "Text", text, ui::kCenter, {0, 10}, {1200, 100}, 64);
+    auto& bar = ui::image(panel, "Bar", ui::kCenter, {0, -110}, {900, 56}, {0.03f, 0.05f, 0.10f, 1});
+    bar.cornerRadius = 28;
+    auto& fill = ui::image(bar.gameObject(), "Fill", ui::kCenter, {0, 0}, {880, 40}, ui::palette::kGreen);
+    fill.type = hr::Image::Type::Filled;
+    fill.fillAmount = 0;
+    fill.cornerRadius = 20;
+    auto& line = ui::text(panel, "Tip", tip, ui::kCenter, {0, -220}, {1400, 70}, 42, colors::kMuted);
+    line.bold = false;
+    panel.addComponent<ProgressFill>().fill = &fill;
+    panel.setActive(false);
+    return panel;
 }
 
 }  // namespace content::menu

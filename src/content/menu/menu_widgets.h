@@ -59,6 +59,9 @@ hr::Button& backButton(hr::GameObject& parent, std::string name, hr::Vec2 anchor
 hr::Button& closeButton(hr::GameObject& card, std::string name);
 /// An empty full-screen group (a panel with nothing to draw of its own).
 hr::GameObject& group(hr::GameObject& parent, std::string name);
+/// A full-screen loading overlay, inactive: the title, `text`, a bar that fills while it is shown,
+/// and a driving tip.
+hr::GameObject& loadingOverlay(hr::GameObject& canvas, std::string name, const char* text, const char* tip);
 /// An image showing `sprite` (no raycast target: it never takes a click meant for its button).
 hr::Image& icon(hr::GameObject& parent, std::string name, std::shared_ptr<hr::Sprite> sprite, hr::Vec2 anchor,
                 hr::Vec2 position, hr::Vec2 size);

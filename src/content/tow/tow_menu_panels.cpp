@@ -11,7 +11,6 @@
 #include "content/menu/level_tile_records.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
-#include "content/menu/progress_fill.h"
 #include "content/tow/tow_vehicles.h"
 #include "platform/core/open_url.h"
 #include "platform/core/world.h"
@@ -309,22 +308,7 @@ void buildTowVehiclePanel(hr::GameObject& canvas, levelSelection& m) {
 }
 
 void buildTowLoadingPanel(hr::GameObject& canvas, levelSelection& m) {
-    hr::GameObject& panel = ui::panel(canvas, "loding", 0, hr::Color::hex(0x0b1426)).gameObject();
-    m.loding = &panel;
-    auto& title = ui::text(panel, "Title", "HAUL RUSH", ui::kCenter, {0, 170}, {1600, 220}, 180, palette::kOrange);
-    title.shadowOffset = {0, -10};
-    ui::text(panel, "Text", "LOADING...", ui::kCenter, {0, 10}, {1200, 100}, 64);
-    auto& bar = ui::image(panel, "Bar", ui::kCenter, {0, -110}, {900, 56}, {0.03f, 0.05f, 0.10f, 1});
-    bar.cornerRadius = 28;
-    auto& fill = ui::image(bar.gameObject(), "Fill", ui::kCenter, {0, 0}, {880, 40}, palette::kGreen);
-    fill.type = hr::Image::Type::Filled;
-    fill.fillAmount = 0;
-    fill.cornerRadius = 20;
-    auto& tip = ui::text(panel, "Tip", "TIP: take bends slowly with a car in tow.", ui::kCenter, {0, -220}, {1400, 70}, 42,
-                         colors::kMuted);
-    tip.bold = false;
-    panel.addComponent<ProgressFill>().fill = &fill;
-    panel.setActive(false);
+    m.loding = &loadingOverlay(canvas, "loding", "LOADING...", "TIP: take bends slowly with a car in tow.");
 }
 
 }  // namespace content::tow
