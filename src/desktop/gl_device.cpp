@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "desktop/shaders.h"
 #include "platform/core/log.h"
@@ -102,55 +103,42 @@ struct GlDevice::Impl {
     std::vector<MeshSlot> meshes;
     std::vector<TextureSlot> textures;
 
-    void makeTarget(int w, int h) {
-        if (fbo && w == fbW && h == fbH) return;
-        if (fbo) {
-            glDeleteFramebuffers(1, &fbo);
-            glDeleteTextures(1, &colorTex);
-            glDeleteRenderbuffers(1, &depthRb);
-        }
-        fbW = w;
-        fbH = h;
-        glGenTextures(1, &colorTex);
-        glBindTexture(GL_TEXTURE_2D, colorTex);
+    // An offscreen frame: a colour texture and a depth buffer, made again only when its size changes.
+    static void deleteFrame(GLuint& fb, GLuint& color, GLuint& depth) {
+        if (!fb) return;
+        glDeleteFramebuffers(1, &fb);
+        glDeleteTextures(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+        fb = color = depth = 0;
+    }
+    static bool makeFrame(GLuint& fb, GLuint& color, GLuint& depth, int& fw, int& fh, int w, int h, GLint filter,
+                          const char* what) {
+        if (fb && w == fw && h == fh) return false;
+        deleteFrame(fb, color, depth);
+        fw = w;
+        fh = h;
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glGenRenderbuffers(1, &depthRb);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthRb);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        glGenFramebuffers(1, &fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb);
+        glGenFramebuffers(1, &fb);
+        glBindFramebuffer(GL_FRAMEBUFFER, fb);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            hr::Log::error("offscreen frame is incomplete");
-        haveFrame = false;
+            hr::Log::error(std::string(what) + " is incomplete");
+        return true;
     }
 
+    void makeTarget(int w, int h) {
+        if (makeFrame(fbo, colorTex, depthRb, fbW, fbH, w, h, GL_NEAREST, "offscreen frame")) haveFrame = false;
+    }
     void makeSceneTarget(int w, int h) {
-        if (sceneFbo && w == sceneW && h == sceneH) return;
-        if (sceneFbo) {
-            glDeleteFramebuffers(1, &sceneFbo);
-            glDeleteTextures(1, &sceneTex);
-            glDeleteRenderbuffers(1, &sceneDepth);
-        }
-        sceneW = w;
-        sceneH = h;
-        glGenTextures(1, &sceneTex);
-        glBindTexture(GL_TEXTURE_2D, sceneTex);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glGenRenderbuffers(1, &sceneDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        glGenFramebuffers(1, &sceneFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTex, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            hr::Log::error("scaled scene frame is incomplete");
+        makeFrame(sceneFbo, sceneTex, sceneDepth, sceneW, sceneH, w, h, GL_LINEAR, "scaled scene frame");
     }
 
     MeshSlot* mesh(GpuHandle h) { return h && h <= meshes.size() && meshes[h - 1].used ? &meshes[h - 1] : nullptr; }
@@ -181,16 +169,8 @@ GlDevice::~GlDevice() {
         glDeleteBuffers(1, &d.spriteVbo);
         glDeleteBuffers(1, &d.spriteIbo);
     }
-    if (d.fbo) {
-        glDeleteFramebuffers(1, &d.fbo);
-        glDeleteTextures(1, &d.colorTex);
-        glDeleteRenderbuffers(1, &d.depthRb);
-    }
-    if (d.sceneFbo) {
-        glDeleteFramebuffers(1, &d.sceneFbo);
-        glDeleteTextures(1, &d.sceneTex);
-        glDeleteRenderbuffers(1, &d.sceneDepth);
-    }
+    Impl::deleteFrame(d.fbo, d.colorTex, d.depthRb);
+    Impl::deleteFrame(d.sceneFbo, d.sceneTex, d.sceneDepth);
 }
 
 void GlDevice::forgetAll() {
