@@ -29,6 +29,16 @@ namespace {
 hr::Vec2 readPoint(const hr::Json& j) { return {float(j[0].asDouble()), float(j[1].asDouble())}; }
 }  // namespace
 
+CargoTerrainSpec readTerrainSpec(const hr::Json& t) {
+    CargoTerrainSpec spec;
+    spec.size = float(t["size"].asDouble(spec.size));
+    spec.resolution = t["resolution"].asInt(spec.resolution);
+    spec.hillHeight = float(t["hillHeight"].asDouble(spec.hillHeight));
+    spec.hillWavelength = float(t["hillWavelength"].asDouble(spec.hillWavelength));
+    spec.roadWidth = float(t["roadWidth"].asDouble(spec.roadWidth));
+    return spec;
+}
+
 std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
     hr::JsonParseResult doc = hr::Json::parse(text);
     if (!doc.ok()) {
@@ -36,12 +46,7 @@ std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
         return std::nullopt;
     }
     CargoLevels out;
-    hr::Json t = doc.root["terrain"];
-    out.terrain.size = float(t["size"].asDouble(out.terrain.size));
-    out.terrain.resolution = t["resolution"].asInt(out.terrain.resolution);
-    out.terrain.hillHeight = float(t["hillHeight"].asDouble(out.terrain.hillHeight));
-    out.terrain.hillWavelength = float(t["hillWavelength"].asDouble(out.terrain.hillWavelength));
-    out.terrain.roadWidth = float(t["roadWidth"].asDouble(out.terrain.roadWidth));
+    out.terrain = readTerrainSpec(doc.root["terrain"]);
 
     for (const hr::Json& j : doc.root["layouts"].asArray()) {
         CargoLayout l;

@@ -83,5 +83,7 @@ hr::Vec2 cargoRegionCenter(int index);
 std::optional<CargoLevels> loadCargoLevels();
 /// Parses the text of a cargo levels file (tests); logs what is wrong.
 std::optional<CargoLevels> parseCargoLevels(const std::string& text);
+/// A levels file's "terrain" object (cargo and tow files alike); absent members keep their defaults.
+CargoTerrainSpec readTerrainSpec(const hr::Json& terrain);
 
 }  // namespace content

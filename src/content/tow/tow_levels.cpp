@@ -26,12 +26,7 @@ std::optional<TowLevels> parseTowLevels(const std::string& text) {
         return std::nullopt;
     }
     TowLevels out;
-    hr::Json t = doc.root["terrain"];
-    out.terrain.size = float(t["size"].asDouble(out.terrain.size));
-    out.terrain.resolution = t["resolution"].asInt(out.terrain.resolution);
-    out.terrain.hillHeight = float(t["hillHeight"].asDouble(out.terrain.hillHeight));
-    out.terrain.hillWavelength = float(t["hillWavelength"].asDouble(out.terrain.hillWavelength));
-    out.terrain.roadWidth = float(t["roadWidth"].asDouble(out.terrain.roadWidth));
+    out.terrain = readTerrainSpec(doc.root["terrain"]);
 
     for (const hr::Json& j : doc.root["levels"].asArray()) {
         TowLevel level;
