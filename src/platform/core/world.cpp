@@ -155,11 +155,23 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+const std::vector<Component*>& World::componentsOfType(std::type_index type, bool (*castable)(Component*)) const {
+    TypeList& list = typeLists_[type];
+    if (list.version != componentsVersion_) {
+        list.components.clear();
+        for (Component* c : allComponents_)
+            if (castable(c)) list.components.push_back(c);
+        list.version = componentsVersion_;
+    }
+    return list.components;
+}
+
 // --- lifecycle ----------------------------------------------------------------------------------
 
 void World::registerComponent(Component& c) {
     c.objectActive_ = c.object_->activeInHierarchy_;
     allComponents_.push_back(&c);
+    ++componentsVersion_;
     if (c.callbacks_ & detail::kOnFixedUpdate) fixedList_.push_back(&c);
     if (c.callbacks_ & detail::kOnUpdate) updateList_.push_back(&c);
     if (c.callbacks_ & detail::kOnLateUpdate) lateList_.push_back(&c);
@@ -340,6 +352,7 @@ void World::compactLists() {
     if (!needsCompact_) return;
     auto dead = [](Component* c) { return c->dead_; };
     std::erase_if(allComponents_, dead);
+    ++componentsVersion_;
     std::erase_if(fixedList_, dead);
     std::erase_if(updateList_, dead);
     std::erase_if(lateList_, dead);
