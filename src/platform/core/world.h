@@ -186,6 +186,18 @@ private:
     };
     mutable std::unordered_map<std::type_index, TypeList> typeLists_;
     uint64_t componentsVersion_ = 0;  // bumped when allComponents_ changes
+    struct TagList {
+        uint64_t version = ~uint64_t(0);
+        std::vector<GameObject*> objects;
+    };
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    mutable std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> tagLists_;
+    uint64_t objectsVersion_ = 0;  // bumped when objects are created or freed, or a tag changes
+    /// The objects (alive or dead, active or not, in creation order) tagged `tag`.
+    const std::vector<GameObject*>& objectsTagged(std::string_view tag) const;
     std::vector<Component*> fixedList_, updateList_, lateList_, guiList_;
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> destroyObjects_;

@@ -249,4 +249,27 @@ TEST(Find, ObjectOfTypeFollowsAddsDestroysAndActivation) {
     EXPECT_EQ(world.findObjectOfType<hr::Component>(), &third) << "a base type sees its derived ones";
 }
 
+// Tag searches are answered from a list kept per tag; with several active matches the hierarchy,
+// not the order of creation, decides.
+TEST(Find, WithTagFollowsRetaggingAndPrefersHierarchyOrder) {
+    hr::World world;
+    hr::GameObject& a = world.create("a");
+    hr::GameObject& b = world.create("b");
+    b.setTag("Goal");
+    EXPECT_EQ(world.findWithTag("Goal"), &b);
+    hr::GameObject& child = world.create("child", a);
+    child.setTag("Goal");
+    EXPECT_EQ(world.findWithTag("Goal"), &child) << "a's subtree comes before the root b";
+    a.setActive(false);
+    EXPECT_EQ(world.findWithTag("Goal"), &b);
+    b.setTag("Untagged");
+    EXPECT_EQ(world.findWithTag("Goal"), nullptr);
+    a.setActive(true);
+    EXPECT_EQ(world.findWithTag("Goal"), &child);
+    hr::destroy(child);
+    world.frame(test::kStep);
+    EXPECT_EQ(world.findWithTag("Goal"), nullptr);
+    EXPECT_EQ(world.findWithTag("Untagged"), &a);
+}
+
 }  // namespace
