@@ -53,19 +53,49 @@ CargoGround buildCargoGround(const CargoLevels& levels) {
     g.size = spec.size;
     const float half = spec.size / 2, step = spec.size / float(g.resolution - 1);
     const float roadHalf = spec.roadWidth / 2 + 1.0f;
+    // What does not change from one sample to the next is worked out once: each layout's region,
+    // its segments' reach (past it a road leaves the ground alone) and its ponds' floors.
+    struct Segment {
+        hr::Vec2 a, b, lo, hi;
+    };
+    struct Pond {
+        const CargoWater* water;
+        float floor;
+    };
+    struct Region {
+        const CargoLayout* layout;
+        hr::Vec2 center;
+        std::vector<Segment> segments;
+        std::vector<Pond> ponds;
+    };
+    const float reach = roadHalf + kShoulder;
+    std::vector<Region> regions;
+    for (const CargoLayout& l : levels.layouts) {
+        Region r{&l, cargoRegionCenter(l.index), {}, {}};
+        for (size_t s = 0; s + 1 < l.route.size(); ++s) {
+            hr::Vec2 a = l.route[s], b = l.route[s + 1];
+            const float box = reach + 1;  // a metre to spare, so rounding never skips a point in reach
+            r.segments.push_back({a, b, {std::min(a.x, b.x) - box, std::min(a.y, b.y) - box},
+                                  {std::max(a.x, b.x) + box, std::max(a.y, b.y) + box}});
+        }
+        for (const CargoWater& wa : l.water) r.ponds.push_back({&wa, pondSurface(levels, wa) - kPondDepth});
+        regions.push_back(std::move(r));
+    }
     std::vector<float> world(size_t(g.resolution) * size_t(g.resolution));
     for (int zi = 0; zi < g.resolution; ++zi) {
         for (int xi = 0; xi < g.resolution; ++xi) {
             hr::Vec2 p{-half + xi * step, -half + zi * step};
             float h = hillHeight(spec, p.x, p.y);
-            for (const CargoLayout& l : levels.layouts) {
-                hr::Vec2 c = cargoRegionCenter(l.index);
+            for (const Region& r : regions) {
+                const CargoLayout& l = *r.layout;
+                hr::Vec2 c = r.center;
                 if (std::fabs(p.x - c.x) > 230 || std::fabs(p.y - c.y) > 230) continue;
                 // Roads: the ground across a road is level with the road's centre line.
-                for (size_t s = 0; s + 1 < l.route.size(); ++s) {
+                for (const Segment& sg : r.segments) {
+                    if (p.x < sg.lo.x || p.x > sg.hi.x || p.y < sg.lo.y || p.y > sg.hi.y) continue;  // beyond its reach
                     hr::Vec2 q;
-                    float d = segmentDistance(p, l.route[s], l.route[s + 1], q);
-                    float w = 1 - smoothstep(roadHalf, roadHalf + kShoulder, d);
+                    float d = segmentDistance(p, sg.a, sg.b, q);
+                    float w = 1 - smoothstep(roadHalf, reach, d);
                     if (w > 0) h = h + (hillHeight(spec, q.x, q.y) - h) * w;
                 }
                 if (!l.route.empty()) {
@@ -80,12 +110,13 @@ CargoGround buildCargoGround(const CargoLevels& levels) {
                     float w = 1 - smoothstep(kZoneRadius, kZoneRadius + kShoulder, d);
                     if (w > 0) h = h + (hillHeight(spec, end.x, end.y) - h) * w;
                 }
-                for (const CargoWater& wa : l.water) {
+                for (const Pond& pond : r.ponds) {
+                    const CargoWater& wa = *pond.water;
                     float dx = std::max(0.0f, std::fabs(p.x - wa.center.x) - wa.size.x / 2);
                     float dz = std::max(0.0f, std::fabs(p.y - wa.center.y) - wa.size.y / 2);
                     float outside = std::sqrt(dx * dx + dz * dz);
                     float w = 1 - smoothstep(0, kPondBank, outside);
-                    float floor = pondSurface(levels, wa) - kPondDepth;
+                    float floor = pond.floor;
                     if (w > 0) h = std::min(h, h + (floor - h) * w);
                 }
             }
