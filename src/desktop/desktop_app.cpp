@@ -20,6 +20,7 @@
 #include "desktop/letterbox.h"
 #include "desktop/render_scale.h"
 #include "desktop/scene_renderer.h"
+#include "desktop/ui_layer.h"
 #include "desktop/ui_renderer.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/files.h"
@@ -50,6 +51,7 @@ struct Session::Impl : hr::Presenter {
     std::unique_ptr<GpuCache> cache;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<UiLayer> uiLayer;
     std::unique_ptr<AudioPlayer> audio;
     InputMapper input;
     hr::OpenUrlHandler previousOpener;
@@ -122,6 +124,7 @@ struct Session::Impl : hr::Presenter {
         cache = std::make_unique<GpuCache>(*device);
         scene = std::make_unique<SceneRenderer>(*device, *cache);
         ui = std::make_unique<UiRenderer>(*cache);
+        uiLayer = std::make_unique<UiLayer>(*device);
 
         IMGUI_CHECKVERSION();
         ImGui::CreateContext();
@@ -254,7 +257,7 @@ struct Session::Impl : hr::Presenter {
         ImGui::NewFrame();
         ui->draw(w, fw, fh, wallSeconds() - startWall);
         ImGui::Render();
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        uiLayer->draw(*ImGui::GetDrawData(), ui->contentKey());
 
         audio->update(w);
         device->presentToWindow(fw, fh, view.x, view.y);

@@ -111,6 +111,12 @@ struct GlDevice::Impl {
     int sceneW = 0, sceneH = 0;
     bool sceneScaled = false;  // this frame's scene is in sceneFbo
     bool haveFrame = false;
+    // The kept UI layer and what copies it onto the frame (made on first use).
+    GLuint layerFbo = 0, layerTex = 0, layerDepth = 0;
+    int layerW = 0, layerH = 0;
+    bool layerFilled = false;
+    GLuint layerProgram = 0, layerVao = 0, layerVbo = 0;
+    GLint layerInvSize = -1;
     GpuHandle white = 0;
     std::vector<MeshSlot> meshes;
     std::vector<TextureSlot> textures;
@@ -186,6 +192,12 @@ GlDevice::~GlDevice() {
     }
     Impl::deleteFrame(d.fbo, d.colorTex, d.depthRb);
     Impl::deleteFrame(d.sceneFbo, d.sceneTex, d.sceneDepth);
+    Impl::deleteFrame(d.layerFbo, d.layerTex, d.layerDepth);
+    if (d.layerProgram) glDeleteProgram(d.layerProgram);
+    if (d.layerVao) {
+        glDeleteVertexArrays(1, &d.layerVao);
+        glDeleteBuffers(1, &d.layerVbo);
+    }
 }
 
 void GlDevice::forgetAll() {
@@ -601,6 +613,76 @@ bool GlDevice::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) const {
     // The window shows no alpha; neither does its picture (the UI pass blends into it).
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return true;
+}
+
+// --- the UI layer ---------------------------------------------------------------------------
+
+void GlDevice::beginUiLayer() {
+    Impl& d = *impl_;
+    if (Impl::makeFrame(d.layerFbo, d.layerTex, d.layerDepth, d.layerW, d.layerH, std::max(d.fbW, 1),
+                        std::max(d.fbH, 1), GL_NEAREST, "UI layer"))
+        d.layerFilled = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.layerFbo);
+    glViewport(0, 0, d.layerW, d.layerH);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::endUiLayer() {
+    Impl& d = *impl_;
+    d.layerFilled = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+    glViewport(0, 0, d.fbW, d.fbH);
+}
+
+bool GlDevice::uiLayerReady() const {
+    const Impl& d = *impl_;
+    return d.layerFilled && d.layerFbo && d.layerW == d.fbW && d.layerH == d.fbH;
+}
+
+void GlDevice::compositeUiLayer(const std::vector<PixelRect>& rects) {
+    Impl& d = *impl_;
+    if (rects.empty() || !uiLayerReady()) return;
+    if (!d.layerProgram) {
+        d.layerProgram = link(shaders::prefix(d.gles), shaders::kUiLayerVertex, shaders::kUiLayerFragment);
+        if (!d.layerProgram) return;
+        d.layerInvSize = glGetUniformLocation(d.layerProgram, "uInvSize");
+        glUseProgram(d.layerProgram);
+        glUniform1i(glGetUniformLocation(d.layerProgram, "uLayer"), 0);
+        glGenVertexArrays(1, &d.layerVao);
+        glGenBuffers(1, &d.layerVbo);
+        glBindVertexArray(d.layerVao);
+        glBindBuffer(GL_ARRAY_BUFFER, d.layerVbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    }
+    std::vector<float> tris;
+    tris.reserve(rects.size() * 12);
+    for (const PixelRect& r : rects) {
+        const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.w), y1 = float(r.y + r.h);
+        tris.insert(tris.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+    glViewport(0, 0, d.fbW, d.fbH);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the layer's colours are already multiplied by their alpha
+    glUseProgram(d.layerProgram);
+    glUniform2f(d.layerInvSize, 1.0f / float(d.fbW), 1.0f / float(d.fbH));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, d.layerTex);
+    glBindVertexArray(d.layerVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.layerVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(tris.size() * sizeof(float)), tris.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(tris.size() / 2));
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glDisable(GL_BLEND);
+    ++drawCalls_;
 }
 
 }  // namespace desktop

@@ -68,6 +68,12 @@ struct SpriteVertex {
     float r, g, b, a;
 };
 
+/// A rectangle of frame pixels, from the bottom-left corner.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
 /// How a sprite fades towards its rim.
 struct SpriteShape {
     float core = 0;           ///< 0 = round disc; 0.5 = rounded rectangle solid over its middle half
@@ -120,6 +126,16 @@ public:
     bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) const;
 
     int drawCallsThisFrame() const { return drawCalls_; }
+
+    // The UI layer: the UI drawn into a picture of its own (premultiplied alpha, the frame's size)
+    // and kept, so that a UI that did not change is blended over the next frames, not drawn again.
+    /// Draws go into the layer, cleared to transparent, until endUiLayer().
+    void beginUiLayer();
+    void endUiLayer();
+    /// The layer holds a picture of the frame's current size (none after a lost context).
+    bool uiLayerReady() const;
+    /// Blends the layer over the frame inside `rects`.
+    void compositeUiLayer(const std::vector<PixelRect>& rects);
 
 private:
     struct Impl;

@@ -196,4 +196,21 @@ void main() {
 }
 )";
 
+// The UI layer has the frame's size, so each pixel reads its own texel: no filtering, no uv.
+const char* const kUiLayerVertex = R"(
+layout(location = 0) in vec2 aPos;  // frame pixels from the bottom-left
+uniform vec2 uInvSize;
+void main() {
+    gl_Position = vec4(aPos * uInvSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiLayerFragment = R"(
+uniform sampler2D uLayer;
+out vec4 fragColor;
+void main() {
+    fragColor = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 }  // namespace desktop::shaders
