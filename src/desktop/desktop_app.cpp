@@ -73,7 +73,7 @@ struct Session::Impl : hr::Presenter {
     bool textInput = false;
     bool ok = false;
     double startWall = 0;
-    uint64_t framesDrawn = 0;  // the render scale setting is read again every 60 frames
+    std::string driver;  // the GPU's name, for the render scale's first choice
     FrameStats stats;
 
     Impl(hr::World& w, const Options& o) : world(w), options(o) {}
@@ -120,7 +120,8 @@ struct Session::Impl : hr::Presenter {
 
         device = std::make_unique<GlDevice>(kGles);
         if (!device->init()) return false;
-        device->setSceneScale(render_scale::current(device->driverName()));
+        driver = device->driverName();
+        device->setSceneScale(render_scale::current(driver));
         cache = std::make_unique<GpuCache>(*device);
         scene = std::make_unique<SceneRenderer>(*device, *cache);
         ui = std::make_unique<UiRenderer>(*cache);
@@ -240,7 +241,7 @@ struct Session::Impl : hr::Presenter {
         double cpu0 = threadCpuSeconds();
         const Letterbox view = gameFrame();
         const int fw = view.width, fh = view.height;
-        if (++framesDrawn % 60 == 0) device->setSceneScale(render_scale::current(device->driverName()));
+        device->setSceneScale(render_scale::current(driver));  // a new setting shows in this very frame
         scene->draw(w, fw, fh);
 
         if (ui->bakePendingFaces()) {
