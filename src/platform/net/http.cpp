@@ -3,7 +3,31 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/log.h"
+#include "platform/core/modules.h"
+#include "platform/net/curl_module.h"
+
 namespace hr {
+namespace {
+
+// Without the downloads module (or libcurl) the game plays offline: every fetch fails at once.
+class OfflineBackend final : public HttpBackend {
+public:
+    void start(std::shared_ptr<HttpFetch> fetch, const HttpLimits&) override {
+        fetch->fail("offline: the downloads module is not available");
+    }
+    void poll() override {}
+    int inFlight() const override { return 0; }
+    void waitForActivity(int) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<HttpBackend> makeCurlHttpBackend() {
+    if (const auto* curl = modules::open<CurlModule>("curl")) return std::unique_ptr<HttpBackend>(curl->makeBackend());
+    Log::warning("downloads are off: the game plays offline");
+    return std::make_unique<OfflineBackend>();
+}
 
 HttpFetch::HttpFetch(std::string url) : url_(std::move(url)) {}
 
@@ -36,7 +60,7 @@ bool isHttpAddress(const std::string& url) {
     });
 }
 
-Http::Http(World&) : backend_(makeCurlHttpBackend()) {}
+Http::Http(World&) {}
 Http::~Http() = default;
 
 std::shared_ptr<HttpFetch> Http::get(std::string url, const HttpLimits& limits) {
@@ -45,6 +69,8 @@ std::shared_ptr<HttpFetch> Http::get(std::string url, const HttpLimits& limits) 
         fetch->fail("refused address (only http and https are fetched)");
         return fetch;
     }
+    // The backend is made by the first fetch: a run that fetches nothing never opens the module.
+    if (!backend_) backend_ = makeCurlHttpBackend();
     backend_->start(fetch, limits);
     return fetch;
 }
@@ -53,7 +79,7 @@ std::shared_ptr<HttpFetch> Http::fetch(std::string url, const HttpLimits& limits
     return World::current().system<Http>().get(std::move(url), limits);
 }
 
-int Http::inFlight() const { return backend_->inFlight(); }
+int Http::inFlight() const { return backend_ ? backend_->inFlight() : 0; }
 
 int Http::inFlightNow() {
     if (!World::exists()) return 0;
@@ -65,8 +91,12 @@ void Http::setBackend(std::unique_ptr<HttpBackend> backend) {
     if (backend) backend_ = std::move(backend);
 }
 
-void Http::waitForActivity(int maxMilliseconds) { backend_->waitForActivity(maxMilliseconds); }
+void Http::waitForActivity(int maxMilliseconds) {
+    if (backend_) backend_->waitForActivity(maxMilliseconds);
+}
 
-void Http::lateFrame(World&) { backend_->poll(); }
+void Http::lateFrame(World&) {
+    if (backend_) backend_->poll();
+}
 
 }  // namespace hr

@@ -36,7 +36,8 @@ public:
     virtual void waitForActivity(int maxMilliseconds) = 0;
 };
 
-/// The libcurl backend.
+/// The libcurl backend, from the downloads module (opened by the first call). Without the module or
+/// libcurl: an offline backend that fails every fetch at once, after one logged error.
 std::unique_ptr<HttpBackend> makeCurlHttpBackend();
 
 class Http : public System {
@@ -55,7 +56,8 @@ public:
     /// inFlight() of the running world's service; 0 when it has none.
     static int inFlightNow();
 
-    /// Replaces the backend (transfers of the old one are dropped unfinished).
+    /// Replaces the backend (transfers of the old one are dropped unfinished). Without this the
+    /// first get() makes the libcurl one.
     void setBackend(std::unique_ptr<HttpBackend> backend);
     /// See HttpBackend::waitForActivity.
     void waitForActivity(int maxMilliseconds);
