@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/core/files.h"
 #include "platform/render/texture.h"
@@ -11,17 +12,18 @@ namespace content::picture_cache {
 namespace {
 
 constexpr char kMagic[8] = {'H', 'R', 'P', 'I', 'C', 'T', '0', '1'};
+constexpr char kFloatsMagic[8] = {'H', 'R', 'F', 'L', 'O', 'A', 'T', '1'};
 struct Header {
     char magic[8];
     uint64_t recipe;
     uint32_t width, height;
 };
 
-std::string pathFor(uint64_t recipe) {
-    const std::string dir = hr::files::dataPath("pictures");
+std::string pathFor(uint64_t recipe, const char* folder = "pictures", const char* ext = "rgba") {
+    const std::string dir = hr::files::dataPath(folder);
     if (dir.empty() || !hr::files::makeDirs(dir)) return {};
-    char name[32];
-    std::snprintf(name, sizeof name, "/%016llx.rgba", static_cast<unsigned long long>(recipe));
+    char name[40];
+    std::snprintf(name, sizeof name, "/%016llx.%s", static_cast<unsigned long long>(recipe), ext);
     return dir + name;
 }
 
@@ -66,6 +68,36 @@ std::shared_ptr<hr::Texture> texture(uint64_t recipe, int width, int height,
     paint(*t);
     if (!path.empty()) store(path, recipe, *t);
     return t;
+}
+
+std::vector<float> floats(uint64_t recipe, size_t count, const std::function<void(std::vector<float>&)>& make) {
+    std::vector<float> out(count);
+    const std::string path = pathFor(recipe, "computed", "f32");
+    const size_t bytes = count * sizeof(float);
+    if (!path.empty())
+        if (auto file = hr::files::readFile(path); file && file->size() == sizeof(Header) + bytes) {
+            Header h;
+            std::memcpy(&h, file->data(), sizeof h);
+            if (std::memcmp(h.magic, kFloatsMagic, sizeof kFloatsMagic) == 0 && h.recipe == recipe &&
+                h.width == uint32_t(count) && h.height == 1) {
+                std::memcpy(out.data(), file->data() + sizeof h, bytes);
+                return out;
+            }
+        }
+    make(out);
+    out.resize(count);
+    if (!path.empty()) {
+        Header h{};
+        std::memcpy(h.magic, kFloatsMagic, sizeof kFloatsMagic);
+        h.recipe = recipe;
+        h.width = uint32_t(count);
+        h.height = 1;
+        std::vector<uint8_t> file(sizeof h + bytes);
+        std::memcpy(file.data(), &h, sizeof h);
+        std::memcpy(file.data() + sizeof h, out.data(), bytes);
+        hr::files::writeFileAtomic(path, file.data(), file.size());  // a failed write only costs a recount
+    }
+    return out;
 }
 
 uint64_t sampledRecipe(std::string_view name, int size, const std::function<uint32_t(float, float)>& colourAt) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace hr {
 class Texture;
@@ -23,6 +24,11 @@ inline constexpr uint64_t kHashStart = 1469598103934665603ull;
 /// cache when it holds them, else painted (onto a clear texture) and stored.
 std::shared_ptr<hr::Texture> texture(uint64_t recipe, int width, int height,
                                      const std::function<void(hr::Texture&)>& paint);
+
+/// `count` numbers the game works out the same way on every start (the ground's heights), kept the
+/// same way in the data directory's "computed" folder: read back when the file holds `recipe`'s,
+/// else made by `make` (on a vector of `count` zeros) and stored.
+std::vector<float> floats(uint64_t recipe, size_t count, const std::function<void(std::vector<float>&)>& make);
 
 /// The recipe of a picture painted by a function of (u, v) in [0, 1]: its name and size and the
 /// colours at a fixed scatter of points, so any change to the function changes the recipe.

@@ -64,9 +64,20 @@ void AutoplayRunner::startLevel(hr::World& world) {
     framesInPhase_ = 0;
 }
 
+// A full-screen ad covers the screen's buttons (a tow level's lift is worked from them): close it
+// as a player does once its countdown has run out; a consent form that comes up late gets its answer.
+void AutoplayRunner::answerAds(hr::World& world) {
+    auto* display = world.findObjectOfType<hr::adnet::SimulatedAdDisplay>();
+    if (!display) return;
+    hr::adnet::SimulatedAds& ads = display->ads();
+    if (ads.consentFormOnScreen()) ads.acceptConsent();
+    if (auto shown = ads.fullScreen(); shown && shown->finished) ads.closeFullScreen();
+}
+
 bool AutoplayRunner::beforeFrame(hr::World& world) {
     ++framesInPhase_;
     gameSeconds_ += hr::Time::deltaTime();
+    answerAds(world);
     switch (phase_) {
         case Phase::WaitMenu:
             // The loading screen runs as it does for a player; once it hands over, go to the level.

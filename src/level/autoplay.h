@@ -37,6 +37,7 @@ public:
 private:
     enum class Phase { WaitMenu, WaitLevel, Driving, Ending, Done };
     void startLevel(hr::World& world);
+    void answerAds(hr::World& world);
 
     std::vector<int> levels_;
     AutopilotPace pace_;

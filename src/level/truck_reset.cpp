@@ -61,7 +61,7 @@ void TruckReset::trackGates() {
             cargoKnown_ = true;
         }
     // A car in tow, taken the moment the hitch holds it: behind the vehicle as the hook-up left it.
-    if (!towKnown_)
+    if (!towKnown_ && run.mode == RunningLevel::Mode::Tow)
         if (auto* hook = world().findObjectOfType<TowHookUp>(); hook && hook->hitched() && hook->car()) {
             towed_ = hook->car();
             towedLocal_ = truck.inverseTransformPoint(towed_->transform().position());

@@ -77,3 +77,24 @@ TEST(PictureCache, ASampledRecipeFollowsTheColourFunction) {
     auto corner = [](float u, float v) { return u > 0.8f && v > 0.8f ? 1u : 0u; };
     EXPECT_NE(pc::sampledRecipe("grass", 64, flat(0)), pc::sampledRecipe("grass", 64, corner));
 }
+
+TEST(PictureCache, ComputedNumbersAreMadeOnceAndAShortFileIsMadeAgain) {
+    int calls = 0;
+    auto make = [&](std::vector<float>& out) {
+        ++calls;
+        for (size_t i = 0; i < out.size(); ++i) out[i] = float(i) * 0.5f - 3.0f;
+    };
+    const auto first = pc::floats(99, 300, make);
+    const auto second = pc::floats(99, 300, make);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second[7], 0.5f);
+
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.f32", 99ull);
+    std::filesystem::resize_file(std::filesystem::path(hr::files::dataPath("computed")) / name, 40);
+    EXPECT_EQ(pc::floats(99, 300, make), first);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(pc::floats(99, 200, make).size(), 200u) << "another count is another grid";
+    EXPECT_EQ(calls, 3);
+}

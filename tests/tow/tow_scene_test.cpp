@@ -196,4 +196,15 @@ TEST(TowAutoplay, TheAutopilotCompletesEveryTowLevelPullingTheCarsOfTheOddOnes) 
     hr::Settings::close();
 }
 
+// With ads on, each result panel shows an interstitial that stays up until closed; the lift levels
+// are worked from buttons it covers, so the autopilot has to close it as a player does.
+TEST(TowAutoplay, WithAdsOnTheLiftLevelsStillCompleteAfterAnInterstitial) {
+    std::string dir;
+    int status = 0;
+    std::string out = runGame("--headless --seed 1 --autoplay --mode tow --all-levels", dir, status);
+    EXPECT_EQ(status, 0) << out;
+    for (int level : {8, 10, 12})
+        EXPECT_NE(out.find("level " + std::to_string(level) + ": completed, "), std::string::npos) << out;
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "content/picture_cache.h"
 
 namespace content {
 namespace {
@@ -46,52 +49,126 @@ float pondSurface(const CargoLevels& levels, const CargoWater& w) {
     return lowest - 0.4f;
 }
 
+namespace {
+
+// The ground's height at any point: the hills, levelled under each layout's roads, start and final
+// zone, and sunk under its ponds. What does not change from one point to the next is worked out
+// once: each layout's region, its segments' reach (past it a road leaves the ground alone) and its
+// ponds' floors.
+class GroundShaper {
+public:
+    explicit GroundShaper(const CargoLevels& levels)
+        : spec_(levels.terrain), roadHalf_(spec_.roadWidth / 2 + 1.0f), reach_(roadHalf_ + kShoulder) {
+        for (const CargoLayout& l : levels.layouts) {
+            Region r{&l, cargoRegionCenter(l.index), {}, {}};
+            for (size_t s = 0; s + 1 < l.route.size(); ++s) {
+                hr::Vec2 a = l.route[s], b = l.route[s + 1];
+                const float box = reach_ + 1;  // a metre to spare, so rounding never skips a point in reach
+                r.segments.push_back({a, b, {std::min(a.x, b.x) - box, std::min(a.y, b.y) - box},
+                                      {std::max(a.x, b.x) + box, std::max(a.y, b.y) + box}});
+            }
+            for (const CargoWater& wa : l.water) r.ponds.push_back({&wa, pondSurface(levels, wa) - kPondDepth});
+            regions_.push_back(std::move(r));
+        }
+    }
+
+    float height(hr::Vec2 p) const {
+        float h = hillHeight(spec_, p.x, p.y);
+        for (const Region& r : regions_) {
+            const CargoLayout& l = *r.layout;
+            hr::Vec2 c = r.center;
+            if (std::fabs(p.x - c.x) > 230 || std::fabs(p.y - c.y) > 230) continue;
+            // Roads: the ground across a road is level with the road's centre line.
+            for (const Segment& sg : r.segments) {
+                if (p.x < sg.lo.x || p.x > sg.hi.x || p.y < sg.lo.y || p.y > sg.hi.y) continue;  // beyond its reach
+                hr::Vec2 q;
+                float d = segmentDistance(p, sg.a, sg.b, q);
+                float w = 1 - smoothstep(roadHalf_, reach_, d);
+                if (w > 0) h = h + (hillHeight(spec_, q.x, q.y) - h) * w;
+            }
+            if (!l.route.empty()) {
+                hr::Vec2 start = l.route.front();
+                float d = (p - start).length();
+                float w = 1 - smoothstep(kStartRadius, kStartRadius + kShoulder, d);
+                if (w > 0) h = h + (hillHeight(spec_, start.x, start.y) - h) * w;
+            }
+            if (!l.route.empty()) {
+                hr::Vec2 end = l.route.back();
+                float d = (p - end).length();
+                float w = 1 - smoothstep(kZoneRadius, kZoneRadius + kShoulder, d);
+                if (w > 0) h = h + (hillHeight(spec_, end.x, end.y) - h) * w;
+            }
+            for (const Pond& pond : r.ponds) {
+                const CargoWater& wa = *pond.water;
+                float dx = std::max(0.0f, std::fabs(p.x - wa.center.x) - wa.size.x / 2);
+                float dz = std::max(0.0f, std::fabs(p.y - wa.center.y) - wa.size.y / 2);
+                float outside = std::sqrt(dx * dx + dz * dz);
+                float w = 1 - smoothstep(0, kPondBank, outside);
+                if (w > 0) h = std::min(h, h + (pond.floor - h) * w);
+            }
+        }
+        return h;
+    }
+
+    // What the ground is made from, with heights read at every route point and beside it, so that a
+    // change to the levels or to the shaping itself names another grid.
+    uint64_t recipe(int resolution) const {
+        namespace pc = picture_cache;
+        uint64_t h = pc::hashBytes(pc::kHashStart, "cargo ground 1", 14);
+        h = pc::hashBytes(h, &resolution, sizeof resolution);
+        for (float v : {spec_.size, spec_.hillHeight, spec_.hillWavelength, spec_.roadWidth}) h = pc::hashBytes(h, &v, sizeof v);
+        auto add = [&](hr::Vec2 p) {
+            const float v[3] = {p.x, p.y, height(p)};
+            h = pc::hashBytes(h, v, sizeof v);
+        };
+        for (int i = 0; i < 64; ++i)  // a scatter over the whole map, for the hills
+            add({(float(i) * 0.7548777f - float(int(float(i) * 0.7548777f)) - 0.5f) * spec_.size,
+                 (float(i) * 0.5698403f - float(int(float(i) * 0.5698403f)) - 0.5f) * spec_.size});
+        for (const Region& r : regions_) {
+            for (hr::Vec2 p : r.layout->route) {
+                add(p);
+                add(p + hr::Vec2{roadHalf_ + 3, 0});
+            }
+            for (const Pond& pond : r.ponds) add(pond.water->center);
+        }
+        return h;
+    }
+
+private:
+    struct Segment {
+        hr::Vec2 a, b, lo, hi;
+    };
+    struct Pond {
+        const CargoWater* water;
+        float floor;
+    };
+    struct Region {
+        const CargoLayout* layout;
+        hr::Vec2 center;
+        std::vector<Segment> segments;
+        std::vector<Pond> ponds;
+    };
+    const CargoTerrainSpec& spec_;
+    float roadHalf_, reach_;
+    std::vector<Region> regions_;
+};
+
+}  // namespace
+
 CargoGround buildCargoGround(const CargoLevels& levels) {
     const CargoTerrainSpec& spec = levels.terrain;
     CargoGround g;
     g.resolution = std::max(2, spec.resolution);
     g.size = spec.size;
     const float half = spec.size / 2, step = spec.size / float(g.resolution - 1);
-    const float roadHalf = spec.roadWidth / 2 + 1.0f;
-    std::vector<float> world(size_t(g.resolution) * size_t(g.resolution));
-    for (int zi = 0; zi < g.resolution; ++zi) {
-        for (int xi = 0; xi < g.resolution; ++xi) {
-            hr::Vec2 p{-half + xi * step, -half + zi * step};
-            float h = hillHeight(spec, p.x, p.y);
-            for (const CargoLayout& l : levels.layouts) {
-                hr::Vec2 c = cargoRegionCenter(l.index);
-                if (std::fabs(p.x - c.x) > 230 || std::fabs(p.y - c.y) > 230) continue;
-                // Roads: the ground across a road is level with the road's centre line.
-                for (size_t s = 0; s + 1 < l.route.size(); ++s) {
-                    hr::Vec2 q;
-                    float d = segmentDistance(p, l.route[s], l.route[s + 1], q);
-                    float w = 1 - smoothstep(roadHalf, roadHalf + kShoulder, d);
-                    if (w > 0) h = h + (hillHeight(spec, q.x, q.y) - h) * w;
-                }
-                if (!l.route.empty()) {
-                    hr::Vec2 start = l.route.front();
-                    float d = (p - start).length();
-                    float w = 1 - smoothstep(kStartRadius, kStartRadius + kShoulder, d);
-                    if (w > 0) h = h + (hillHeight(spec, start.x, start.y) - h) * w;
-                }
-                if (!l.route.empty()) {
-                    hr::Vec2 end = l.route.back();
-                    float d = (p - end).length();
-                    float w = 1 - smoothstep(kZoneRadius, kZoneRadius + kShoulder, d);
-                    if (w > 0) h = h + (hillHeight(spec, end.x, end.y) - h) * w;
-                }
-                for (const CargoWater& wa : l.water) {
-                    float dx = std::max(0.0f, std::fabs(p.x - wa.center.x) - wa.size.x / 2);
-                    float dz = std::max(0.0f, std::fabs(p.y - wa.center.y) - wa.size.y / 2);
-                    float outside = std::sqrt(dx * dx + dz * dz);
-                    float w = 1 - smoothstep(0, kPondBank, outside);
-                    float floor = pondSurface(levels, wa) - kPondDepth;
-                    if (w > 0) h = std::min(h, h + (floor - h) * w);
-                }
-            }
-            world[size_t(zi) * size_t(g.resolution) + size_t(xi)] = h;
-        }
-    }
+    const GroundShaper shaper(levels);
+    // The grid is the same on every start: worked out once and read back afterwards.
+    const size_t n = size_t(g.resolution) * size_t(g.resolution);
+    std::vector<float> world = picture_cache::floats(shaper.recipe(g.resolution), n, [&](std::vector<float>& out) {
+        for (int zi = 0; zi < g.resolution; ++zi)
+            for (int xi = 0; xi < g.resolution; ++xi)
+                out[size_t(zi) * size_t(g.resolution) + size_t(xi)] = shaper.height({-half + xi * step, -half + zi * step});
+    });
     auto [lo, hi] = std::minmax_element(world.begin(), world.end());
     g.baseHeight = *lo;
     g.heightRange = std::max(1.0f, *hi - *lo);

@@ -15,6 +15,11 @@ constexpr float kTwoPi = 2.0f * kPi;
 
 std::vector<float> silence(float seconds) { return std::vector<float>(size_t(seconds * kRate), 0.0f); }
 
+// A clip made when it is first heard: a run that plays no sound (headless) never synthesises it.
+std::shared_ptr<AudioClip> lazyClip(const char* name, float seconds, std::vector<float> (*make)()) {
+    return std::make_shared<AudioClip>(name, size_t(seconds * kRate), kRate, make);
+}
+
 // Deterministic white noise in [-1, 1] (xorshift32), so every run sounds the same.
 struct Noise {
     uint32_t s = 0x12345678u;
@@ -44,7 +49,7 @@ void normalize(std::vector<float>& s, float peak) {
         for (float& v : s) v *= peak / m;
 }
 
-std::shared_ptr<AudioClip> makeClick() {
+std::vector<float> makeClickSamples() {
     auto s = silence(0.045f);
     Noise n;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -52,7 +57,7 @@ std::shared_ptr<AudioClip> makeClick() {
         s[i] = (std::sin(kTwoPi * 1800.0f * t) * 0.7f + n.next() * 0.3f) * pluck(t, 0.001f, 0.008f);
     }
     normalize(s, 0.6f);
-    return AudioClip::create("click", std::move(s), kRate);
+    return s;
 }
 
 // A bell-like note: a fundamental with a few inharmonic partials that die away faster.
@@ -67,15 +72,15 @@ void bell(std::vector<float>& s, float start, float freq, float gain) {
     }
 }
 
-std::shared_ptr<AudioClip> makeCheckpoint() {
+std::vector<float> makeCheckpointSamples() {
     auto s = silence(0.7f);
     bell(s, 0.0f, 987.8f, 0.6f);    // B5
     bell(s, 0.09f, 1318.5f, 0.6f);  // E6
     normalize(s, 0.8f);
-    return AudioClip::create("checkpoint", std::move(s), kRate);
+    return s;
 }
 
-std::shared_ptr<AudioClip> makeEngineLoop() {
+std::vector<float> makeEngineLoopSamples() {
     // Every component repeats a whole number of times per second, so the 1 s clip loops without a
     // click: a 40 Hz fundamental with falling harmonics, a 20 Hz firing throb and a little rasp from
     // the 10th harmonic.
@@ -91,10 +96,10 @@ std::shared_ptr<AudioClip> makeEngineLoop() {
         s[i] = v * throb;
     }
     normalize(s, 0.7f);
-    return AudioClip::create("engine", std::move(s), kRate);
+    return s;
 }
 
-std::shared_ptr<AudioClip> makeHorn() {
+std::vector<float> makeHornSamples() {
     auto s = silence(0.7f);
     for (size_t i = 0; i < s.size(); ++i) {
         float t = float(i) / kRate;
@@ -105,10 +110,10 @@ std::shared_ptr<AudioClip> makeHorn() {
         s[i] = v * hold(t, 0.7f, 0.02f, 0.08f);
     }
     normalize(s, 0.75f);
-    return AudioClip::create("horn", std::move(s), kRate);
+    return s;
 }
 
-std::shared_ptr<AudioClip> makeSplash() {
+std::vector<float> makeSplashSamples() {
     auto s = silence(0.9f);
     Noise n;
     float low = 0;
@@ -121,18 +126,18 @@ std::shared_ptr<AudioClip> makeSplash() {
         s[i] = (low + bubbles) * pluck(t, 0.01f, 0.25f);
     }
     normalize(s, 0.8f);
-    return AudioClip::create("splash", std::move(s), kRate);
+    return s;
 }
 
-std::shared_ptr<AudioClip> makeWinSting() {
+std::vector<float> makeWinStingSamples() {
     auto s = silence(1.3f);
     const float notes[] = {523.3f, 659.3f, 784.0f, 1046.5f};  // C5 E5 G5 C6
     for (int k = 0; k < 4; ++k) bell(s, 0.11f * float(k), notes[k], k == 3 ? 0.9f : 0.6f);
     normalize(s, 0.85f);
-    return AudioClip::create("win", std::move(s), kRate);
+    return s;
 }
 
-std::shared_ptr<AudioClip> makeLoseSting() {
+std::vector<float> makeLoseStingSamples() {
     auto s = silence(1.5f);
     const float notes[] = {392.0f, 370.0f, 349.2f, 329.6f};  // G4 F#4 F4 E4, the last one held
     const float starts[] = {0.0f, 0.3f, 0.6f, 0.9f};
@@ -153,25 +158,25 @@ std::shared_ptr<AudioClip> makeLoseSting() {
         }
     }
     normalize(s, 0.8f);
-    return AudioClip::create("lose", std::move(s), kRate);
+    return s;
 }
 
 }  // namespace
 
 const std::shared_ptr<AudioClip>& click() {
-    static const auto c = makeClick();
+    static const auto c = lazyClip("click", 0.045f, makeClickSamples);
     return c;
 }
 const std::shared_ptr<AudioClip>& checkpoint() {
-    static const auto c = makeCheckpoint();
+    static const auto c = lazyClip("checkpoint", 0.7f, makeCheckpointSamples);
     return c;
 }
 const std::shared_ptr<AudioClip>& engineLoop() {
-    static const auto c = makeEngineLoop();
+    static const auto c = lazyClip("engine", 1.0f, makeEngineLoopSamples);
     return c;
 }
 const std::shared_ptr<AudioClip>& horn() {
-    static const auto c = makeHorn();
+    static const auto c = lazyClip("horn", 0.7f, makeHornSamples);
     return c;
 }
 // Eight bars of an easy-going road tune at 120 beats a minute (C, A minor, F, G; two beats a
@@ -215,27 +220,21 @@ const std::shared_ptr<AudioClip>& music() {
 }
 
 const std::shared_ptr<AudioClip>& splash() {
-    static const auto c = makeSplash();
+    static const auto c = lazyClip("splash", 0.9f, makeSplashSamples);
     return c;
 }
 const std::shared_ptr<AudioClip>& winSting() {
-    static const auto c = makeWinSting();
+    static const auto c = lazyClip("win", 1.3f, makeWinStingSamples);
     return c;
 }
 const std::shared_ptr<AudioClip>& loseSting() {
-    static const auto c = makeLoseSting();
+    static const auto c = lazyClip("lose", 1.5f, makeLoseStingSamples);
     return c;
 }
 
 void generateAll() {
-    click();
-    checkpoint();
-    engineLoop();
-    horn();
-    splash();
-    winSting();
-    loseSting();
-    music()->samples();  // the window plays it at once: made now rather than at its first note
+    for (auto* clip : {&click, &checkpoint, &engineLoop, &horn, &splash, &winSting, &loseSting, &music})
+        (*clip)()->samples();
 }
 
 }  // namespace hr::sounds

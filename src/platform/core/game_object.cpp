@@ -16,6 +16,12 @@ void GameObject::setActive(bool active) {
     world_->propagateActive(*this, want);
 }
 
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    ++world_->objectsVersion_;
+}
+
 Component& GameObject::attach(std::unique_ptr<Component> c, uint32_t callbacks) {
     Component& ref = *c;
     ref.object_ = this;

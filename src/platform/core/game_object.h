@@ -31,7 +31,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     /// Exact comparison, case included.
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     /// Physics layer 0-31 (ray casts filter by a mask of layers).

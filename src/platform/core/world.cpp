@@ -1,5 +1,7 @@
 #include "platform/core/world.h"
 
+#include <unordered_set>
+
 #include <algorithm>
 #include <cassert>
 
@@ -36,6 +38,7 @@ bool World::exists() { return g_current != nullptr; }
 
 GameObject& World::create(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    ++objectsVersion_;
     GameObject& o = *objects_.back();
     if (parent) {
         o.transform_.parent_ = parent;
@@ -133,7 +136,33 @@ GameObject* World::findIn(std::string_view path, bool includeInactive) const {
 GameObject* World::find(std::string_view nameOrPath) const { return findIn(nameOrPath, false); }
 GameObject* World::findPath(std::string_view nameOrPath) const { return findIn(nameOrPath, true); }
 
+const std::vector<GameObject*>& World::objectsTagged(std::string_view tag) const {
+    auto it = tagLists_.find(tag);
+    if (it == tagLists_.end()) it = tagLists_.emplace(std::string(tag), TagList{}).first;
+    TagList& list = it->second;
+    if (list.version != objectsVersion_) {
+        list.objects.clear();
+        for (auto& o : objects_)
+            if (o->tag_ == tag) list.objects.push_back(o.get());
+        list.version = objectsVersion_;
+    }
+    return list.objects;
+}
+
 GameObject* World::findWithTag(std::string_view tag) const {
+    // Levels look for tagged objects every frame among thousands of scenery objects: the tag's own
+    // list answers at once when one of its objects is active, and the hierarchy decides between several.
+    GameObject* only = nullptr;
+    bool several = false;
+    for (GameObject* o : objectsTagged(tag)) {
+        if (o->dead_ || !o->activeInHierarchy_) continue;
+        if (only) {
+            several = true;
+            break;
+        }
+        only = o;
+    }
+    if (!several) return only;
     GameObject* found = nullptr;
     for (GameObject* r : roots_)
         if (walk(*r, false, [&](GameObject& o) {
@@ -155,11 +184,23 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+const std::vector<Component*>& World::componentsOfType(std::type_index type, bool (*castable)(Component*)) const {
+    TypeList& list = typeLists_[type];
+    if (list.version != componentsVersion_) {
+        list.components.clear();
+        for (Component* c : allComponents_)
+            if (castable(c)) list.components.push_back(c);
+        list.version = componentsVersion_;
+    }
+    return list.components;
+}
+
 // --- lifecycle ----------------------------------------------------------------------------------
 
 void World::registerComponent(Component& c) {
     c.objectActive_ = c.object_->activeInHierarchy_;
     allComponents_.push_back(&c);
+    ++componentsVersion_;
     if (c.callbacks_ & detail::kOnFixedUpdate) fixedList_.push_back(&c);
     if (c.callbacks_ & detail::kOnUpdate) updateList_.push_back(&c);
     if (c.callbacks_ & detail::kOnLateUpdate) lateList_.push_back(&c);
@@ -284,11 +325,13 @@ void World::destroyNow(std::vector<GameObject*> tops) {
     std::vector<GameObject*> ordered;
     for (GameObject* t : tops)
         if (!t->dead_) t->collectSubtree(ordered);
+    // Scenes hold thousands of objects (a scene change destroys them all): drop repeats by a set.
     std::vector<GameObject*> seen;
-    for (GameObject* o : ordered) {
-        if (std::find(seen.begin(), seen.end(), o) != seen.end()) continue;
-        seen.push_back(o);
-    }
+    seen.reserve(ordered.size());
+    std::unordered_set<GameObject*> once;
+    once.reserve(ordered.size());
+    for (GameObject* o : ordered)
+        if (once.insert(o).second) seen.push_back(o);
     for (GameObject* o : seen) {
         o->destroying_ = true;
         for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -311,7 +354,6 @@ void World::destroyNow(std::vector<GameObject*> tops) {
             auto& list = p->children_;
             list.erase(std::remove(list.begin(), list.end(), &o->transform_), list.end());
         }
-        if (!p) removeRoot(*o);
         o->dead_ = true;
         o->token_.reset();
         needsCompact_ = true;
@@ -321,6 +363,7 @@ void World::destroyNow(std::vector<GameObject*> tops) {
             c->token_.reset();
         }
     }
+    std::erase_if(roots_, [](GameObject* r) { return r->dead_; });  // one pass, not one per root
 }
 
 void World::processDestroys() {
@@ -340,6 +383,7 @@ void World::compactLists() {
     if (!needsCompact_) return;
     auto dead = [](Component* c) { return c->dead_; };
     std::erase_if(allComponents_, dead);
+    ++componentsVersion_;
     std::erase_if(fixedList_, dead);
     std::erase_if(updateList_, dead);
     std::erase_if(lateList_, dead);
@@ -347,6 +391,7 @@ void World::compactLists() {
     std::erase_if(startQueue_, dead);
     graveyard_.clear();
     std::erase_if(objects_, [](auto& o) { return o->dead_; });
+    ++objectsVersion_;
     needsCompact_ = false;
 }
 

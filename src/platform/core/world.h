@@ -172,10 +172,32 @@ private:
     const SceneInfo* sceneByIndex(int i) const;
     const SceneInfo* sceneByName(std::string_view n) const;
     GameObject* findIn(std::string_view nameOrPath, bool includeInactive) const;
+    /// The components (alive or dead, active or not, in creation order) that `castable` accepts,
+    /// cached per type until a component is added or the lists are compacted: type searches run
+    /// every frame in some levels and would otherwise walk thousands of scenery components.
+    const std::vector<Component*>& componentsOfType(std::type_index type, bool (*castable)(Component*)) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> allComponents_;   // creation order, for builds
+    struct TypeList {
+        uint64_t version = ~uint64_t(0);
+        std::vector<Component*> components;
+    };
+    mutable std::unordered_map<std::type_index, TypeList> typeLists_;
+    uint64_t componentsVersion_ = 0;  // bumped when allComponents_ changes
+    struct TagList {
+        uint64_t version = ~uint64_t(0);
+        std::vector<GameObject*> objects;
+    };
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    mutable std::unordered_map<std::string, TagList, TagHash, std::equal_to<>> tagLists_;
+    uint64_t objectsVersion_ = 0;  // bumped when objects are created or freed, or a tag changes
+    /// The objects (alive or dead, active or not, in creation order) tagged `tag`.
+    const std::vector<GameObject*>& objectsTagged(std::string_view tag) const;
     std::vector<Component*> fixedList_, updateList_, lateList_, guiList_;
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> destroyObjects_;
@@ -202,18 +224,16 @@ private:
 
 template <class T>
 T* World::findObjectOfType() const {
-    for (Component* c : allComponents_)
-        if (!c->dead_ && c->isActiveAndEnabled())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (Component* c : componentsOfType(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
+        if (!c->dead_ && c->isActiveAndEnabled()) return dynamic_cast<T*>(c);
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> World::findObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : allComponents_)
-        if (!c->dead_ && c->isActiveAndEnabled())
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (Component* c : componentsOfType(typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
+        if (!c->dead_ && c->isActiveAndEnabled()) out.push_back(dynamic_cast<T*>(c));
     return out;
 }
 

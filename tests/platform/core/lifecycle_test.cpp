@@ -225,4 +225,51 @@ TEST(Find, ComponentsInChildrenFollowHierarchyOrderAndSkipInactive) {
     EXPECT_EQ(c2.getComponentInParent<Probe>()->name, "two");
 }
 
+// Type searches are answered from a list kept per type: it must follow components that are added,
+// disabled, destroyed and added again, and keep creation order.
+TEST(Find, ObjectOfTypeFollowsAddsDestroysAndActivation) {
+    Journal j;
+    hr::World world;
+    hr::GameObject& a = world.create("a");
+    hr::GameObject& b = world.create("b");
+    Probe& first = a.addComponent<Probe>(j, "first", false);
+    EXPECT_EQ(world.findObjectOfType<Probe>(), &first);
+    Probe& second = b.addComponent<Probe>(j, "second", false);
+    EXPECT_EQ(world.findObjectsOfType<Probe>(), (std::vector<Probe*>{&first, &second}));
+    a.setActive(false);
+    EXPECT_EQ(world.findObjectOfType<Probe>(), &second);
+    second.setEnabled(false);
+    EXPECT_EQ(world.findObjectOfType<Probe>(), nullptr);
+    a.setActive(true);
+    hr::destroy(first);
+    world.frame(test::kStep);
+    EXPECT_EQ(world.findObjectOfType<Probe>(), nullptr);
+    Probe& third = a.addComponent<Probe>(j, "third", false);
+    EXPECT_EQ(world.findObjectOfType<Probe>(), &third);
+    EXPECT_EQ(world.findObjectOfType<hr::Component>(), &third) << "a base type sees its derived ones";
+}
+
+// Tag searches are answered from a list kept per tag; with several active matches the hierarchy,
+// not the order of creation, decides.
+TEST(Find, WithTagFollowsRetaggingAndPrefersHierarchyOrder) {
+    hr::World world;
+    hr::GameObject& a = world.create("a");
+    hr::GameObject& b = world.create("b");
+    b.setTag("Goal");
+    EXPECT_EQ(world.findWithTag("Goal"), &b);
+    hr::GameObject& child = world.create("child", a);
+    child.setTag("Goal");
+    EXPECT_EQ(world.findWithTag("Goal"), &child) << "a's subtree comes before the root b";
+    a.setActive(false);
+    EXPECT_EQ(world.findWithTag("Goal"), &b);
+    b.setTag("Untagged");
+    EXPECT_EQ(world.findWithTag("Goal"), nullptr);
+    a.setActive(true);
+    EXPECT_EQ(world.findWithTag("Goal"), &child);
+    hr::destroy(child);
+    world.frame(test::kStep);
+    EXPECT_EQ(world.findWithTag("Goal"), nullptr);
+    EXPECT_EQ(world.findWithTag("Untagged"), &a);
+}
+
 }  // namespace
