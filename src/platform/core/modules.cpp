@@ -11,15 +11,46 @@
 namespace hr::modules {
 namespace {
 
+struct Entry {
+    Opened opened;
+    bool told = false;  // its error is in the log
+};
+
 struct State {
     std::mutex mutex;
     std::string folder;
-    std::map<std::string, const void*> opened;  // by file path; failures are kept as nullptr
+    std::map<std::string, Entry> byPath;  // failures are kept too: asked again, the same answer
 };
 
 State& state() {
     static State s;
     return s;
+}
+
+Opened openFile(const std::string& name, const std::string& path) {
+    // RTLD_NOW: a missing symbol or library shows here, as an error, not later as a crash.
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = ::dlerror();
+        return {nullptr, "cannot open the " + name + " module: " + (why ? why : path)};
+    }
+    const std::string entry = "haulrush_module_" + name;
+    using EntryPoint = const void* (*)();
+    auto fn = reinterpret_cast<EntryPoint>(::dlsym(handle, entry.c_str()));
+    if (!fn) {
+        ::dlclose(handle);
+        return {nullptr, "the " + name + " module " + path + " has no " + entry};
+    }
+    return {fn(), ""};
+}
+
+Entry& entryFor(State& s, const std::string& name) {
+    // A bare file name is looked up along the program's run path (set by the build and the install).
+    const std::string file = "haulrush-" + name + ".so";
+    const std::string path = s.folder.empty() ? file : s.folder + "/" + file;
+    auto [it, fresh] = s.byPath.try_emplace(path);
+    if (fresh) it->second.opened = openFile(name, path);
+    return it->second;
 }
 
 }  // namespace
@@ -32,31 +63,22 @@ void setFolder(const std::string& folder) {
     state().folder = folder;
 }
 
-const void* open(const std::string& name) {
+Opened load(const std::string& name) {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    // A bare file name is looked up along the program's run path (set by the build and the install).
-    const std::string file = "haulrush-" + name + ".so";
-    const std::string path = s.folder.empty() ? file : s.folder + "/" + file;
-    if (auto it = s.opened.find(path); it != s.opened.end()) return it->second;
+    return entryFor(s, name).opened;
+}
 
-    const void* table = nullptr;
-    // RTLD_NOW: a missing symbol or library shows here, as an error, not later as a crash.
-    if (void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-        const std::string entry = "haulrush_module_" + name;
-        using Entry = const void* (*)();
-        if (auto fn = reinterpret_cast<Entry>(::dlsym(handle, entry.c_str()))) {
-            table = fn();
-        } else {
-            Log::error("the " + name + " module " + path + " has no " + entry);
-            ::dlclose(handle);
-        }
-    } else {
-        const char* why = ::dlerror();
-        Log::error("cannot open the " + name + " module: " + (why ? why : path));
-    }
-    s.opened[path] = table;
-    return table;
+const void* open(const std::string& name) {
+    State& s = state();
+    std::unique_lock lock(s.mutex);
+    Entry& e = entryFor(s, name);
+    const Opened opened = e.opened;
+    const bool tell = !opened.table && !e.told;
+    e.told = true;
+    lock.unlock();
+    if (tell) Log::error(opened.error);
+    return opened.table;
 }
 
 }  // namespace hr::modules

@@ -19,8 +19,17 @@ namespace hr::modules {
 
 /// The entry table of module `name`, opened on the first call. nullptr when the module or one of
 /// its libraries cannot be opened: one error line in the log tells which and why (asked again, the
-/// same answer without another line).
+/// same answer without another line). Main thread (it logs).
 const void* open(const std::string& name);
+
+/// What opening a module gave: its table, or nullptr and the reason.
+struct Opened {
+    const void* table = nullptr;
+    std::string error;
+};
+/// open() without the log line, for any thread: a module can be opened off the main thread (a
+/// later open() of it answers at once, and logs its error).
+Opened load(const std::string& name);
 
 template <class Table>
 const Table* open(const std::string& name) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <future>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/modules.h"
@@ -21,13 +24,72 @@ public:
     void waitForActivity(int) override {}
 };
 
+// The libcurl backend while its module opens on a thread of its own: loading libcurl and the
+// libraries it brings takes milliseconds that the frame asking for the first fetch (the menu's
+// promotion) should not wait. Fetches asked for meanwhile wait, in order, and start on the first
+// poll after the backend is there; without the module they fail as offline ones do.
+class OpeningBackend final : public HttpBackend {
+public:
+    OpeningBackend()
+        : opening_(std::async(std::launch::async, []() -> std::unique_ptr<HttpBackend> {
+              const auto* curl = static_cast<const CurlModule*>(modules::load("curl").table);
+              return std::unique_ptr<HttpBackend>(curl ? curl->makeBackend() : nullptr);
+          })) {}
+
+    // Waits for the opening thread: what it opened is let go of here, like the transfers waiting.
+    ~OpeningBackend() override { ready(true); }
+
+    void start(std::shared_ptr<HttpFetch> fetch, const HttpLimits& limits) override {
+        if (ready(false))
+            backend_->start(std::move(fetch), limits);
+        else
+            waiting_.push_back({std::move(fetch), limits});
+    }
+    void poll() override {
+        if (ready(false)) return backend_->poll();
+        // A waiting fetch that nobody else holds any more is abandoned, as a running one would be.
+        std::erase_if(waiting_, [](Waiting& w) {
+            if (w.fetch.use_count() > 1) return false;
+            w.fetch->fail("abandoned");
+            return true;
+        });
+    }
+    int inFlight() const override { return backend_ ? backend_->inFlight() : int(waiting_.size()); }
+    void waitForActivity(int maxMilliseconds) override {
+        if (!backend_ && maxMilliseconds > 0) opening_.wait_for(std::chrono::milliseconds(maxMilliseconds));
+        if (ready(false)) backend_->waitForActivity(maxMilliseconds);
+    }
+
+private:
+    struct Waiting {
+        std::shared_ptr<HttpFetch> fetch;
+        HttpLimits limits;
+    };
+
+    /// True once the backend is there; takes it from the thread when it is done (or, with `block`,
+    /// waits for it) and starts the fetches that waited.
+    bool ready(bool block) {
+        if (backend_) return true;
+        if (!block && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        backend_ = opening_.get();
+        if (!backend_) {
+            modules::open("curl");  // logs why it could not be opened
+            Log::warning("downloads are off: the game plays offline");
+            backend_ = std::make_unique<OfflineBackend>();
+        }
+        for (Waiting& w : waiting_) backend_->start(std::move(w.fetch), w.limits);
+        waiting_.clear();
+        return true;
+    }
+
+    std::future<std::unique_ptr<HttpBackend>> opening_;
+    std::unique_ptr<HttpBackend> backend_;
+    std::vector<Waiting> waiting_;
+};
+
 }  // namespace
 
-std::unique_ptr<HttpBackend> makeCurlHttpBackend() {
-    if (const auto* curl = modules::open<CurlModule>("curl")) return std::unique_ptr<HttpBackend>(curl->makeBackend());
-    Log::warning("downloads are off: the game plays offline");
-    return std::make_unique<OfflineBackend>();
-}
+std::unique_ptr<HttpBackend> makeCurlHttpBackend() { return std::make_unique<OpeningBackend>(); }
 
 HttpFetch::HttpFetch(std::string url) : url_(std::move(url)) {}
 

@@ -36,8 +36,9 @@ public:
     virtual void waitForActivity(int maxMilliseconds) = 0;
 };
 
-/// The libcurl backend, from the downloads module (opened by the first call). Without the module or
-/// libcurl: an offline backend that fails every fetch at once, after one logged error.
+/// The libcurl backend, from the downloads module, which this starts opening on a thread of its own
+/// (fetches started meanwhile wait for it). Without the module or libcurl every fetch fails as an
+/// offline one, after one logged error.
 std::unique_ptr<HttpBackend> makeCurlHttpBackend();
 
 class Http : public System {

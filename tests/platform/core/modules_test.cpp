@@ -104,8 +104,10 @@ std::string programWithoutModules() {
 TEST(LazyLibraries, WithoutItsDownloadsModuleTheGamePlaysOfflineAndSaysWhy) {
     const ChildRun r = play(programWithoutModules(), "--headless --ads off --script " + menuScript() + kPromoUrl);
     EXPECT_EQ(r.status, 0) << r.log;
-    EXPECT_NE(r.log.find("[error] cannot open the curl module: haulrush-curl.so"), std::string::npos) << r.log;
-    EXPECT_NE(r.log.find("downloads are off: the game plays offline"), std::string::npos) << r.log;
+    // (on stderr: the module opens on a thread of its own, and a run this short may end before
+    // its answer is taken, after the log file closed)
+    EXPECT_NE(r.loaderReport.find("[error] cannot open the curl module: haulrush-curl.so"), std::string::npos) << r.log;
+    EXPECT_NE(r.loaderReport.find("[warning] downloads are off: the game plays offline"), std::string::npos) << r.log;
 }
 
 TEST(LazyLibraries, WithoutItsWindowModuleAWindowRunEndsWithAnErrorNotACrash) {
@@ -127,12 +129,19 @@ TEST(Modules, AModuleThatCannotBeOpenedIsOneLoggedErrorAndAnOfflineHttp) {
                         "/haulrush-curl.so: cannot open shared object file: No such file or directory"),
               1);
 
+    // The downloads module opens off the main thread: the fetch waits for the answer, then fails.
     hr::World world;
-    auto fetch = world.system<hr::Http>().get("http://127.0.0.1:9/promo.json");
+    hr::Http& http = world.system<hr::Http>();
+    auto fetch = http.get("http://127.0.0.1:9/promo.json");
+    for (int i = 0; i < 1000 && !fetch->done(); ++i) {
+        http.waitForActivity(10);
+        http.lateFrame(world);
+    }
     EXPECT_TRUE(fetch->done());
     EXPECT_FALSE(fetch->ok());
     EXPECT_NE(fetch->error().find("offline"), std::string::npos) << fetch->error();
-    EXPECT_EQ(world.system<hr::Http>().inFlight(), 0);
+    EXPECT_EQ(http.inFlight(), 0);
+    EXPECT_TRUE(log.contains("downloads are off: the game plays offline"));
 }
 
 TEST(Modules, TheDownloadsModuleOpensFromBesideTheProgram) {
