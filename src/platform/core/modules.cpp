@@ -1,7 +1,11 @@
 #include "platform/core/modules.h"
 
 #include <dlfcn.h>
+#include <sys/auxv.h>
 
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -19,6 +23,7 @@ struct Entry {
 struct State {
     std::mutex mutex;
     std::string folder;
+    std::string programFolder;            // worked out on the first open
     std::map<std::string, Entry> byPath;  // failures are kept too: asked again, the same answer
 };
 
@@ -44,10 +49,24 @@ Opened openFile(const std::string& name, const std::string& path) {
     return {fn(), ""};
 }
 
+/// PREFIX/lib/haulrush when the running program is PREFIX/bin/..., else the program's own folder (a
+/// build tree). The path the program was started by, made absolute and free of links.
+std::string modulesOfTheProgram() {
+    namespace fs = std::filesystem;
+    const char* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    char program[PATH_MAX];
+    if (!started || !::realpath(started, program)) return ".";
+    const fs::path dir = fs::path(program).parent_path();
+    std::error_code ec;
+    if (const fs::path installed = dir.parent_path() / "lib" / "haulrush";
+        dir.filename() == "bin" && fs::is_directory(installed, ec))
+        return installed.string();
+    return dir.string();
+}
+
 Entry& entryFor(State& s, const std::string& name) {
-    // A bare file name is looked up along the program's run path (set by the build and the install).
-    const std::string file = "haulrush-" + name + ".so";
-    const std::string path = s.folder.empty() ? file : s.folder + "/" + file;
+    if (s.folder.empty() && s.programFolder.empty()) s.programFolder = modulesOfTheProgram();
+    const std::string path = (s.folder.empty() ? s.programFolder : s.folder) + "/haulrush-" + name + ".so";
     auto [it, fresh] = s.byPath.try_emplace(path);
     if (fresh) it->second.opened = openFile(name, path);
     return it->second;

@@ -4,9 +4,9 @@
 // those libraries: the window with its drawing (SDL2, GL, ImGui), the sound output (OpenAL) and the
 // downloads (libcurl). The program exports its own symbols, the engine, for the modules to use.
 //
-// A module is the file "haulrush-NAME.so", found by the dynamic loader through the program's run
-// path: beside the program in a build tree, in PREFIX/lib/haulrush when installed. It exports one C
-// function, haulrush_module_NAME, returning its table of entry points (a struct its header declares):
+// A module is the file "haulrush-NAME.so" beside the program in a build tree, or in
+// PREFIX/lib/haulrush when the program is PREFIX/bin/haulrush. It exports one C function,
+// haulrush_module_NAME, returning its table of entry points (a struct its header declares):
 //
 //     const CurlModule* curl = hr::modules::open<CurlModule>("curl");
 //     if (!curl) ...  // the error is logged; go on without downloads
@@ -36,8 +36,8 @@ const Table* open(const std::string& name) {
     return static_cast<const Table*>(open(name));
 }
 
-/// The folder modules are opened from ("" = the program's run path, the default). Tests point it at
-/// a folder without modules to see the game go on without them.
+/// The folder modules are opened from ("" = the program's, the default). Tests point it at a folder
+/// without modules to see the game go on without them.
 void setFolder(const std::string& folder);
 
 }  // namespace hr::modules

@@ -102,21 +102,27 @@ std::string programWithoutModules() {
 }
 
 TEST(LazyLibraries, WithoutItsDownloadsModuleTheGamePlaysOfflineAndSaysWhy) {
-    const ChildRun r = play(programWithoutModules(), "--headless --ads off --script " + menuScript() + kPromoUrl);
+    const std::string program = programWithoutModules();
+    const ChildRun r = play(program, "--headless --ads off --script " + menuScript() + kPromoUrl);
     EXPECT_EQ(r.status, 0) << r.log;
     // (on stderr: the module opens on a thread of its own, and a run this short may end before
     // its answer is taken, after the log file closed)
-    EXPECT_NE(r.loaderReport.find("[error] cannot open the curl module: haulrush-curl.so"), std::string::npos) << r.log;
+    const std::string folder = fs::canonical(program).parent_path().string();
+    EXPECT_NE(r.loaderReport.find("[error] cannot open the curl module: " + folder + "/haulrush-curl.so"), std::string::npos)
+        << r.log;
     EXPECT_NE(r.loaderReport.find("[warning] downloads are off: the game plays offline"), std::string::npos) << r.log;
 }
 
 TEST(LazyLibraries, WithoutItsWindowModuleAWindowRunEndsWithAnErrorNotACrash) {
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display: no window is asked for";
     const fs::path shot = fs::path(hr::files::dataDir()) / "shot.png";
-    const ChildRun r = play(programWithoutModules(), "--ads off --screenshot " + shot.string(), true);
+    const std::string program = programWithoutModules();
+    const ChildRun r = play(program, "--ads off --screenshot " + shot.string(), true);
     EXPECT_EQ(r.status, 1) << r.log;
     // (said before the log file opens: on stderr)
-    EXPECT_NE(r.loaderReport.find("[error] cannot open the desktop module: haulrush-desktop.so"), std::string::npos);
+    const std::string folder = fs::canonical(program).parent_path().string();
+    EXPECT_NE(r.loaderReport.find("[error] cannot open the desktop module: " + folder + "/haulrush-desktop.so"),
+              std::string::npos);
     EXPECT_FALSE(fs::exists(shot));
 }
 
@@ -148,7 +154,8 @@ TEST(Modules, TheDownloadsModuleOpensFromBesideTheProgram) {
     hr::LogCapture log;
     EXPECT_NE(hr::modules::open("curl"), nullptr);
     EXPECT_EQ(hr::modules::open("no-such-part"), nullptr);
-    EXPECT_TRUE(log.contains("cannot open the no-such-part module: haulrush-no-such-part.so")) << log.lines().size();
+    const std::string besideTheTests = fs::canonical(HR_HAULRUSH_BIN).parent_path().string();
+    EXPECT_TRUE(log.contains("cannot open the no-such-part module: " + besideTheTests + "/haulrush-no-such-part.so"));
 }
 
 }  // namespace
