@@ -69,10 +69,7 @@ bool CarController::DetectWheelSlip(WheelInfo& wheel, float speed) {
 
 void CarController::UpdateWheel(WheelInfo& wheel) {
     if (!wheel.collider || !wheel.visual) return;
-    hr::Vec3 p;
-    hr::Quat q;
-    wheel.collider->getWorldPose(p, q);
-    wheel.visual->transform().setPositionAndRotation(p, q);
+    wheel.collider->placeModel(wheel.visual->transform());
 }
 
 void CarController::UpdateWheelVisuals(std::vector<AxleInfo>& axles) {

@@ -1,10 +1,14 @@
 #pragma once
-// Inside platform/physics only: one tyre sub-step (the model is in wheel_collider.cpp) for four
+// Inside platform/physics only: the tyre sub-steps (the model is in wheel_collider.cpp) for four
 // wheels at once. Each field holds the four wheels side by side in a 4-wide vector (the compilers'
-// vector extension, which g++ and clang map to SSE on desktops and NEON on phones), and the step
-// is free of branches: the twenty sub-steps a drive controller asks for then cost about what five
-// scalar ones did. Unused lanes carry no grip and no mass and give nothing.
+// vector extension, which g++ and clang map to SSE on desktops and NEON on phones). The sub-steps
+// run one after the other, each on the body velocity the last one left, so what costs is the
+// chain of operations from that velocity to the next: the wheels within a sub-step are free of
+// branches, and two stages that change nothing at speed (the low-speed blend, the friction
+// ellipse for forces inside it) are left out of the chain when no lane needs them. Unused lanes
+// carry no grip and no mass and give nothing.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace hr::detail {
@@ -26,6 +30,8 @@ inline Lane4 sign(Lane4 a) {
     const Lane4 one = splat(1), zero = splat(0);
     return select(a > zero, one, zero) - select(a < zero, one, zero);
 }
+/// Whether any lane of a comparison holds.
+inline bool anyLane(Mask4 m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
 /// 1/√x for x > 0: the bit-level first guess and two Newton steps (relative error below 5e-6).
 inline Lane4 inverseSqrt(Lane4 x) {
     Lane4 y = (Lane4)(0x5f3759df - ((Mask4)x >> 1));
@@ -51,11 +57,23 @@ struct TyreLanes {
     Lane4 invFxMax, invFyMax;                           // 1 / the friction ellipse's half axes
     Lane4 meffX, meffY;                                 // effective masses along the axes (kg)
     Lane4 gravityX, gravityY;                           // velocity gravity adds along them in a step
+    Lane4 insideScale;  // what the friction ellipse scales a force inside it by (grounded × h)
+    // What a newton-second along each tyre axis adds to the body's linear and angular velocity
+    // (0 in the air and for a body that is not pushed).
+    Lane4 linXx, linXy, linXz, linYx, linYy, linYz;
+    Lane4 angXx, angXy, angXz, angYx, angYy, angYz;
     // Carried through the sub-steps.
     Lane4 omega;
+    Lane4 sumX, sumY;  // impulse of the whole step along the axes (N·s)
     // Written by each sub-step.
     Lane4 stepX, stepY;  // impulse along the tyre axes (N·s)
     Lane4 slipRatio, slipAngle;
+};
+
+/// The body's velocity as the sub-steps carry it.
+struct BodyVelocity {
+    float lin[3] = {0, 0, 0};
+    float ang[3] = {0, 0, 0};
 };
 
 /// The curve value (without its sign) at slip s ≥ 0: the rise saturates at the extremum and the
@@ -100,22 +118,68 @@ inline void tyreSubstep(TyreLanes& L, const float lin[3], const float ang[3], fl
     Lane4 fy = zero - L.mu * tyreCurve(abs(alpha), L.sExS, L.sInvExS, L.sInvSpan, L.sExV, L.sDV) * sign(alpha);
 
     // Below 1 m/s (kCancelSpeed) blend towards the force that leaves the contact at rest once
-    // gravity has been solved: sideways always, along the tyre when locked.
+    // gravity has been solved: sideways always, along the tyre when locked. When every contact
+    // moves clearly faster (the square past 1.0001, so the approximate root cannot come out below
+    // 1) both weights are 0 and the blend is skipped: it would add nothing.
     const Lane4 plane2 = max(vx * vx + vy * vy, splat(1e-12f));
-    const Lane4 plane = plane2 * inverseSqrt(plane2);
-    const Lane4 wY = clamp(one - plane, zero, one);
-    const Lane4 wX = select(locked & (wY > zero), clamp(one - abs(vx), zero, one), zero);
-    const Lane4 gain = splat(cancelGain);
-    fy += (zero - (vy + L.gravityY) * L.meffY * gain - fy) * wY;
-    fx += (zero - (vx + L.gravityX) * L.meffX * gain - fx) * wX;
+    if (anyLane((plane2 < splat(1.0001f)) & (L.grounded > zero))) {
+        const Lane4 plane = plane2 * inverseSqrt(plane2);
+        const Lane4 wY = clamp(one - plane, zero, one);
+        const Lane4 wX = select(locked & (wY > zero), clamp(one - abs(vx), zero, one), zero);
+        const Lane4 gain = splat(cancelGain);
+        fy += (zero - (vy + L.gravityY) * L.meffY * gain - fy) * wY;
+        fx += (zero - (vx + L.gravityX) * L.meffX * gain - fx) * wX;
+    }
 
-    // The friction ellipse.
+    // The friction ellipse: forces inside it are scaled by what the root gives at 1, taken once a
+    // step (insideScale); only a force past it needs its own root.
     const Lane4 ex = fx * L.invFxMax, ey = fy * L.invFyMax;
-    const Lane4 scale = inverseSqrt(max(ex * ex + ey * ey, one)) * L.grounded * splat(h);
+    const Lane4 e2 = ex * ex + ey * ey;
+    const Lane4 scale = anyLane(e2 > one) ? inverseSqrt(max(e2, one)) * L.grounded * splat(h) : L.insideScale;
     L.stepX = fx * scale;
     L.stepY = fy * scale;
     L.slipRatio = kappa;
     L.slipAngle = alpha;
+}
+
+/// The once-a-step part of the lanes that follows from the rest: insideScale.
+inline void tyrePrepare(TyreLanes& L, float h) {
+    L.insideScale = lanes::inverseSqrt(lanes::splat(1)) * L.grounded * lanes::splat(h);
+}
+
+/// Adds the sub-step's impulses of the four lanes to the body's velocity, wheel after wheel, and to
+/// the step's sums. A lane that gives nothing adds −0, which leaves every velocity as it was.
+inline void tyrePush(TyreLanes& L, BodyVelocity& v) {
+    using namespace lanes;
+    const Mask4 grounded = L.grounded > splat(0);
+    const Lane4 none = splat(-0.0f);
+    const Lane4 d[6] = {
+        select(grounded, L.linXx * L.stepX + L.linYx * L.stepY, none),
+        select(grounded, L.linXy * L.stepX + L.linYy * L.stepY, none),
+        select(grounded, L.linXz * L.stepX + L.linYz * L.stepY, none),
+        select(grounded, L.angXx * L.stepX + L.angYx * L.stepY, none),
+        select(grounded, L.angXy * L.stepX + L.angYy * L.stepY, none),
+        select(grounded, L.angXz * L.stepX + L.angYz * L.stepY, none),
+    };
+    float* out[6] = {&v.lin[0], &v.lin[1], &v.lin[2], &v.ang[0], &v.ang[1], &v.ang[2]};
+    for (int c = 0; c < 6; ++c)
+        for (int k = 0; k < kTyreLanes; ++k) *out[c] += d[c][k];
+    L.sumX += L.stepX;
+    L.sumY += L.stepY;
+}
+
+/// `subs` sub-steps of `h` seconds for `count` blocks of lanes: each sub-step every wheel sees the
+/// body's velocity at its start, then all push together, in wheel order (a body that is not
+/// pushed keeps its velocity).
+inline void tyreSubsteps(TyreLanes* blocks, std::size_t count, int subs, float h, float cancelGain, bool pushes,
+                         BodyVelocity& v) {
+    for (std::size_t b = 0; b < count; ++b) tyrePrepare(blocks[b], h);
+    for (int step = 0; step < subs; ++step) {
+        const BodyVelocity now = v;
+        for (std::size_t b = 0; b < count; ++b) tyreSubstep(blocks[b], now.lin, now.ang, h, cancelGain);
+        if (pushes)
+            for (std::size_t b = 0; b < count; ++b) tyrePush(blocks[b], v);
+    }
 }
 
 }  // namespace hr::detail

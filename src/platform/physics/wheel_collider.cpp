@@ -99,6 +99,24 @@ void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
     rotation = (q * Quat::angleAxis(steerAngle, Vec3::up()) * Quat::angleAxis(spinAngle_, Vec3::right())).normalized();
 }
 
+void WheelCollider::placeModel(Transform& model) const {
+    const Transform& t = transform();
+    const Transform* parent = t.parent();
+    if (parent && model.parent() == parent && parent->lossyScale() == Vec3::one()) {
+        // The pose of getWorldPose, taken in the parent's frame: the same sums without the parent's
+        // pose going in and out.
+        Quat q = t.localRotation();
+        Vec3 up = q * Vec3::up();
+        model.setLocalPosition(t.localPosition() + q * center - up * travel_);
+        model.setLocalRotation(q * Quat::angleAxis(steerAngle, Vec3::up()) * Quat::angleAxis(spinAngle_, Vec3::right()));
+        return;
+    }
+    Vec3 p;
+    Quat q;
+    getWorldPose(p, q);
+    model.setPositionAndRotation(p, q);
+}
+
 Rigidbody* WheelCollider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (Rigidbody* r : t->gameObject().getComponents<Rigidbody>())
@@ -154,8 +172,7 @@ struct WheelSet::Contact {
     // and a tyre force moves the body by linX, angX (per newton-second); all fixed within a step.
     btVector3 armX, armY, linX, linY, angX, angY;
     float groundX = 0, groundY = 0;  // the ground's own velocity along the tyre axes
-    float stepX = 0, stepY = 0;      // this sub-step's impulse along them (N·s)
-    float sumX = 0, sumY = 0;        // the whole step's
+    float sumX = 0, sumY = 0;        // the whole step's impulse along them (N·s)
     btRigidBody* ground = nullptr;   // a body that takes the reaction
     float load = 0;                  // N
     float grip = 1;
@@ -171,6 +188,9 @@ struct WheelSet::Contact {
     float omega = 0;  // the wheel's spin through the sub-steps (rad/s)
 };
 
+WheelSet::WheelSet(PhysicsWorld::Impl& world, BodyState& body) : world_(world), body_(body) {}
+WheelSet::~WheelSet() = default;
+
 void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
     const float dt = float(dtScalar);
     btRigidBody& rb = *body_.body;
@@ -181,8 +201,9 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
     const btVector3 gravity = world_.dynamics.getGravity();
     const float g = float(gravity.length());
 
-    Contact contacts[16];
     const size_t n = std::min<size_t>(slots.size(), 16);
+    contacts_.assign(n, Contact{});
+    Contact* contacts = contacts_.data();
     int groundedCount = 0;
 
     for (size_t i = 0; i < n; ++i) {
@@ -296,9 +317,7 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
         c.meffY = pushes ? 1.0f / float(rb.computeImpulseDenominator(c.app, c.side)) : 0.0f;
         c.gravityX = float(gravity.dot(c.forward)) * dt;
         c.gravityY = float(gravity.dot(c.side)) * dt;
-        c.sumX = c.sumY = 0;
     }
-    btVector3 lin = rb.getLinearVelocity(), ang = rb.getAngularVelocity();
     const btVector3 linFactor = rb.getLinearFactor() * rb.getInvMass(), angFactor = rb.getAngularFactor();
     const btMatrix3x3& invInertia = rb.getInvInertiaTensorWorld();
     for (size_t i = 0; i < n; ++i) {
@@ -313,10 +332,10 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
     // Pack the wheels four to a block, lane by lane (tyre_lanes.h).
     const float cancelGain = share / h;
     const size_t blocks = (n + kTyreLanes - 1) / kTyreLanes;
-    TyreLanes lanes[(16 + kTyreLanes - 1) / kTyreLanes] = {};
+    lanes_.assign(blocks, TyreLanes{});
     for (size_t i = 0; i < n; ++i) {
         const Contact& c = contacts[i];
-        TyreLanes& L = lanes[i / kTyreLanes];
+        TyreLanes& L = lanes_[i / kTyreLanes];
         const size_t k = i % kTyreLanes;
         L.radius[k] = c.radius;
         L.hOverI[k] = c.hOverI;
@@ -343,32 +362,30 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
         L.meffY[k] = c.meffY;
         L.gravityX[k] = c.gravityX;
         L.gravityY[k] = c.gravityY;
+        L.linXx[k] = float(c.linX.x()), L.linXy[k] = float(c.linX.y()), L.linXz[k] = float(c.linX.z());
+        L.linYx[k] = float(c.linY.x()), L.linYy[k] = float(c.linY.y()), L.linYz[k] = float(c.linY.z());
+        L.angXx[k] = float(c.angX.x()), L.angXy[k] = float(c.angX.y()), L.angXz[k] = float(c.angX.z());
+        L.angYx[k] = float(c.angY.x()), L.angYy[k] = float(c.angY.y()), L.angYz[k] = float(c.angY.z());
     }
-    for (int step = 0; step < subs; ++step) {
-        const float linNow[3] = {float(lin.x()), float(lin.y()), float(lin.z())};
-        const float angNow[3] = {float(ang.x()), float(ang.y()), float(ang.z())};
-        for (size_t b = 0; b < blocks; ++b) tyreSubstep(lanes[b], linNow, angNow, h, cancelGain);
-        // All wheels of a sub-step see the same body velocity and push together: the wheels' work
-        // is independent within a sub-step (and the low-speed share of 1/n assumes just that).
-        if (pushes)
-            for (size_t i = 0; i < n; ++i) {
-                Contact& c = contacts[i];
-                if (!c.grounded) continue;
-                const TyreLanes& L = lanes[i / kTyreLanes];
-                const size_t k = i % kTyreLanes;
-                lin += c.linX * L.stepX[k] + c.linY * L.stepY[k];
-                ang += c.angX * L.stepX[k] + c.angY * L.stepY[k];
-                c.sumX += L.stepX[k];
-                c.sumY += L.stepY[k];
-            }
+    // All wheels of a sub-step see the same body velocity and push together: the wheels' work is
+    // independent within a sub-step (and the low-speed share of 1/n assumes just that).
+    const btVector3 lin0 = rb.getLinearVelocity(), ang0 = rb.getAngularVelocity();
+    BodyVelocity v;
+    for (int a = 0; a < 3; ++a) {
+        v.lin[a] = float(lin0[a]);
+        v.ang[a] = float(ang0[a]);
     }
+    tyreSubsteps(lanes_.data(), blocks, subs, h, cancelGain, pushes, v);
+    const btVector3 lin(v.lin[0], v.lin[1], v.lin[2]), ang(v.ang[0], v.ang[1], v.ang[2]);
     for (size_t i = 0; i < n; ++i) {
         Contact& c = contacts[i];
-        const TyreLanes& L = lanes[i / kTyreLanes];
+        const TyreLanes& L = lanes_[i / kTyreLanes];
         const size_t k = i % kTyreLanes;
         c.omega = L.omega[k];
         c.slipRatio = L.slipRatio[k];
         c.slipAngle = L.slipAngle[k];
+        c.sumX = L.sumX[k];
+        c.sumY = L.sumY[k];
     }
     if (pushes) {
         rb.setLinearVelocity(lin);

@@ -107,6 +107,9 @@ public:
     bool getGroundHit(WheelHit& hit) const;
     /// World position of the wheel centre and rotation of the visible wheel (steer and spin).
     void getWorldPose(Vec3& position, Quat& rotation) const;
+    /// Puts a visible wheel model at that pose. A model beside the wheel (the same unscaled parent)
+    /// is placed in their parent's frame, with no world matrix built or inverted.
+    void placeModel(Transform& model) const;
     /// The body the wheel pushes, or null.
     Rigidbody* attachedRigidbody() const;
 

@@ -1,13 +1,17 @@
 #pragma once
 // Inside platform/physics only: the wheels of one body, stepped together as one Bullet action.
 
+#include <vector>
+
 #include "platform/physics/physics_internal.h"
+#include "platform/physics/tyre_lanes.h"
 
 namespace hr::detail {
 
 class WheelSet : public btActionInterface {
 public:
-    WheelSet(PhysicsWorld::Impl& world, BodyState& body) : world_(world), body_(body) {}
+    WheelSet(PhysicsWorld::Impl& world, BodyState& body);
+    ~WheelSet() override;
 
     void updateAction(btCollisionWorld* world, btScalar dt) override;
     void debugDraw(btIDebugDraw*) override {}
@@ -21,6 +25,9 @@ private:
     struct Contact;
     PhysicsWorld::Impl& world_;
     BodyState& body_;
+    // A step's working space, kept so that steps do not allocate.
+    std::vector<Contact> contacts_;
+    std::vector<TyreLanes> lanes_;
 };
 
 }  // namespace hr::detail

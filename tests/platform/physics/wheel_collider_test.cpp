@@ -213,3 +213,29 @@ TEST(WheelFrictionCurve, TheFourWheelStepReadsTheCurveAsItsOwnEvaluation) {
         EXPECT_NEAR(v[0], c.evaluate(slip), 1e-5f) << slip;
     }
 }
+
+TEST(WheelCollider, PlacedModelsStandAtTheWheelPoseBesideTheWheelOrElsewhere) {
+    test::PhysicsScene s;
+    s.ground();
+    Cart cart(s, {0, 0.8f, 0}, Quat::euler(0, 35, 0));
+    GameObject& beside = s.world.create("Beside", *cart.body);  // shares the wheel's parent
+    GameObject& elsewhere = s.world.create("Elsewhere");
+    elsewhere.transform().setPositionAndRotation({3, 1, -2}, Quat::euler(10, -60, 5));
+    GameObject& inside = s.world.create("Inside", elsewhere);
+    s.run(1);
+    cart.drive(500, 0, 15);
+    s.run(1.3);
+    WheelCollider& wheel = *cart.wheels[0];
+    ASSERT_GT(std::fabs(wheel.rpm()), 10.0f);
+    for (float scale : {1.0f, 1.5f}) {  // a scaled body: the pose is taken in world terms
+        cart.body->transform().setLocalScale(Vec3::one() * scale);
+        Vec3 p;
+        Quat q;
+        wheel.getWorldPose(p, q);
+        for (GameObject* model : {&beside, &elsewhere, &inside}) {
+            wheel.placeModel(model->transform());
+            EXPECT_LT(distance(model->transform().position(), p), 1e-4f) << model->name() << " " << scale;
+            EXPECT_GT(std::fabs(dot(model->transform().rotation(), q)), 1 - 1e-6f) << model->name() << " " << scale;
+        }
+    }
+}
