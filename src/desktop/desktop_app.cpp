@@ -20,6 +20,7 @@
 #include "desktop/letterbox.h"
 #include "desktop/render_scale.h"
 #include "desktop/scene_renderer.h"
+#include "desktop/ui_layer.h"
 #include "desktop/ui_renderer.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/files.h"
@@ -50,6 +51,7 @@ struct Session::Impl : hr::Presenter {
     std::unique_ptr<GpuCache> cache;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<UiLayer> uiLayer;
     std::unique_ptr<AudioPlayer> audio;
     InputMapper input;
     hr::OpenUrlHandler previousOpener;
@@ -71,7 +73,7 @@ struct Session::Impl : hr::Presenter {
     bool textInput = false;
     bool ok = false;
     double startWall = 0;
-    uint64_t framesDrawn = 0;  // the render scale setting is read again every 60 frames
+    std::string driver;  // the GPU's name, for the render scale's first choice
     FrameStats stats;
 
     Impl(hr::World& w, const Options& o) : world(w), options(o) {}
@@ -118,10 +120,12 @@ struct Session::Impl : hr::Presenter {
 
         device = std::make_unique<GlDevice>(kGles);
         if (!device->init()) return false;
-        device->setSceneScale(render_scale::current(device->driverName()));
+        driver = device->driverName();
+        device->setSceneScale(render_scale::current(driver));
         cache = std::make_unique<GpuCache>(*device);
         scene = std::make_unique<SceneRenderer>(*device, *cache);
         ui = std::make_unique<UiRenderer>(*cache);
+        uiLayer = std::make_unique<UiLayer>(*device);
 
         IMGUI_CHECKVERSION();
         ImGui::CreateContext();
@@ -237,7 +241,7 @@ struct Session::Impl : hr::Presenter {
         double cpu0 = threadCpuSeconds();
         const Letterbox view = gameFrame();
         const int fw = view.width, fh = view.height;
-        if (++framesDrawn % 60 == 0) device->setSceneScale(render_scale::current(device->driverName()));
+        device->setSceneScale(render_scale::current(driver));  // a new setting shows in this very frame
         scene->draw(w, fw, fh);
 
         if (ui->bakePendingFaces()) {
@@ -254,7 +258,7 @@ struct Session::Impl : hr::Presenter {
         ImGui::NewFrame();
         ui->draw(w, fw, fh, wallSeconds() - startWall);
         ImGui::Render();
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        uiLayer->draw(*ImGui::GetDrawData(), ui->contentKey());
 
         audio->update(w);
         device->presentToWindow(fw, fh, view.x, view.y);

@@ -52,6 +52,8 @@ struct SurfaceDraw {
     float terrainTile[8] = {1, 1, 1, 1, 1, 1, 1, 1};  ///< metres to uv, x and z, of each of four layers
     float terrainHeight[2] = {0, 1};  ///< terrain: world y of its lowest point, 1 / its height range (m)
     int layers = 0;
+    uint8_t layersShown = 0xF;  ///< terrain: which of the four layers can show in this draw (bit i: layer i)
+    bool lamps = true;          ///< false: no point lamp of the frame reaches this draw
     bool blended = false;
     bool mirrored = false;  ///< the instances flip handedness (negative scale): wind the other way
     /// kInstanceFloats floats per instance: model matrix (16, column-major) then normal matrix (9).
@@ -64,6 +66,12 @@ struct SpriteVertex {
     float x, y, z;
     float u, v;
     float r, g, b, a;
+};
+
+/// A rectangle of frame pixels, from the bottom-left corner.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
 };
 
 /// How a sprite fades towards its rim.
@@ -118,6 +126,16 @@ public:
     bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) const;
 
     int drawCallsThisFrame() const { return drawCalls_; }
+
+    // The UI layer: the UI drawn into a picture of its own (premultiplied alpha, the frame's size)
+    // and kept, so that a UI that did not change is blended over the next frames, not drawn again.
+    /// Draws go into the layer, cleared to transparent, until endUiLayer().
+    void beginUiLayer();
+    void endUiLayer();
+    /// The layer holds a picture of the frame's current size (none after a lost context).
+    bool uiLayerReady() const;
+    /// Blends the layer over the frame inside `rects`.
+    void compositeUiLayer(const std::vector<PixelRect>& rects);
 
 private:
     struct Impl;

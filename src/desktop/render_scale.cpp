@@ -1,7 +1,5 @@
 #include "desktop/render_scale.h"
 
-#include <algorithm>
-
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 
@@ -21,8 +19,7 @@ float current(const std::string& renderer) {
         hr::Log::info("render scale " + std::to_string(chosen).substr(0, 4) + " chosen for this GPU");
         return chosen;
     }
-    const float stored = hr::Settings::getFloat(kKey, kHardware);
-    return stored > 0 ? std::clamp(stored, 0.25f, 1.0f) : kHardware;
+    return hr::render_scale::stored(kHardware);
 }
 
 }  // namespace desktop::render_scale

@@ -8,9 +8,11 @@
 
 #include <string>
 
+#include "platform/render/render_scale_setting.h"
+
 namespace desktop::render_scale {
 
-inline constexpr const char* kKey = "hr.RenderScale";
+inline constexpr const char* kKey = hr::render_scale::kKey;
 /// What the first start chooses on a software rasteriser, and elsewhere.
 inline constexpr float kSoftware = 0.75f;  // looks nearly as at full scale, with 56 % of the pixels
 inline constexpr float kHardware = 1.0f;

@@ -18,5 +18,8 @@ extern const char* const kSkyFragment;
 /// Soft sprites with a vertex colour: round particles and rounded-rectangle shadow cues.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+/// The kept UI layer (premultiplied alpha) copied texel for texel onto the frame, inside rectangles.
+extern const char* const kUiLayerVertex;
+extern const char* const kUiLayerFragment;
 
 }  // namespace desktop::shaders

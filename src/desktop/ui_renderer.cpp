@@ -114,7 +114,10 @@ bool UiRenderer::bakePendingFaces() {
         }
     }
     missing_.clear();
-    if (changed) ImGui::GetIO().Fonts->Build();
+    if (changed) {
+        ImGui::GetIO().Fonts->Build();
+        ++fontBuilds_;
+    }
     return changed;
 }
 
@@ -190,6 +193,7 @@ void UiRenderer::draw(hr::World& world, int w, int h, double timeSeconds) {
     pxToIm_ = w > 0 ? io.DisplaySize.x / float(w) : 1.0f;
     screenH_ = float(h);
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    contentKey_ = fontBuilds_;
     auto im = [&](float x, float yBottomUp) { return ImVec2(x * pxToIm_, (screenH_ - yBottomUp) * pxToIm_); };
 
     hr::EventSystem& events = hr::EventSystem::of(world);
@@ -247,6 +251,7 @@ void UiRenderer::draw(hr::World& world, int w, int h, double timeSeconds) {
                 ImVec2 uv0(sp->rect.x / tw, (sp->rect.y + sp->rect.height) / th),
                     uv1((sp->rect.x + sp->rect.width) / tw, sp->rect.y / th);
                 auto id = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(cache_.textureName(tex)));
+                contentKey_ = contentKey_ * 1000003u + sp->texture->id() * 31u + sp->texture->version();
                 dl.AddImageRounded(id, a, b, uv0, uv1, toIm(c), round);
             } else {
                 dl.AddRectFilled(p0, p1, toIm(c), round);

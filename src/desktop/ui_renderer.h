@@ -8,6 +8,7 @@
 // size at or above what it needs and scales down. A face that is asked for and not yet baked is
 // added before the next frame.
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -38,6 +39,9 @@ public:
     /// Records the frame's UI into ImGui's background draw list; call between ImGui::NewFrame and
     /// ImGui::Render. `w` x `h` are the frame's pixels.
     void draw(hr::World& world, int w, int h, double timeSeconds);
+    /// Stands for the pixels behind the last draw's pictures and fonts: it changes when one of them
+    /// was repainted, which the draw lists alone would not show.
+    uint64_t contentKey() const { return contentKey_; }
 
 private:
     /// The baked font of `face` nearest at or above `pixels`; `asciiOnly` allows the title size.
@@ -52,6 +56,7 @@ private:
     std::set<std::string> missing_, failed_;
     float pxToIm_ = 1;
     float screenH_ = 720;
+    uint64_t contentKey_ = 0, fontBuilds_ = 0;
 };
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 
 #include "menu_fixture.h"
 #include "platform/core/open_url.h"
+#include "platform/render/render_scale_setting.h"
 
 namespace {
 
@@ -156,3 +157,59 @@ TEST_F(MenuSettings, WebButtonsOpenTheirAddressThroughThePlatformThenClick) {
 }
 
 }  // namespace
+
+namespace {
+
+bool overlap(const hr::Rect& a, const hr::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+}  // namespace
+
+TEST_F(MenuSettings, TheRenderScaleSliderStoresAStepInRangeAndShowsWhatIsStoredWhenThePanelOpens) {
+    hr::Settings::setFloat(hr::render_scale::kKey, 0.75f);  // the first start's choice on a weak GPU
+    ArenaMainMenu& m = later();
+    m.OpenSetting_4m_Main();
+    EXPECT_FLOAT_EQ(slider("RenderScaleSlider"), 0.75f);
+    EXPECT_EQ(text("RenderScale/Value"), "75%");
+
+    auto& s = *obj("RenderScaleSlider").getComponent<hr::Slider>();
+    struct Case {
+        float slid, stored;
+        const char* shown;
+    } cases[] = {{0.5f, 0.5f, "50%"}, {0.43f, 0.45f, "45%"}, {0.1f, 0.25f, "25%"}, {1.0f, 1.0f, "100%"}};
+    for (const Case& c : cases) {
+        hr::ui::slideTo(s, c.slid);
+        EXPECT_FLOAT_EQ(hr::Settings::getFloat(hr::render_scale::kKey), c.stored) << c.slid;
+        EXPECT_FLOAT_EQ(s.value(), c.stored) << c.slid;
+        EXPECT_EQ(text("RenderScale/Value"), c.shown) << c.slid;
+    }
+
+    // Stored elsewhere (a script, an older run) while the panel was shut: it opens showing that.
+    m.BackMain_4m_Setting();
+    hr::Settings::setFloat(hr::render_scale::kKey, 0.6f);
+    m.OpenSetting_4m_Main();
+    EXPECT_FLOAT_EQ(slider("RenderScaleSlider"), 0.6f);
+    EXPECT_EQ(text("RenderScale/Value"), "60%");
+}
+
+TEST_F(MenuSettings, TheRenderScaleCardCoversNoneOfThePanelsOwnControlsAndStaysOnScreen) {
+    ArenaMainMenu& m = later();
+    m.OpenSetting_4m_Main();
+    const hr::Rect extra = hr::ui::screenRectOf(obj("RenderScale"));
+    const hr::Rect screen{0, 0, float(world.screenWidth()), float(world.screenHeight())};
+    EXPECT_GE(extra.x, screen.x);
+    EXPECT_GE(extra.y, screen.y);
+    EXPECT_LE(extra.x + extra.width, screen.width);
+    EXPECT_LE(extra.y + extra.height, screen.height);
+    hr::GameObject& card = obj("RenderScale").transform().parent()->gameObject();
+    int checked = 0;
+    for (int i = 0; i < card.transform().childCount(); ++i) {
+        hr::GameObject& own = card.transform().child(i)->gameObject();
+        if (own.name() == "RenderScale") continue;
+        EXPECT_FALSE(overlap(hr::ui::screenRectOf(own), extra)) << own.name();
+        ++checked;
+    }
+    EXPECT_GE(checked, 10);
+    EXPECT_FALSE(overlap(hr::ui::screenRectOf(card), extra));
+}

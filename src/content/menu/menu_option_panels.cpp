@@ -6,6 +6,7 @@
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
+#include "content/menu/render_scale_control.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/open_url.h"
 #include "platform/core/world.h"
@@ -64,6 +65,7 @@ void buildSettingPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
 
     bindCall(ui::button(card, "OpenUrl", "PRIVACY", ui::kTopRight, {-60, -430}, {300, 110}, palette::kBlue), m,
              [](ArenaMainMenu& menu) { menu.OpenUrl(hr::bundledPageUrl("privacy.html")); });
+    buildRenderScaleCard(card);
     m.Setting_Pannel->setActive(false);
 }
 

@@ -44,9 +44,15 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 m = Mat4::trs(localPosition_, localRotation_, localScale_);
-    for (const Transform* t = parent_; t; t = t->parent_) m = Mat4::trs(t->localPosition_, t->localRotation_, t->localScale_) * m;
-    return m;
+    const uint64_t stamp = worldChangeStamp();
+    if (stamp != worldStamp_) {
+        Mat4 m = Mat4::trs(localPosition_, localRotation_, localScale_);
+        for (const Transform* t = parent_; t; t = t->parent_)
+            m = Mat4::trs(t->localPosition_, t->localRotation_, t->localScale_) * m;
+        world_ = m;
+        worldStamp_ = stamp;
+    }
+    return world_;
 }
 
 Vec3 Transform::position() const {

@@ -109,6 +109,10 @@ private:
     Vec3 localScale_ = Vec3::one();
     uint64_t changeStamp_ = 0;
     uint64_t treeStamp_ = 0;  // on a root: the last change in its tree
+    // localToWorldMatrix() as last worked out, good while worldChangeStamp() still reads the same:
+    // every frame asks for the same poses many times (positions of children, directions, physics).
+    mutable Mat4 world_;
+    mutable uint64_t worldStamp_ = ~uint64_t(0);
 };
 
 }  // namespace hr

@@ -184,8 +184,8 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
-const std::vector<Component*>& World::componentsOfType(std::type_index type, bool (*castable)(Component*)) const {
-    TypeList& list = typeLists_[type];
+const std::vector<Component*>& World::componentsOfType(const std::type_info& type, bool (*castable)(Component*)) const {
+    TypeList& list = typeLists_[&type];
     if (list.version != componentsVersion_) {
         list.components.clear();
         for (Component* c : allComponents_)

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -175,7 +176,7 @@ private:
     /// The components (alive or dead, active or not, in creation order) that `castable` accepts,
     /// cached per type until a component is added or the lists are compacted: type searches run
     /// every frame in some levels and would otherwise walk thousands of scenery components.
-    const std::vector<Component*>& componentsOfType(std::type_index type, bool (*castable)(Component*)) const;
+    const std::vector<Component*>& componentsOfType(const std::type_info& type, bool (*castable)(Component*)) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
@@ -184,7 +185,9 @@ private:
         uint64_t version = ~uint64_t(0);
         std::vector<Component*> components;
     };
-    mutable std::unordered_map<std::type_index, TypeList> typeLists_;
+    // Keyed by the type's identity, not its name: hashing a name on every search costs more than
+    // the search. (Two copies of one type's identity only make two lists of the same components.)
+    mutable std::unordered_map<const std::type_info*, TypeList> typeLists_;
     uint64_t componentsVersion_ = 0;  // bumped when allComponents_ changes
     struct TagList {
         uint64_t version = ~uint64_t(0);

@@ -74,4 +74,28 @@ TEST(Transform, ParentingUnderOwnDescendantIsRefused) {
     EXPECT_EQ(b.transform().parent(), &a.transform());
 }
 
+// World poses are kept between questions: every change up the chain, and a move to another
+// parent that keeps the local pose, must still show at once.
+TEST(Transform, KeptWorldPosesFollowEveryChangeUpTheChain) {
+    hr::World world;
+    auto& top = world.create("top");
+    auto& mid = world.create("mid", top);
+    auto& leaf = world.create("leaf", mid);
+    auto& other = world.create("other");
+    leaf.transform().setLocalPosition({0, 0, 1});
+    expectNear(leaf.transform().position(), {0, 0, 1});
+    top.transform().setPosition({5, 0, 0});
+    expectNear(leaf.transform().position(), {5, 0, 1});
+    mid.transform().setLocalRotation(hr::Quat::euler(0, 90, 0));
+    expectNear(leaf.transform().position(), {6, 0, 0});
+    mid.transform().setLocalScale({2, 2, 2});
+    expectNear(leaf.transform().position(), {7, 0, 0});
+    other.transform().setPosition({0, 10, 0});
+    leaf.transform().setParent(&other.transform(), false);
+    expectNear(leaf.transform().position(), {0, 10, 1});
+    other.transform().setPosition({0, 20, 0});
+    expectNear(leaf.transform().position(), {0, 20, 1});
+    expectNear(mid.transform().position(), {5, 0, 0});  // the old chain is unchanged
+}
+
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The render scale control of the settings panel: a small card of its own below the panel's card
+// (the fixed rows keep their places), with a slider from 25 % to 100 % and the value in words.
+// Moving the slider stores the scale at once; the window draws the next frame's 3D view at it.
+// Each time the panel opens the slider shows what is stored (the first start's choice included).
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace hr {
+class GameObject;
+class Slider;
+class Text;
+}  // namespace hr
+
+class RenderScaleControl : public hr::Component {
+public:
+    hr::Ref<hr::Slider> slider;
+    hr::Ref<hr::Text> value;
+
+    void onEnable() override { show(); }
+    /// Stores `scale` (clamped, in steps) and shows what was stored.
+    void set(float scale);
+
+private:
+    void show();
+};
+
+namespace content::menu {
+
+/// Hangs the control's card below `panelCard` (the settings panel's card), at its left edge, clear of
+/// the bottom-right banner.
+RenderScaleControl& buildRenderScaleCard(hr::GameObject& panelCard);
+
+}  // namespace content::menu

@@ -1,0 +1,26 @@
+#include "platform/render/render_scale_setting.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/settings.h"
+
+namespace hr::render_scale {
+
+float clamp(float scale) {
+    if (!(scale > 0)) return kMax;  // also NaN
+    return std::clamp(scale, kMin, kMax);
+}
+
+float stored(float fallback) {
+    if (!Settings::hasKey(kKey)) return fallback;
+    return clamp(Settings::getFloat(kKey, kMax));
+}
+
+float store(float scale) {
+    const float stepped = clamp(std::round(clamp(scale) / kStep) * kStep);
+    Settings::setFloat(kKey, stepped);
+    return stepped;
+}
+
+}  // namespace hr::render_scale

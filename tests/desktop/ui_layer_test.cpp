@@ -1,0 +1,185 @@
+// The kept UI layer: a UI that stays the same is drawn once and blended over later frames; any
+// change (a moved or recoloured control, a repainted picture) shows at once, never a stale picture.
+
+#include "desktop/ui_layer.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cmath>
+
+#include "desktop/desktop_app.h"
+#include "platform/core/files.h"
+#include "platform/core/world.h"
+#include "platform/image/image_decode.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_query.h"
+
+using desktop::PixelRect;
+using desktop::UiLayer;
+using Action = UiLayer::Action;
+
+TEST(UiLayer, KeepsAPictureOnlyOfAUiThatStaysTheSame) {
+    desktop::GlDevice device(false);  // decide() makes no GL calls
+    UiLayer layer(device);
+    struct Step {
+        uint64_t signature;
+        bool layerReady;
+        Action expected;
+    } steps[] = {
+        {1, false, Action::Direct},  // first frame: nothing to compare with
+        {1, false, Action::Redraw},  // the same twice: worth keeping
+        {1, true, Action::Reuse},    {1, true, Action::Reuse},
+        {2, true, Action::Direct},   // changed: drawn as it is, the kept picture is stale
+        {2, true, Action::Redraw},   // the device still holds the old picture: drawn again
+        {2, true, Action::Reuse},
+        {2, false, Action::Redraw},  // the context was lost (or the frame resized)
+        {2, true, Action::Reuse},    {3, true, Action::Direct}, {2, true, Action::Direct},
+        {2, true, Action::Reuse},  // back to the UI the layer still holds (3 was never kept)
+    };
+    int n = 0;
+    for (const Step& s : steps) EXPECT_EQ(layer.decide(s.signature, s.layerReady), s.expected) << "step " << n++;
+}
+
+namespace {
+
+// A draw list of axis-aligned quads, in ImGui's top-down pixels.
+struct Quads {
+    ImDrawList list{nullptr};
+    void add(float x0, float y0, float x1, float y1, ImVec4 clip = {0, 0, 1e6f, 1e6f}) {
+        const auto base = ImDrawIdx(list.VtxBuffer.Size);
+        for (ImVec2 p : {ImVec2(x0, y0), ImVec2(x1, y0), ImVec2(x1, y1), ImVec2(x0, y1)}) {
+            ImDrawVert v{};
+            v.pos = p;
+            v.col = 0xffffffff;
+            list.VtxBuffer.push_back(v);
+        }
+        ImDrawCmd cmd;
+        cmd.ClipRect = clip;
+        cmd.IdxOffset = unsigned(list.IdxBuffer.Size);
+        cmd.ElemCount = 6;
+        for (int i : {0, 1, 2, 0, 2, 3}) list.IdxBuffer.push_back(ImDrawIdx(base + i));
+        list.CmdBuffer.push_back(cmd);
+    }
+    ImDrawData data(float w, float h) {
+        ImDrawData d;
+        d.Valid = true;
+        d.CmdLists = &listPtr;
+        d.CmdListsCount = 1;
+        d.DisplaySize = ImVec2(w, h);
+        d.FramebufferScale = ImVec2(1, 1);
+        listPtr = &list;
+        return d;
+    }
+    ImDrawList* listPtr = nullptr;
+};
+
+long area(const std::vector<PixelRect>& rects) {
+    long a = 0;
+    for (const PixelRect& r : rects) a += long(r.w) * long(r.h);
+    return a;
+}
+
+bool covers(const std::vector<PixelRect>& rects, int x, int y) {
+    for (const PixelRect& r : rects)
+        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(UiLayer, CoverageHoldsEveryDrawnPixelAndLittleElse) {
+    Quads q;
+    q.add(10, 10, 50, 30);                     // top-left: rows 690..710 from the bottom
+    q.add(1200, 600, 1270, 700);               // bottom-right
+    q.add(600, 300, 700, 400, {0, 0, 0, 0});   // clipped away entirely
+    q.add(-50, 350, 20, 360);                  // partly off the frame
+    ImDrawData data = q.data(1280, 720);
+    const auto rects = UiLayer::coverage(data, 1280, 720, 16);
+    for (auto [x, y] : {std::pair{10, 709}, {49, 690}, {1200, 20}, {1269, 119}, {0, 365}, {19, 361}})
+        EXPECT_TRUE(covers(rects, x, y)) << x << "," << y;
+    EXPECT_FALSE(covers(rects, 650, 370)) << "clipped";
+    EXPECT_FALSE(covers(rects, 640, 360)) << "empty middle";
+    EXPECT_LT(area(rects), 40000) << "far less than the frame";
+    for (const PixelRect& r : rects) {
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.x + r.w, 1280);
+        EXPECT_LE(r.y + r.h, 720);
+    }
+    // One command may hold shapes far apart: coverage follows the triangles, not their hull.
+    Quads merged;
+    merged.add(0, 0, 10, 10);
+    merged.add(1270, 710, 1280, 720);
+    merged.list.CmdBuffer[0].ElemCount = 12;
+    merged.list.CmdBuffer.pop_back();
+    ImDrawData one = merged.data(1280, 720);
+    EXPECT_LE(area(UiLayer::coverage(one, 1280, 720, 16)), 2 * 32 * 32);
+    EXPECT_NE(UiLayer::signature(one), UiLayer::signature(data));
+}
+
+namespace {
+
+hr::Color pixelAt(const std::string& path, int x, int yFromBottom) {
+    auto bytes = hr::files::readFile(path);
+    if (!bytes) return {};
+    auto tex = hr::decodeImage(*bytes).texture;
+    return tex ? tex->getPixel(x, yFromBottom) : hr::Color{};
+}
+
+float distance255(hr::Color a, hr::Color b) {
+    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255.0f;
+}
+
+}  // namespace
+
+TEST(UiLayer, AChangedControlOrRepaintedPictureShowsInTheNextFramesNotTheKeptOne) {
+    if (!desktop::displayAvailable()) GTEST_SKIP() << "no display";
+    hr::World world;
+    hr::Image* plain = nullptr;
+    hr::Image* picture = nullptr;
+    auto texture = std::make_shared<hr::Texture>(8, 8, hr::Color{0.1f, 0.2f, 0.9f, 1});
+    world.build([&](hr::World& w) {
+        hr::GameObject& canvas = hr::ui::canvas(w, "Canvas");
+        plain = &hr::ui::image(canvas, "Plain", hr::ui::kBottomLeft, {100, 100}, {200, 200}, {0.9f, 0.1f, 0.1f, 1});
+        picture = &hr::ui::image(canvas, "Picture", hr::ui::kBottomLeft, {500, 100}, {200, 200}, hr::Color::white());
+        picture->sprite = hr::Sprite::create(texture);
+    });
+    const hr::Rect plainRect = hr::ui::screenRectOf(plain->gameObject());
+    const hr::Rect pictureRect = hr::ui::screenRectOf(picture->gameObject());
+    const std::string kept = hr::files::dataPath("layer-kept.png"), recoloured = hr::files::dataPath("layer-recoloured.png"),
+                      repainted = hr::files::dataPath("layer-repainted.png");
+    // Each change comes after a few frames of the kept picture; each picture is taken a few frames
+    // after its change, when a stale layer would be blended again.
+    int frames = 0;
+    int status = desktop::run(world, {}, [&](hr::World& w) {
+        ++frames;
+        if (frames == 6) {
+            EXPECT_TRUE(w.presenter()->saveScreenshot(kept));
+            plain->color = {0.1f, 0.8f, 0.2f, 1};
+        }
+        if (frames == 12) {
+            EXPECT_TRUE(w.presenter()->saveScreenshot(recoloured));
+            texture->fill({0.95f, 0.85f, 0.1f, 1});
+            texture->apply();
+        }
+        if (frames < 18) return true;
+        EXPECT_TRUE(w.presenter()->saveScreenshot(repainted));
+        return false;
+    });
+    ASSERT_EQ(status, 0);
+    auto centre = [](const hr::Rect& r) { return std::pair{int(r.center().x), int(r.center().y)}; };
+    auto [px, py] = centre(plainRect);
+    auto [qx, qy] = centre(pictureRect);
+    const hr::Color red{0.9f, 0.1f, 0.1f, 1}, green{0.1f, 0.8f, 0.2f, 1}, blue{0.1f, 0.2f, 0.9f, 1},
+        yellow{0.95f, 0.85f, 0.1f, 1};
+    EXPECT_LT(distance255(pixelAt(kept, px, py), red), 3);
+    EXPECT_LT(distance255(pixelAt(kept, qx, qy), blue), 3);
+    EXPECT_LT(distance255(pixelAt(recoloured, px, py), green), 3);
+    EXPECT_LT(distance255(pixelAt(recoloured, qx, qy), blue), 3);
+    EXPECT_LT(distance255(pixelAt(repainted, px, py), green), 3);
+    EXPECT_LT(distance255(pixelAt(repainted, qx, qy), yellow), 3);
+}
