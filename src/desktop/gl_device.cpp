@@ -73,18 +73,30 @@ struct TextureSlot {
     bool used = false;
 };
 
-// Uniform locations of a program, looked up once.
+// One compiled variant of the surface shader and its uniform locations, looked up once.
 struct SurfaceProgram {
     GLuint id = 0;
-    GLint viewProj, texST, color, tex, tex2, tex3, tex4, mode, terrainTile, terrainHeight, layers, sunDir, sunColor, ambientSky, ambientGround,
-        camPos, fog, pointPos, pointColor, pointCount;
+    GLint viewProj, texST, color, tex, tex2, tex3, tex4, terrainTile, terrainHeight, sunDir, sunColor, ambientSky,
+        ambientGround, camPos, fog, pointPos, pointColor;
+    uint64_t frame = 0;  // the frame whose SurfaceFrame its uniforms hold
 };
+
+// What picks a surface variant: the mode, the terrain layers drawn (a bit each), the point lamps,
+// the fog.
+int surfaceVariant(SurfaceDraw::Mode mode, int layerBits, int points, bool fog) {
+    if (mode == SurfaceDraw::Mode::Unlit) return 1 << 8;
+    if (mode != SurfaceDraw::Mode::Terrain) layerBits = 0;
+    return int(mode) << 8 | (layerBits & 15) << 4 | std::clamp(points, 0, 4) << 1 | int(fog);
+}
 
 }  // namespace
 
 struct GlDevice::Impl {
     bool gles;
-    SurfaceProgram surface;
+    std::vector<std::pair<int, SurfaceProgram>> surfaces;  // by variant, compiled when first drawn
+    SurfaceFrame frame;
+    uint64_t frameSerial = 0;
+    GLuint current = 0;  // the program in use, so consecutive draws of one variant bind it once
     GLuint sky = 0, sprite = 0;
     GLint skyInvViewProj = -1, skyCamPos = -1, skyTop = -1, skyHorizon = -1;
     GLint spriteViewProj = -1, spriteCamPos = -1, spriteFog = -1, spriteCore = -1, spriteSoftStart = -1;
@@ -147,6 +159,8 @@ struct GlDevice::Impl {
         makeFrame(sceneFbo, sceneTex, sceneDepth, sceneW, sceneH, w, h, GL_LINEAR, "scaled scene frame");
     }
 
+    SurfaceProgram* surfaceProgram(int variant);
+
     MeshSlot* mesh(GpuHandle h) { return h && h <= meshes.size() && meshes[h - 1].used ? &meshes[h - 1] : nullptr; }
     TextureSlot* texture(GpuHandle h) {
         return h && h <= textures.size() && textures[h - 1].used ? &textures[h - 1] : nullptr;
@@ -165,7 +179,8 @@ GlDevice::~GlDevice() {
         }
     for (auto& t : d.textures)
         if (t.used) glDeleteTextures(1, &t.name);
-    if (d.surface.id) glDeleteProgram(d.surface.id);
+    for (auto& [key, p] : d.surfaces)
+        if (p.id) glDeleteProgram(p.id);
     if (d.sky) glDeleteProgram(d.sky);
     if (d.sprite) glDeleteProgram(d.sprite);
     if (d.emptyVao) glDeleteVertexArrays(1, &d.emptyVao);
@@ -204,38 +219,12 @@ std::string GlDevice::driverName() const {
 bool GlDevice::init() {
     Impl& d = *impl_;
     const char* prefix = shaders::prefix(d.gles);
-    d.surface.id = link(prefix, shaders::kSurfaceVertex, shaders::kSurfaceFragment);
+    // The plain lit surface is compiled now, so a driver that refuses the surface shader fails here.
+    const bool surfaceOk = d.surfaceProgram(surfaceVariant(SurfaceDraw::Mode::Lit, 0, 0, true)) != nullptr;
     d.sky = link(prefix, shaders::kSkyVertex, shaders::kSkyFragment);
     d.sprite = link(prefix, shaders::kSpriteVertex, shaders::kSpriteFragment);
-    if (!d.surface.id || !d.sky || !d.sprite) return false;
+    if (!surfaceOk || !d.sky || !d.sprite) return false;
 
-    SurfaceProgram& s = d.surface;
-    auto u = [&](const char* n) { return glGetUniformLocation(s.id, n); };
-    s.viewProj = u("uViewProj");
-    s.texST = u("uTexST");
-    s.color = u("uColor");
-    s.tex = u("uTex");
-    s.tex2 = u("uTex2");
-    s.tex3 = u("uTex3");
-    s.tex4 = u("uTex4");
-    s.mode = u("uMode");
-    s.terrainTile = u("uTerrainTile");
-    s.terrainHeight = u("uTerrainHeight");
-    s.layers = u("uLayers");
-    s.sunDir = u("uSunDir");
-    s.sunColor = u("uSunColor");
-    s.ambientSky = u("uAmbientSky");
-    s.ambientGround = u("uAmbientGround");
-    s.camPos = u("uCamPos");
-    s.fog = u("uFog");
-    s.pointPos = u("uPointPos");
-    s.pointColor = u("uPointColor");
-    s.pointCount = u("uPointCount");
-    glUseProgram(s.id);
-    glUniform1i(s.tex, 0);
-    glUniform1i(s.tex2, 1);
-    glUniform1i(s.tex3, 2);
-    glUniform1i(s.tex4, 3);
     d.skyInvViewProj = glGetUniformLocation(d.sky, "uInvViewProj");
     d.skyCamPos = glGetUniformLocation(d.sky, "uCamPos");
     d.skyTop = glGetUniformLocation(d.sky, "uTop");
@@ -388,6 +377,7 @@ uint32_t GlDevice::textureName(GpuHandle h) const {
 void GlDevice::beginFrame(int w, int h, hr::Color clear) {
     Impl& d = *impl_;
     drawCalls_ = 0;
+    d.current = 0;  // the UI pass used programs of its own
     d.makeTarget(std::max(w, 1), std::max(h, 1));
     const int sw = std::max(1, int(std::lround(float(d.fbW) * sceneScale_)));
     const int sh = std::max(1, int(std::lround(float(d.fbH) * sceneScale_)));
@@ -426,6 +416,7 @@ void GlDevice::beginFrame(int w, int h, hr::Color clear) {
 void GlDevice::drawSky(const hr::Mat4& invViewProj, hr::Vec3 camPos, hr::Color top, hr::Color horizon) {
     Impl& d = *impl_;
     glUseProgram(d.sky);
+    d.current = d.sky;
     glUniformMatrix4fv(d.skyInvViewProj, 1, GL_FALSE, invViewProj.m);
     glUniform3f(d.skyCamPos, camPos.x, camPos.y, camPos.z);
     glUniform3f(d.skyTop, top.r, top.g, top.b);
@@ -439,31 +430,79 @@ void GlDevice::drawSky(const hr::Mat4& invViewProj, hr::Vec3 camPos, hr::Color t
     ++drawCalls_;
 }
 
+SurfaceProgram* GlDevice::Impl::surfaceProgram(int variant) {
+    Impl& d = *this;
+    for (auto& [key, p] : d.surfaces)
+        if (key == variant) return p.id ? &p : nullptr;
+    const int mode = variant >> 8, layers = (variant >> 4) & 15, points = (variant >> 1) & 7, fog = variant & 1;
+    const std::string defines = std::string(shaders::prefix(d.gles)) + "#define MODE " + std::to_string(mode) +
+                                "\n#define LAYERS " + std::to_string(layers) + "\n#define POINTS " +
+                                std::to_string(points) + "\n#define FOG " + std::to_string(fog) + "\n";
+    SurfaceProgram s;
+    s.id = link(defines.c_str(), shaders::kSurfaceVertex, shaders::kSurfaceFragment);
+    d.surfaces.push_back({variant, s});
+    if (!s.id) return nullptr;
+    SurfaceProgram& p = d.surfaces.back().second;
+    auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.viewProj = u("uViewProj");
+    p.texST = u("uTexST");
+    p.color = u("uColor");
+    p.tex = u("uTex");
+    p.tex2 = u("uTex2");
+    p.tex3 = u("uTex3");
+    p.tex4 = u("uTex4");
+    p.terrainTile = u("uTerrainTile");
+    p.terrainHeight = u("uTerrainHeight");
+    p.sunDir = u("uSunDir");
+    p.sunColor = u("uSunColor");
+    p.ambientSky = u("uAmbientSky");
+    p.ambientGround = u("uAmbientGround");
+    p.camPos = u("uCamPos");
+    p.fog = u("uFog");
+    p.pointPos = u("uPointPos");
+    p.pointColor = u("uPointColor");
+    glUseProgram(p.id);
+    d.current = p.id;
+    glUniform1i(p.tex, 0);
+    glUniform1i(p.tex2, 1);
+    glUniform1i(p.tex3, 2);
+    glUniform1i(p.tex4, 3);
+    return &p;
+}
+
 void GlDevice::setSurfaceFrame(const SurfaceFrame& f) {
-    const SurfaceProgram& s = impl_->surface;
-    glUseProgram(s.id);
-    glUniformMatrix4fv(s.viewProj, 1, GL_FALSE, f.viewProj.m);
-    glUniform3f(s.sunDir, f.sunDir.x, f.sunDir.y, f.sunDir.z);
-    glUniform3f(s.sunColor, f.sunColor.r, f.sunColor.g, f.sunColor.b);
-    glUniform3f(s.ambientSky, f.ambientSky.r, f.ambientSky.g, f.ambientSky.b);
-    glUniform3f(s.ambientGround, f.ambientGround.r, f.ambientGround.g, f.ambientGround.b);
-    glUniform3f(s.camPos, f.camPos.x, f.camPos.y, f.camPos.z);
-    glUniform4f(s.fog, f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fogDensity);
-    glUniform4fv(s.pointPos, 4, f.pointPos);
-    glUniform3fv(s.pointColor, 4, f.pointColor);
-    glUniform1i(s.pointCount, std::clamp(f.pointCount, 0, 4));
+    impl_->frame = f;
+    ++impl_->frameSerial;  // each variant takes the new values when it next draws
 }
 
 void GlDevice::drawSurface(const SurfaceDraw& dr) {
     Impl& d = *impl_;
     MeshSlot* m = d.mesh(dr.mesh);
     if (!m || m->indexCount == 0 || dr.instanceCount <= 0 || !dr.instances) return;
-    const SurfaceProgram& s = d.surface;
-    glUseProgram(s.id);
+    const SurfaceFrame& f = d.frame;
+    const int layerBits = ((1 << std::clamp(dr.layers, 0, 4)) - 1) & dr.layersShown;
+    SurfaceProgram* found =
+        d.surfaceProgram(surfaceVariant(dr.mode, layerBits, dr.lamps ? f.pointCount : 0, f.fogDensity > 0));
+    if (!found) return;
+    SurfaceProgram& s = *found;
+    if (d.current != s.id) {
+        glUseProgram(s.id);
+        d.current = s.id;
+    }
+    if (s.frame != d.frameSerial) {
+        s.frame = d.frameSerial;
+        glUniformMatrix4fv(s.viewProj, 1, GL_FALSE, f.viewProj.m);
+        glUniform3f(s.sunDir, f.sunDir.x, f.sunDir.y, f.sunDir.z);
+        glUniform3f(s.sunColor, f.sunColor.r, f.sunColor.g, f.sunColor.b);
+        glUniform3f(s.ambientSky, f.ambientSky.r, f.ambientSky.g, f.ambientSky.b);
+        glUniform3f(s.ambientGround, f.ambientGround.r, f.ambientGround.g, f.ambientGround.b);
+        glUniform3f(s.camPos, f.camPos.x, f.camPos.y, f.camPos.z);
+        glUniform4f(s.fog, f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fogDensity);
+        glUniform4fv(s.pointPos, 4, f.pointPos);
+        glUniform3fv(s.pointColor, 4, f.pointColor);
+    }
     glUniform4f(s.color, dr.color.r, dr.color.g, dr.color.b, dr.color.a);
     glUniform4fv(s.texST, 1, dr.texST);
-    glUniform1i(s.mode, int(dr.mode));
-    glUniform1i(s.layers, dr.layers);
     if (dr.mode == SurfaceDraw::Mode::Terrain) {
         glUniform4fv(s.terrainTile, 2, dr.terrainTile);
         glUniform2f(s.terrainHeight, dr.terrainHeight[0], dr.terrainHeight[1]);
@@ -512,6 +551,7 @@ void GlDevice::drawSprites(const std::vector<SpriteVertex>& quads, const hr::Mat
     glBindBuffer(GL_ARRAY_BUFFER, d.spriteVbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * 4 * sizeof(SpriteVertex)), quads.data(), GL_STREAM_DRAW);
     glUseProgram(d.sprite);
+    d.current = d.sprite;
     glUniformMatrix4fv(d.spriteViewProj, 1, GL_FALSE, viewProj.m);
     glUniform3f(d.spriteCamPos, camPos.x, camPos.y, camPos.z);
     glUniform4f(d.spriteFog, fogColor.r, fogColor.g, fogColor.b, fogDensity);
@@ -555,6 +595,7 @@ void GlDevice::endScene() {
     glFrontFace(GL_CCW);
     glBindVertexArray(0);
     glUseProgram(0);
+    d.current = 0;
     glActiveTexture(GL_TEXTURE0);
 }
 

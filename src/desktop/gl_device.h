@@ -52,6 +52,8 @@ struct SurfaceDraw {
     float terrainTile[8] = {1, 1, 1, 1, 1, 1, 1, 1};  ///< metres to uv, x and z, of each of four layers
     float terrainHeight[2] = {0, 1};  ///< terrain: world y of its lowest point, 1 / its height range (m)
     int layers = 0;
+    uint8_t layersShown = 0xF;  ///< terrain: which of the four layers can show in this draw (bit i: layer i)
+    bool lamps = true;          ///< false: no point lamp of the frame reaches this draw
     bool blended = false;
     bool mirrored = false;  ///< the instances flip handedness (negative scale): wind the other way
     /// kInstanceFloats floats per instance: model matrix (16, column-major) then normal matrix (9).

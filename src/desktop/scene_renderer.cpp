@@ -4,11 +4,11 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <span>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/frustum.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_emitter.h"
@@ -21,28 +21,6 @@ namespace {
 using hr::Color;
 using hr::Mat4;
 using hr::Vec3;
-
-// The six planes of the view volume (a, b, c, d with the inside where a x + b y + c z + d >= 0),
-// taken from the rows of the view-projection matrix.
-struct Frustum {
-    float p[6][4];
-    explicit Frustum(const Mat4& m) {
-        for (int i = 0; i < 3; ++i)
-            for (int s = 0; s < 2; ++s) {
-                float sign = s == 0 ? 1.0f : -1.0f;
-                float* pl = p[i * 2 + s];
-                for (int c = 0; c < 4; ++c) pl[c] = m.at(3, c) + sign * m.at(i, c);
-                float len = std::sqrt(pl[0] * pl[0] + pl[1] * pl[1] + pl[2] * pl[2]);
-                if (len > 0)
-                    for (float& v : std::span<float>(pl, 4)) v /= len;
-            }
-    }
-    bool seesSphere(Vec3 c, float r) const {
-        for (const auto& pl : p)
-            if (pl[0] * c.x + pl[1] * c.y + pl[2] * c.z + pl[3] < -r) return false;
-        return true;
-    }
-};
 
 // A matrix that turns space inside out (an odd number of negative scales) flips the winding.
 bool isMirrored(const Mat4& m) {
@@ -119,7 +97,20 @@ struct Batch {
     const hr::MeshRenderer* first = nullptr;
     std::vector<float> instances;
     float largest = 0;  // radius of its biggest instance (m)
+    hr::Bounds reach{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};  // box round its instances' spheres
 };
+
+// Whether any of the frame's point lamps reaches into the box: a draw out of every lamp's range
+// gets the shader without lamps (the same picture, a lamp adds nothing beyond its range).
+bool lampsReach(const SurfaceFrame& f, Vec3 lo, Vec3 hi) {
+    for (int i = 0; i < f.pointCount; ++i) {
+        const float* p = &f.pointPos[i * 4];
+        Vec3 c{p[0], p[1], p[2]};
+        Vec3 nearest{std::clamp(c.x, lo.x, hi.x), std::clamp(c.y, lo.y, hi.y), std::clamp(c.z, lo.z, hi.z)};
+        if (hr::distance(nearest, c) < p[3]) return true;
+    }
+    return false;
+}
 
 struct Blended {
     const hr::MeshRenderer* renderer;
@@ -143,7 +134,7 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
     const Mat4 view = cam->viewMatrix();
     const Mat4 viewProj = cam->projectionMatrix() * view;
     const Vec3 camPos = cam->transform().position();
-    const Frustum frustum(viewProj);
+    const hr::Frustum frustum(viewProj);
 
     hr::SkyGradient sky = hr::RenderSettings::sky();
     bool drawSky = cam->clearFlags == hr::CameraClearFlags::Skybox;
@@ -189,6 +180,8 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
     std::map<BatchKey, Batch> batches;
     std::vector<Blended> blended;
     std::vector<const hr::MeshRenderer*> cues;
+    // Lit surfaces past this distance show only the fog's colour: the terrain behind them does too.
+    const float fogCover = hr::fogCoverDistance(f.fogDensity);
     for (const hr::MeshRenderer* r : scene.renderers) {
         const hr::Material* mat = r->material();
         if (!r->mesh || !mat || r->mesh->indices.empty()) continue;
@@ -199,6 +192,7 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
         Vec3 centre = model.transformPoint(lb.center());
         float radius = (lb.size() * 0.5f).length() * maxScale(model);
         if (!frustum.seesSphere(centre, radius)) continue;
+        if (!mat->unlit && hr::distance(centre, camPos) - radius > fogCover) continue;
         ++stats_.drawn;
         if (mat->blended()) {
             blended.push_back({r, model, hr::distance(centre, camPos)});
@@ -207,6 +201,8 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
         Batch& batch = batches[{r->mesh.get(), mat, isMirrored(model)}];
         if (!batch.first) batch.first = r;
         batch.largest = std::max(batch.largest, radius);
+        batch.reach.min = Vec3{std::min(batch.reach.min.x, centre.x - radius), std::min(batch.reach.min.y, centre.y - radius), std::min(batch.reach.min.z, centre.z - radius)};
+        batch.reach.max = Vec3{std::max(batch.reach.max.x, centre.x + radius), std::max(batch.reach.max.y, centre.y + radius), std::max(batch.reach.max.z, centre.z + radius)};
         appendInstance(batch.instances, model);
     }
 
@@ -232,19 +228,18 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
         Batch& batch = *batchPtr;
         SurfaceDraw d = surfaceOf(*batch.first, *key.material);
         d.mirrored = key.mirrored;
+        d.lamps = lampsReach(f, batch.reach.min, batch.reach.max);
         d.instances = batch.instances.data();
         d.instanceCount = int(batch.instances.size() / kInstanceFloats);
         device_.drawSurface(d);
         ++stats_.batches;
     }
 
-    // Terrains: the first layer everywhere, the second on slopes, the third in hollows, the fourth
-    // on crests.
+    // Terrains, patch by patch, nearest first: the first layer everywhere, the second on slopes,
+    // the third in hollows, the fourth on crests.
     for (hr::Terrain* t : scene.terrains) {
         if (!t->terrainData) continue;
-        auto mesh = t->terrainData->mesh();
         SurfaceDraw d;
-        d.mesh = cache_.mesh(*mesh);
         d.mode = SurfaceDraw::Mode::Terrain;
         d.color = Color::white();
         const auto& layers = t->terrainData->terrainLayers();
@@ -258,15 +253,25 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
             d.terrainTile[i * 2 + 1] = l.tileSize.y > 0 ? 1.0f / l.tileSize.y : 1.0f;
         }
         const hr::Vec3 size = t->terrainData->size();
-        d.terrainHeight[0] = t->transform().position().y;
+        const Vec3 origin = t->transform().position();
+        d.terrainHeight[0] = origin.y;
         d.terrainHeight[1] = size.y > 0 ? 1.0f / size.y : 0.0f;
-        Mat4 model = Mat4::trs(t->transform().position(), hr::Quat::identity(), Vec3::one());
+        Mat4 model = Mat4::trs(origin, hr::Quat::identity(), Vec3::one());
         instances_.clear();
         appendInstance(instances_, model);
         d.instances = instances_.data();
         d.instanceCount = 1;
-        device_.drawSurface(d);
-        ++stats_.batches;
+        const std::vector<hr::TerrainChunk>& chunks = t->terrainData->chunks();
+        hr::selectTerrainChunks(chunks, origin, frustum, camPos, chunkDraws_);
+        for (const hr::ChunkDraw& c : chunkDraws_) {
+            const hr::TerrainChunk& chunk = chunks[size_t(c.chunk)];
+            d.mesh = cache_.mesh(*chunk.levels[size_t(c.level)]);
+            d.layersShown = chunk.layersShown;
+            d.lamps = lampsReach(f, chunk.bounds.min + origin, chunk.bounds.max + origin);
+            device_.drawSurface(d);
+            ++stats_.batches;
+            ++stats_.terrainChunks;
+        }
     }
 
     // The sky behind everything opaque: only the pixels nothing covered are shaded.
@@ -302,6 +307,9 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
     for (const Blended& bl : blended) {
         SurfaceDraw d = surfaceOf(*bl.renderer, *bl.renderer->material());
         d.blended = true;
+        const float radius = (bl.renderer->mesh->bounds().size() * 0.5f).length() * maxScale(bl.model);
+        const Vec3 centre = bl.model.transformPoint(bl.renderer->mesh->bounds().center());
+        d.lamps = lampsReach(f, centre - Vec3{radius, radius, radius}, centre + Vec3{radius, radius, radius});
         instances_.clear();
         appendInstance(instances_, bl.model);
         d.mirrored = isMirrored(bl.model);

@@ -3,13 +3,15 @@
 // draws: opaque surfaces batched by mesh and material (one instanced draw per batch, small things
 // first), terrains, the sky where nothing covers it, shadow cues under flagged objects, blended
 // surfaces from back to front, then particles.
-// Objects outside the camera's view are skipped.
+// Objects outside the camera's view, and lit ones the fog covers entirely, are skipped; the
+// terrain is drawn in patches, coarser with distance.
 
 #include <cstdint>
 #include <vector>
 
 #include "desktop/gl_device.h"
 #include "desktop/gpu_cache.h"
+#include "platform/render/terrain_chunks.h"
 
 namespace hr {
 class World;
@@ -29,6 +31,7 @@ public:
         int drawn = 0;      ///< inside the view
         int batches = 0;    ///< surface draw calls
         int particles = 0;
+        int terrainChunks = 0;  ///< terrain patches drawn
     };
     const Stats& stats() const { return stats_; }
 
@@ -38,6 +41,7 @@ private:
     Stats stats_;
     std::vector<float> instances_;  // scratch, reused every frame
     std::vector<SpriteVertex> sprites_;
+    std::vector<hr::ChunkDraw> chunkDraws_;
 };
 
 }  // namespace desktop

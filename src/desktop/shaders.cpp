@@ -6,6 +6,9 @@ const char* prefix(bool gles) {
     return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
 }
 
+// Compiled once per variant of the defines MODE (0 lit, 1 unlit, 2 terrain), LAYERS (terrain
+// layers drawn, a bit each: 1 field, 2 slopes, 4 hollows, 8 crests), POINTS (point lamps, 0..4) and FOG (0 or 1): a software rasteriser runs
+// every branch of a shader under a mask, so what a draw does not use must not be in its shader.
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -19,14 +22,25 @@ layout(location = 8) in vec3 aNormal1;
 layout(location = 9) in vec3 aNormal2;
 uniform mat4 uViewProj;
 uniform vec4 uTexST;  // xy scale, zw offset
+uniform vec3 uCamPos;
+uniform vec4 uFog;    // rgb colour, a density
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
+#if FOG && MODE == 2
+out float vFog;       // share of the surface's own colour left by the fog
+#endif
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
     vUV = aUV * uTexST.xy + uTexST.zw;
+#if FOG && MODE == 2
+    // Per vertex on the terrain, whose triangles are small where the fog changes (its far patches
+    // are coarser, but there the fog is nearly whole); other meshes may have long triangles.
+    float fd = uFog.a * length(vWorld - uCamPos);
+    vFog = exp(-fd * fd);
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -37,64 +51,77 @@ const char* const kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
+#if FOG && MODE == 2
+in float vFog;
+#endif
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform sampler2D uTex2;
 uniform sampler2D uTex3;
 uniform sampler2D uTex4;
-uniform int uMode;              // 0 lit, 1 unlit, 2 terrain
 uniform vec4 uTerrainTile[2];   // terrain: metres->uv, xy of layers 0 and 2, zw of layers 1 and 3
 uniform vec2 uTerrainHeight;    // terrain: world y of its lowest point, 1 / height range
-uniform int uLayers;            // terrain: number of layers drawn (0..4)
 uniform vec3 uSunDir;         // the way sunlight travels
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+uniform vec4 uFog;            // rgb colour, a density
 uniform vec3 uCamPos;
-uniform vec4 uFog;            // rgb colour, a density (0 = none)
 uniform vec4 uPointPos[4];    // xyz position, w range
 uniform vec3 uPointColor[4];
-uniform int uPointCount;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec4 base;
-    if (uMode == 2) {
-        // Layer 0 covers the field, layer 2 the hollows, layer 3 the crests, layer 1 steep slopes.
-        // A layer is sampled only where it shows; the lookups inside the branches take their
-        // gradients from outside them, so mipmapping stays right at the edges.
-        vec2 dx = dFdx(vUV), dy = dFdy(vUV);
-        vec2 t0 = uTerrainTile[0].xy, t1 = uTerrainTile[0].zw, t2 = uTerrainTile[1].xy, t3 = uTerrainTile[1].zw;
-        base = uLayers > 0 ? textureGrad(uTex, vUV * t0, dx * t0, dy * t0) : vec4(1.0);
-        float h = (vWorld.y - uTerrainHeight.x) * uTerrainHeight.y;
-        float low = uLayers > 2 ? 1.0 - smoothstep(0.24, 0.4, h) : 0.0;
-        float high = uLayers > 3 ? smoothstep(0.64, 0.8, h) : 0.0;
-        float steep = uLayers > 1 ? 1.0 - smoothstep(0.55, 0.75, n.y) : 0.0;
-        if (low > 0.0) base = mix(base, textureGrad(uTex3, vUV * t2, dx * t2, dy * t2), low);
-        if (high > 0.0) base = mix(base, textureGrad(uTex4, vUV * t3, dx * t3, dy * t3), high);
-        if (steep > 0.0) base = mix(base, textureGrad(uTex2, vUV * t1, dx * t1, dy * t1), steep);
-        base *= uColor;
-    } else {
-        base = texture(uTex, vUV) * uColor;
-    }
+#if MODE == 2
+    // Layer 0 covers the field, layer 2 the hollows, layer 3 the crests, layer 1 steep slopes.
+    // The lookups inside the branches take their gradients from outside them, so mipmapping
+    // stays right at the edges.
+    vec2 dx = dFdx(vUV), dy = dFdy(vUV);
+    vec2 t0 = uTerrainTile[0].xy, t1 = uTerrainTile[0].zw, t2 = uTerrainTile[1].xy, t3 = uTerrainTile[1].zw;
+#if (LAYERS & 1) != 0
+    base = textureGrad(uTex, vUV * t0, dx * t0, dy * t0);
+#else
+    base = vec4(1.0);
+#endif
+    float h = (vWorld.y - uTerrainHeight.x) * uTerrainHeight.y;
+#if (LAYERS & 4) != 0
+    float low = 1.0 - smoothstep(0.24, 0.4, h);
+    if (low > 0.0) base = mix(base, textureGrad(uTex3, vUV * t2, dx * t2, dy * t2), low);
+#endif
+#if (LAYERS & 8) != 0
+    float high = smoothstep(0.64, 0.8, h);
+    if (high > 0.0) base = mix(base, textureGrad(uTex4, vUV * t3, dx * t3, dy * t3), high);
+#endif
+#if (LAYERS & 2) != 0
+    float steep = 1.0 - smoothstep(0.55, 0.75, n.y);
+    if (steep > 0.0) base = mix(base, textureGrad(uTex2, vUV * t1, dx * t1, dy * t1), steep);
+#endif
+    base *= uColor;
+#else
+    base = texture(uTex, vUV) * uColor;
+#endif
     vec3 col = base.rgb;
-    if (uMode != 1) {
-        float wrap = max((dot(n, -uSunDir) + 0.25) / 1.25, 0.0);
-        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * wrap;
-        for (int i = 0; i < 4; ++i) {
-            if (i >= uPointCount) break;
-            vec3 d = uPointPos[i].xyz - vWorld;
-            float r = max(uPointPos[i].w, 0.001);
-            float k = clamp(1.0 - dot(d, d) / (r * r), 0.0, 1.0);
-            light += uPointColor[i] * k * k * max(dot(n, normalize(d)) * 0.5 + 0.5, 0.0);
-        }
-        col *= light;
-        if (uFog.a > 0.0) {
-            float fd = uFog.a * length(vWorld - uCamPos);
-            col = mix(uFog.rgb, col, exp(-fd * fd));
-        }
+#if MODE != 1
+    float wrap = max((dot(n, -uSunDir) + 0.25) / 1.25, 0.0);
+    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * wrap;
+#if POINTS > 0
+    for (int i = 0; i < POINTS; ++i) {
+        vec3 d = uPointPos[i].xyz - vWorld;
+        float r = max(uPointPos[i].w, 0.001);
+        float k = clamp(1.0 - dot(d, d) / (r * r), 0.0, 1.0);
+        light += uPointColor[i] * k * k * max(dot(n, normalize(d)) * 0.5 + 0.5, 0.0);
     }
+#endif
+    col *= light;
+#if FOG && MODE == 2
+    col = mix(uFog.rgb, col, vFog);
+#elif FOG
+    float fd = uFog.a * length(vWorld - uCamPos);
+    col = mix(uFog.rgb, col, exp(-fd * fd));
+#endif
+#endif
     fragColor = vec4(col, base.a);
 }
 )";

@@ -13,6 +13,7 @@ TerrainData::TerrainData(int resolution, Vec3 size)
 void TerrainData::setSize(Vec3 size) {
     size_ = size;
     ++version_;
+    ++shape_;
 }
 
 float TerrainData::height(int x, int z) const {
@@ -25,11 +26,13 @@ void TerrainData::setHeight(int x, int z, float h01) {
     if (x < 0 || z < 0 || x >= resolution_ || z >= resolution_) return;
     heights_[size_t(z) * size_t(resolution_) + size_t(x)] = mathf::clamp01(h01);
     ++version_;
+    ++shape_;
 }
 
 void TerrainData::setHeights(const std::vector<float>& h) {
     for (size_t i = 0; i < heights_.size(); ++i) heights_[i] = i < h.size() ? mathf::clamp01(h[i]) : 0.0f;
     ++version_;
+    ++shape_;
 }
 
 float TerrainData::interpolatedHeight(float x, float z) const {
@@ -60,6 +63,14 @@ std::shared_ptr<Mesh> TerrainData::mesh() {
         meshVersion_ = version_;
     }
     return mesh_;
+}
+
+const std::vector<TerrainChunk>& TerrainData::chunks() {
+    if (chunksShape_ != shape_) {
+        chunks_ = buildTerrainChunks(*this);
+        chunksShape_ = shape_;
+    }
+    return chunks_;
 }
 
 float Terrain::sampleHeight(Vec3 worldPosition) const {

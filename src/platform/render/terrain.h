@@ -17,6 +17,7 @@
 
 #include "platform/core/component.h"
 #include "platform/render/mesh.h"
+#include "platform/render/terrain_chunks.h"
 #include "platform/render/texture.h"
 
 namespace hr {
@@ -55,6 +56,9 @@ public:
 
     /// The heightfield mesh in the terrain's local space, rebuilt after height changes.
     std::shared_ptr<Mesh> mesh();
+    /// The heightfield in square patches with their levels of detail (what the front end draws),
+    /// rebuilt after height or size changes.
+    const std::vector<TerrainChunk>& chunks();
     /// Moves with every change of heights, size or layers.
     uint64_t version() const { return version_; }
 
@@ -66,6 +70,9 @@ private:
     std::shared_ptr<Mesh> mesh_;
     uint64_t meshVersion_ = 0;
     uint64_t version_ = 1;
+    std::vector<TerrainChunk> chunks_;
+    uint64_t chunksShape_ = 0;
+    uint64_t shape_ = 1;  // moves with heights and size only: new layers keep the patches
 };
 
 class Terrain : public Component {
