@@ -27,8 +27,8 @@
 #include "shell/keys.h"
 
 #ifdef HR_HAVE_DESKTOP
-#include "desktop/desktop_app.h"
 #include "desktop/install_paths.h"
+#include "front_end.h"
 #define HR_WITH_WINDOW 1
 #endif
 
@@ -199,7 +199,7 @@ bool settleHeadless(Options& o) {
     std::optional<bool> asked;
     auto display = [&asked] {
 #ifdef HR_WITH_WINDOW
-        if (!asked) asked = desktop::displayAvailable();
+        if (!asked) asked = front_end::displayAvailable();
 #else
         asked = false;
 #endif
@@ -311,7 +311,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
 #ifdef HR_WITH_WINDOW
-    if (!o.headless && desktop::displayAvailable()) {
+    if (!o.headless && front_end::displayAvailable()) {
         desktop::Options d;
         d.fullscreen = o.fullscreen;
         d.gles = o.gles;
@@ -319,7 +319,7 @@ int main(int argc, char** argv) {
         d.width = o.windowW;
         d.height = o.windowH;
         d.benchFrames = o.benchFrames;
-        status = desktop::run(world, d, [&](hr::World& w) { return driver.beforeFrame(w); });
+        status = front_end::run(world, d, [&](hr::World& w) { return driver.beforeFrame(w); });
         if (script) status = script->exitStatus();
     } else
 #endif

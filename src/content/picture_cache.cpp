@@ -62,12 +62,13 @@ uint64_t hashBytes(uint64_t h, const void* bytes, size_t size) {
 
 std::shared_ptr<hr::Texture> texture(uint64_t recipe, int width, int height,
                                      const std::function<void(hr::Texture&)>& paint) {
-    auto t = std::make_shared<hr::Texture>(width, height, hr::Color::clear());
-    const std::string path = pathFor(recipe);
-    if (!path.empty() && load(path, recipe, *t)) return t;
-    paint(*t);
-    if (!path.empty()) store(path, recipe, *t);
-    return t;
+    // Read or painted when first drawn: a headless run never touches the pictures.
+    return std::make_shared<hr::Texture>(width, height, [recipe, paint](hr::Texture& t) {
+        const std::string path = pathFor(recipe);
+        if (!path.empty() && load(path, recipe, t)) return;
+        paint(t);
+        if (!path.empty()) store(path, recipe, t);
+    });
 }
 
 std::vector<float> floats(uint64_t recipe, size_t count, const std::function<void(std::vector<float>&)>& make) {

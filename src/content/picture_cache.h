@@ -21,7 +21,8 @@ uint64_t hashBytes(uint64_t h, const void* bytes, size_t size);
 inline constexpr uint64_t kHashStart = 1469598103934665603ull;
 
 /// A `width` x `height` texture whose pixels are those `paint` makes for `recipe`: read from the
-/// cache when it holds them, else painted (onto a clear texture) and stored.
+/// cache when it holds them, else painted (onto a clear texture) and stored. Either happens when
+/// the pixels are first asked for, so `paint` must own what it uses (capture by value).
 std::shared_ptr<hr::Texture> texture(uint64_t recipe, int width, int height,
                                      const std::function<void(hr::Texture&)>& paint);
 

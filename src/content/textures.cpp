@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "content/picture_cache.h"
 #include "platform/render/texture.h"
@@ -50,10 +51,11 @@ template <class F>
 std::shared_ptr<hr::Texture> paint(const char* name, int size, F&& colourAt) {
     const uint64_t recipe =
         picture_cache::sampledRecipe(name, size, [&](float u, float v) { return packed(colourAt(u, v)); });
-    auto t = picture_cache::texture(recipe, size, size, [&](hr::Texture& tex) {
+    auto make = [size, colourAt = std::decay_t<F>(colourAt)](hr::Texture& tex) {
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) tex.setPixel(x, y, colourAt((x + 0.5f) / size, (y + 0.5f) / size));
-    });
+    };
+    auto t = picture_cache::texture(recipe, size, size, make);
     t->name = name;
     t->apply();
     return t;

@@ -3,28 +3,24 @@
 // gets a voice that follows its clip, volume, pitch and loop flag; one-shots play on a small pool
 // of voices (the oldest is taken when all are busy); the master volume is the listener's gain.
 // With no playback device (as on build machines) it runs silent: one warning, and the one-shots are
-// still taken so nothing piles up.
+// still taken so nothing piles up. Built into the sound module (see audio_output.h).
 
 #include <memory>
 
-namespace hr {
-class World;
-}
+#include "desktop/audio_output.h"
 
 namespace desktop {
 
-class AudioPlayer {
+class AudioPlayer final : public AudioOutput {
 public:
     AudioPlayer();
-    ~AudioPlayer();
+    ~AudioPlayer() override;
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
-    bool silent() const;
-    /// Brings the voices in line with the world's sources (once a presented frame).
-    void update(hr::World& world);
-    /// The app went to the background (true) or came back (false).
-    void setPaused(bool paused);
+    bool silent() const override;
+    void update(hr::World& world) override;
+    void setPaused(bool paused) override;
 
 private:
     struct Impl;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "desktop/app_lifecycle.h"
-#include "desktop/audio_player.h"
+#include "desktop/audio_output.h"
 #include "desktop/gl_device.h"
 #include "desktop/gpu_cache.h"
 #include "desktop/input_mapper.h"
@@ -52,7 +52,7 @@ struct Session::Impl : hr::Presenter {
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
     std::unique_ptr<UiLayer> uiLayer;
-    std::unique_ptr<AudioPlayer> audio;
+    std::unique_ptr<AudioOutput> audio;
     InputMapper input;
     hr::OpenUrlHandler previousOpener;
     hr::Presenter* previousPresenter = nullptr;
@@ -143,7 +143,7 @@ struct Session::Impl : hr::Presenter {
         }
 
         hr::sounds::generateAll();
-        audio = std::make_unique<AudioPlayer>();
+        audio = openAudioOutput();
         SDL_StopTextInput();  // on only while an input field has the focus (a phone shows its keyboard)
 
         previousOpener = hr::setOpenUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
@@ -242,8 +242,8 @@ struct Session::Impl : hr::Presenter {
         const Letterbox view = gameFrame();
         const int fw = view.width, fh = view.height;
         device->setSceneScale(render_scale::current(driver));  // a new setting shows in this very frame
-        scene->draw(w, fw, fh);
 
+        // The UI is laid out first: the scene is drawn only where no opaque panel or banner hides it.
         if (ui->bakePendingFaces()) {
             ImGui_ImplOpenGL3_DestroyFontsTexture();
             ImGui_ImplOpenGL3_CreateFontsTexture();
@@ -258,6 +258,9 @@ struct Session::Impl : hr::Presenter {
         ImGui::NewFrame();
         ui->draw(w, fw, fh, wallSeconds() - startWall);
         ImGui::Render();
+        const UiLayer::Rows shown = UiLayer::sceneRows(ui->opaqueRects(), fw, fh);
+        device->limitSceneRows(shown.y0, shown.y1);
+        scene->draw(w, fw, fh);
         uiLayer->draw(*ImGui::GetDrawData(), ui->contentKey());
 
         audio->update(w);

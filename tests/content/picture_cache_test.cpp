@@ -33,36 +33,42 @@ std::filesystem::path cacheFile(uint64_t recipe) {
 
 }  // namespace
 
-TEST(PictureCache, PaintsOnceThenReadsTheSamePixelsBack) {
+// Pixels are asked for with pixels(), as drawing does: until then nothing is read or painted.
+TEST(PictureCache, PaintsOnceWhenFirstAskedThenReadsTheSamePixelsBack) {
     Painter p;
     auto first = pc::texture(42, 16, 12, p.fn());
-    auto second = pc::texture(42, 16, 12, p.fn());
+    EXPECT_EQ(p.calls, 0) << "nothing is painted before the pixels are wanted";
+    EXPECT_FALSE(first->made());
+    EXPECT_EQ(first->width(), 16);
+    first->pixels();
     EXPECT_EQ(p.calls, 1);
+    auto second = pc::texture(42, 16, 12, p.fn());
     EXPECT_EQ(first->pixels(), second->pixels());
-    EXPECT_EQ(second->width(), 16);
+    EXPECT_EQ(p.calls, 1);
 
-    pc::texture(43, 16, 12, p.fn());  // another recipe is painted afresh
+    pc::texture(43, 16, 12, p.fn())->pixels();  // another recipe is painted afresh
     EXPECT_EQ(p.calls, 2);
 }
 
 TEST(PictureCache, AShortOrForeignFileIsPaintedAgainAndReplaced) {
     Painter p;
     auto good = pc::texture(7, 8, 8, p.fn());
+    good->pixels();
     const auto file = cacheFile(7);
     ASSERT_TRUE(std::filesystem::exists(file));
 
     std::filesystem::resize_file(file, 100);  // cut short
     auto again = pc::texture(7, 8, 8, p.fn());
-    EXPECT_EQ(p.calls, 2);
     EXPECT_EQ(again->pixels(), good->pixels());
+    EXPECT_EQ(p.calls, 2);
 
     // Another recipe's file under this name (or a size that no longer fits) is not used either.
     std::filesystem::copy_file(cacheFile(7), cacheFile(8));
-    pc::texture(8, 8, 8, p.fn());
+    pc::texture(8, 8, 8, p.fn())->pixels();
     EXPECT_EQ(p.calls, 3);
-    pc::texture(7, 8, 8, p.fn());
+    pc::texture(7, 8, 8, p.fn())->pixels();
     EXPECT_EQ(p.calls, 3);  // the repaired file serves again
-    pc::texture(7, 4, 4, p.fn());
+    pc::texture(7, 4, 4, p.fn())->pixels();
     EXPECT_EQ(p.calls, 4);
 }
 

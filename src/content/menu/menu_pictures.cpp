@@ -132,8 +132,8 @@ public:
     void paint(const Shape& s, Color c) { strokes_.push_back({s, c}); }
 
     std::shared_ptr<hr::Sprite> sprite(const char* name) {
-        auto tex = picture_cache::texture(recipe(), size_, size_, [&](hr::Texture& t) {
-            for (const Stroke& k : strokes_) draw(t, k.shape, k.colour);
+        auto tex = picture_cache::texture(recipe(), size_, size_, [self = *this](hr::Texture& t) {
+            for (const Stroke& k : self.strokes_) self.draw(t, k.shape, k.colour);
         });
         tex->name = name;
         tex->wrap = hr::TextureWrap::Clamp;

@@ -1,5 +1,6 @@
 // The libcurl backend of Http: one multi handle, one easy handle per transfer, advanced by poll()
-// from the main loop with curl_multi_perform (which never waits for the network).
+// from the main loop with curl_multi_perform (which never waits for the network). Built into the
+// downloads module, haulrush-curl.so.
 
 #include <curl/curl.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/net/curl_module.h"
 #include "platform/net/http.h"
 
 namespace hr {
@@ -158,6 +160,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<HttpBackend> makeCurlHttpBackend() { return std::make_unique<CurlBackend>(); }
-
 }  // namespace hr
+
+extern "C" const hr::CurlModule* haulrush_module_curl() {
+    static const hr::CurlModule table{[]() -> hr::HttpBackend* { return new hr::CurlBackend(); }};
+    return &table;
+}

@@ -2,8 +2,94 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <future>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/modules.h"
+#include "platform/net/curl_module.h"
 
 namespace hr {
+namespace {
+
+// Without the downloads module (or libcurl) the game plays offline: every fetch fails at once.
+class OfflineBackend final : public HttpBackend {
+public:
+    void start(std::shared_ptr<HttpFetch> fetch, const HttpLimits&) override {
+        fetch->fail("offline: the downloads module is not available");
+    }
+    void poll() override {}
+    int inFlight() const override { return 0; }
+    void waitForActivity(int) override {}
+};
+
+// The libcurl backend while its module opens on a thread of its own: loading libcurl and the
+// libraries it brings takes milliseconds that the frame asking for the first fetch (the menu's
+// promotion) should not wait. Fetches asked for meanwhile wait, in order, and start on the first
+// poll after the backend is there; without the module they fail as offline ones do.
+class OpeningBackend final : public HttpBackend {
+public:
+    OpeningBackend()
+        : opening_(std::async(std::launch::async, []() -> std::unique_ptr<HttpBackend> {
+              const auto* curl = static_cast<const CurlModule*>(modules::load("curl").table);
+              return std::unique_ptr<HttpBackend>(curl ? curl->makeBackend() : nullptr);
+          })) {}
+
+    // Waits for the opening thread: what it opened is let go of here, like the transfers waiting.
+    ~OpeningBackend() override { ready(true); }
+
+    void start(std::shared_ptr<HttpFetch> fetch, const HttpLimits& limits) override {
+        if (ready(false))
+            backend_->start(std::move(fetch), limits);
+        else
+            waiting_.push_back({std::move(fetch), limits});
+    }
+    void poll() override {
+        if (ready(false)) return backend_->poll();
+        // A waiting fetch that nobody else holds any more is abandoned, as a running one would be.
+        std::erase_if(waiting_, [](Waiting& w) {
+            if (w.fetch.use_count() > 1) return false;
+            w.fetch->fail("abandoned");
+            return true;
+        });
+    }
+    int inFlight() const override { return backend_ ? backend_->inFlight() : int(waiting_.size()); }
+    void waitForActivity(int maxMilliseconds) override {
+        if (!backend_ && maxMilliseconds > 0) opening_.wait_for(std::chrono::milliseconds(maxMilliseconds));
+        if (ready(false)) backend_->waitForActivity(maxMilliseconds);
+    }
+
+private:
+    struct Waiting {
+        std::shared_ptr<HttpFetch> fetch;
+        HttpLimits limits;
+    };
+
+    /// True once the backend is there; takes it from the thread when it is done (or, with `block`,
+    /// waits for it) and starts the fetches that waited.
+    bool ready(bool block) {
+        if (backend_) return true;
+        if (!block && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        backend_ = opening_.get();
+        if (!backend_) {
+            modules::open("curl");  // logs why it could not be opened
+            Log::warning("downloads are off: the game plays offline");
+            backend_ = std::make_unique<OfflineBackend>();
+        }
+        for (Waiting& w : waiting_) backend_->start(std::move(w.fetch), w.limits);
+        waiting_.clear();
+        return true;
+    }
+
+    std::future<std::unique_ptr<HttpBackend>> opening_;
+    std::unique_ptr<HttpBackend> backend_;
+    std::vector<Waiting> waiting_;
+};
+
+}  // namespace
+
+std::unique_ptr<HttpBackend> makeCurlHttpBackend() { return std::make_unique<OpeningBackend>(); }
 
 HttpFetch::HttpFetch(std::string url) : url_(std::move(url)) {}
 
@@ -36,7 +122,7 @@ bool isHttpAddress(const std::string& url) {
     });
 }
 
-Http::Http(World&) : backend_(makeCurlHttpBackend()) {}
+Http::Http(World&) {}
 Http::~Http() = default;
 
 std::shared_ptr<HttpFetch> Http::get(std::string url, const HttpLimits& limits) {
@@ -45,6 +131,8 @@ std::shared_ptr<HttpFetch> Http::get(std::string url, const HttpLimits& limits) 
         fetch->fail("refused address (only http and https are fetched)");
         return fetch;
     }
+    // The backend is made by the first fetch: a run that fetches nothing never opens the module.
+    if (!backend_) backend_ = makeCurlHttpBackend();
     backend_->start(fetch, limits);
     return fetch;
 }
@@ -53,7 +141,7 @@ std::shared_ptr<HttpFetch> Http::fetch(std::string url, const HttpLimits& limits
     return World::current().system<Http>().get(std::move(url), limits);
 }
 
-int Http::inFlight() const { return backend_->inFlight(); }
+int Http::inFlight() const { return backend_ ? backend_->inFlight() : 0; }
 
 int Http::inFlightNow() {
     if (!World::exists()) return 0;
@@ -65,8 +153,12 @@ void Http::setBackend(std::unique_ptr<HttpBackend> backend) {
     if (backend) backend_ = std::move(backend);
 }
 
-void Http::waitForActivity(int maxMilliseconds) { backend_->waitForActivity(maxMilliseconds); }
+void Http::waitForActivity(int maxMilliseconds) {
+    if (backend_) backend_->waitForActivity(maxMilliseconds);
+}
 
-void Http::lateFrame(World&) { backend_->poll(); }
+void Http::lateFrame(World&) {
+    if (backend_) backend_->poll();
+}
 
 }  // namespace hr

@@ -36,7 +36,9 @@ public:
     virtual void waitForActivity(int maxMilliseconds) = 0;
 };
 
-/// The libcurl backend.
+/// The libcurl backend, from the downloads module, which this starts opening on a thread of its own
+/// (fetches started meanwhile wait for it). Without the module or libcurl every fetch fails as an
+/// offline one, after one logged error.
 std::unique_ptr<HttpBackend> makeCurlHttpBackend();
 
 class Http : public System {
@@ -55,7 +57,8 @@ public:
     /// inFlight() of the running world's service; 0 when it has none.
     static int inFlightNow();
 
-    /// Replaces the backend (transfers of the old one are dropped unfinished).
+    /// Replaces the backend (transfers of the old one are dropped unfinished). Without this the
+    /// first get() makes the libcurl one.
     void setBackend(std::unique_ptr<HttpBackend> backend);
     /// See HttpBackend::waitForActivity.
     void waitForActivity(int maxMilliseconds);

@@ -316,8 +316,11 @@ void PhysicsWorld::Impl::syncPoses() {
         ColliderState& s = *sp;
         Collider& c = *s.owner;
         uint64_t version = 0;
-        if (auto* m = dynamic_cast<MeshCollider*>(&c); m && m->sharedMesh()) version = m->sharedMesh()->version();
-        if (auto* tc = dynamic_cast<TerrainCollider*>(&c); tc && tc->terrainData()) version = tc->terrainData()->version();
+        if (c.kind() == Collider::Kind::Mesh) {
+            if (auto& mesh = static_cast<MeshCollider&>(c).sharedMesh()) version = mesh->version();
+        } else if (auto& data = static_cast<TerrainCollider&>(c).terrainData()) {  // the other kind in fromData
+            version = data->version();
+        }
         if (version != s.dataVersion) {
             s.shapeDirty = true;
             structureDirty = true;

@@ -86,7 +86,8 @@ inline Lane4 tyreCurve(Lane4 s, Lane4 exS, Lane4 invExS, Lane4 invSpan, Lane4 ex
 }
 
 /// One sub-step of `h` seconds for the four lanes, given the body's linear and angular velocity.
-inline void tyreSubstep(TyreLanes& L, const float lin[3], const float ang[3], float h, float cancelGain) {
+[[gnu::always_inline]] inline void tyreSubstep(TyreLanes& L, const float lin[3], const float ang[3], float h,
+                                               float cancelGain) {
     using namespace lanes;
     const Lane4 zero = splat(0), one = splat(1);
     const Lane4 vx = splat(lin[0]) * L.fwdX + splat(lin[1]) * L.fwdY + splat(lin[2]) * L.fwdZ +
@@ -147,39 +148,39 @@ inline void tyrePrepare(TyreLanes& L, float h) {
     L.insideScale = lanes::inverseSqrt(lanes::splat(1)) * L.grounded * lanes::splat(h);
 }
 
+/// x + a[0] + a[1] + a[2] + a[3], added in that order.
+inline float addInOrder(float x, Lane4 a) { return x + a[0] + a[1] + a[2] + a[3]; }
+
 /// Adds the sub-step's impulses of the four lanes to the body's velocity, wheel after wheel, and to
 /// the step's sums. A lane that gives nothing adds −0, which leaves every velocity as it was.
 inline void tyrePush(TyreLanes& L, BodyVelocity& v) {
     using namespace lanes;
     const Mask4 grounded = L.grounded > splat(0);
-    const Lane4 none = splat(-0.0f);
-    const Lane4 d[6] = {
-        select(grounded, L.linXx * L.stepX + L.linYx * L.stepY, none),
-        select(grounded, L.linXy * L.stepX + L.linYy * L.stepY, none),
-        select(grounded, L.linXz * L.stepX + L.linYz * L.stepY, none),
-        select(grounded, L.angXx * L.stepX + L.angYx * L.stepY, none),
-        select(grounded, L.angXy * L.stepX + L.angYy * L.stepY, none),
-        select(grounded, L.angXz * L.stepX + L.angYz * L.stepY, none),
-    };
-    float* out[6] = {&v.lin[0], &v.lin[1], &v.lin[2], &v.ang[0], &v.ang[1], &v.ang[2]};
-    for (int c = 0; c < 6; ++c)
-        for (int k = 0; k < kTyreLanes; ++k) *out[c] += d[c][k];
-    L.sumX += L.stepX;
-    L.sumY += L.stepY;
+    const Lane4 none = splat(-0.0f), x = L.stepX, y = L.stepY;
+    v.lin[0] = addInOrder(v.lin[0], select(grounded, L.linXx * x + L.linYx * y, none));
+    v.lin[1] = addInOrder(v.lin[1], select(grounded, L.linXy * x + L.linYy * y, none));
+    v.lin[2] = addInOrder(v.lin[2], select(grounded, L.linXz * x + L.linYz * y, none));
+    v.ang[0] = addInOrder(v.ang[0], select(grounded, L.angXx * x + L.angYx * y, none));
+    v.ang[1] = addInOrder(v.ang[1], select(grounded, L.angXy * x + L.angYy * y, none));
+    v.ang[2] = addInOrder(v.ang[2], select(grounded, L.angXz * x + L.angYz * y, none));
+    L.sumX += x;
+    L.sumY += y;
 }
 
 /// `subs` sub-steps of `h` seconds for `count` blocks of lanes: each sub-step every wheel sees the
 /// body's velocity at its start, then all push together, in wheel order (a body that is not
-/// pushed keeps its velocity).
+/// pushed keeps its velocity). The velocity stays in registers through the sub-steps.
 inline void tyreSubsteps(TyreLanes* blocks, std::size_t count, int subs, float h, float cancelGain, bool pushes,
-                         BodyVelocity& v) {
+                         BodyVelocity& velocity) {
     for (std::size_t b = 0; b < count; ++b) tyrePrepare(blocks[b], h);
+    BodyVelocity v = velocity;
     for (int step = 0; step < subs; ++step) {
         const BodyVelocity now = v;
         for (std::size_t b = 0; b < count; ++b) tyreSubstep(blocks[b], now.lin, now.ang, h, cancelGain);
         if (pushes)
             for (std::size_t b = 0; b < count; ++b) tyrePush(blocks[b], v);
     }
+    velocity = v;
 }
 
 }  // namespace hr::detail

@@ -18,7 +18,20 @@ Texture::Texture(int width, int height, Color fill)
     this->fill(fill);
 }
 
+Texture::Texture(int width, int height, std::function<void(Texture&)> make)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), make_(std::move(make)), id_(g_nextTextureId++) {
+    if (!make_) pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
+}
+
+void Texture::makeNow() const {
+    auto make = std::move(make_);
+    make_ = nullptr;  // the maker edits through the usual calls
+    pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
+    make(const_cast<Texture&>(*this));
+}
+
 Color Texture::getPixel(int x, int y) const {
+    if (make_) makeNow();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
@@ -26,6 +39,7 @@ Color Texture::getPixel(int x, int y) const {
 }
 
 void Texture::setPixel(int x, int y, Color c) {
+    if (make_) makeNow();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &pixels_[(size_t(y) * size_t(width_) + size_t(x)) * 4];
     p[0] = toByte(c.r);
@@ -35,6 +49,8 @@ void Texture::setPixel(int x, int y, Color c) {
 }
 
 void Texture::fill(Color c) {
+    make_ = nullptr;  // whatever it would have made is painted over
+    pixels_.resize(size_t(width_) * size_t(height_) * 4);
     const uint8_t px[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
     for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, &pixels_[i]);
 }

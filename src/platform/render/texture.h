@@ -7,6 +7,7 @@
 // samples it. Decoders that produce top-down rows flip them.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,12 +23,23 @@ class Texture {
 public:
     /// A `width` x `height` texture (each at least 1) filled with `fill`.
     Texture(int width, int height, Color fill = Color::white());
+    /// A `width` x `height` texture whose pixels `make` writes (onto clear ones) when they are first
+    /// read or edited: a picture that is never drawn (a headless run) is never made.
+    Texture(int width, int height, std::function<void(Texture&)> make);
 
     int width() const { return width_; }
     int height() const { return height_; }
     /// width * height * 4 bytes, RGBA, rows bottom-up.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
-    std::vector<uint8_t>& pixels() { return pixels_; }
+    const std::vector<uint8_t>& pixels() const {
+        if (make_) makeNow();
+        return pixels_;
+    }
+    std::vector<uint8_t>& pixels() {
+        if (make_) makeNow();
+        return pixels_;
+    }
+    /// False while the pixels wait to be made.
+    bool made() const { return !make_; }
 
     /// Colour at (x, y); out-of-range coordinates are clamped to the edge.
     Color getPixel(int x, int y) const;
@@ -53,8 +65,11 @@ public:
     static std::shared_ptr<Texture> noise(Color base, float amount, int size = 64, uint32_t seed = 1);
 
 private:
+    void makeNow() const;
+
     int width_, height_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::function<void(Texture&)> make_;  // until the pixels are made
     uint64_t id_;
     uint64_t version_ = 1;
 };

@@ -1,0 +1,20 @@
+#pragma once
+// The program's way to the window: the desktop front end is a module (haulrush-desktop.so) opened
+// only here, when a run asks whether there is a display or opens its window, so a headless run
+// never loads SDL2, GL, OpenAL or their libraries.
+
+#include <functional>
+
+#include "desktop/desktop_app.h"
+
+namespace front_end {
+
+/// desktop::displayAvailable() of the window module; false when no display is named. A display
+/// that is named while the module or its libraries cannot be opened counts as there: the run that
+/// wants a window then ends with the module's logged error rather than playing on headless.
+bool displayAvailable();
+
+/// desktop::run() of the window module; 1 (with the logged error) when it cannot be opened.
+int run(hr::World& world, const desktop::Options& options, std::function<bool(hr::World&)> beforeFrame);
+
+}  // namespace front_end
