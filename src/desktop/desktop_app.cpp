@@ -242,8 +242,8 @@ struct Session::Impl : hr::Presenter {
         const Letterbox view = gameFrame();
         const int fw = view.width, fh = view.height;
         device->setSceneScale(render_scale::current(driver));  // a new setting shows in this very frame
-        scene->draw(w, fw, fh);
 
+        // The UI is laid out first: the scene is drawn only where no opaque panel or banner hides it.
         if (ui->bakePendingFaces()) {
             ImGui_ImplOpenGL3_DestroyFontsTexture();
             ImGui_ImplOpenGL3_CreateFontsTexture();
@@ -258,6 +258,9 @@ struct Session::Impl : hr::Presenter {
         ImGui::NewFrame();
         ui->draw(w, fw, fh, wallSeconds() - startWall);
         ImGui::Render();
+        const UiLayer::Rows shown = UiLayer::sceneRows(ui->opaqueRects(), fw, fh);
+        device->limitSceneRows(shown.y0, shown.y1);
+        scene->draw(w, fw, fh);
         uiLayer->draw(*ImGui::GetDrawData(), ui->contentKey());
 
         audio->update(w);

@@ -391,6 +391,15 @@ void GlDevice::beginFrame(int w, int h, hr::Color clear) {
         glViewport(0, 0, d.fbW, d.fbH);
     }
     glDisable(GL_SCISSOR_TEST);
+    if (sceneRow0_ > 0 || sceneRow1_ < d.fbH) {  // rows under opaque UI are neither cleared nor drawn
+        const int tw = d.sceneScaled ? d.sceneW : d.fbW, th = d.sceneScaled ? d.sceneH : d.fbH;
+        const float k = float(th) / float(d.fbH);
+        // One row more each side: the stretch to the frame filters across neighbouring rows.
+        const int y0 = std::clamp(int(std::floor(float(sceneRow0_) * k)) - 1, 0, th);
+        const int y1 = std::clamp(int(std::ceil(float(std::min(sceneRow1_, d.fbH)) * k)) + 1, y0, th);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, y0, tw, y1 - y0);
+    }
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(clear.r, clear.g, clear.b, 1);
@@ -571,10 +580,16 @@ void GlDevice::endScene() {
         d.sceneScaled = false;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.sceneFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.fbo);
+        if (glIsEnabled(GL_SCISSOR_TEST)) {  // the limited rows of the frame only
+            const int y0 = std::clamp(sceneRow0_, 0, d.fbH);
+            glScissor(0, y0, d.fbW, std::clamp(sceneRow1_, y0, d.fbH) - y0);
+        }
         glBlitFramebuffer(0, 0, d.sceneW, d.sceneH, 0, 0, d.fbW, d.fbH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
         glViewport(0, 0, d.fbW, d.fbH);
     }
+    glDisable(GL_SCISSOR_TEST);
+    sceneRow0_ = 0, sceneRow1_ = 1 << 30;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);

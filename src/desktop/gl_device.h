@@ -118,6 +118,12 @@ public:
     /// (kMinSceneScale to 1; the UI always gets every pixel).
     void setSceneScale(float scale);
     float sceneScale() const { return sceneScale_; }
+    /// The next scene fills only rows [y0, y1) of the frame (from the bottom): the UI covers the
+    /// rest with opaque pixels this frame. endScene() lifts the limit.
+    void limitSceneRows(int y0, int y1) {
+        sceneRow0_ = y0;
+        sceneRow1_ = y1;
+    }
     static constexpr float kMinSceneScale = 0.25f;
     /// Copies the frame to the window's framebuffer of `w` x `h` pixels, at (`x`, `y`) from its
     /// bottom-left corner (a letterboxed frame); the rest of the window is black.
@@ -142,6 +148,7 @@ private:
     std::unique_ptr<Impl> impl_;
     int drawCalls_ = 0;
     float sceneScale_ = 1.0f;
+    int sceneRow0_ = 0, sceneRow1_ = 1 << 30;
 };
 
 }  // namespace desktop

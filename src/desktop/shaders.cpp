@@ -196,20 +196,24 @@ void main() {
 }
 )";
 
-// The UI layer has the frame's size, so each pixel reads its own texel: no filtering, no uv.
+// The UI layer has the frame's size: each pixel samples the middle of its own texel. (Plain
+// sampling through an interpolated uv is what a software rasteriser copies fastest.)
 const char* const kUiLayerVertex = R"(
 layout(location = 0) in vec2 aPos;  // frame pixels from the bottom-left
 uniform vec2 uInvSize;
+out vec2 vUV;
 void main() {
-    gl_Position = vec4(aPos * uInvSize * 2.0 - 1.0, 0.0, 1.0);
+    vUV = aPos * uInvSize;
+    gl_Position = vec4(vUV * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 const char* const kUiLayerFragment = R"(
+in vec2 vUV;
 uniform sampler2D uLayer;
 out vec4 fragColor;
 void main() {
-    fragColor = texelFetch(uLayer, ivec2(gl_FragCoord.xy), 0);
+    fragColor = texture(uLayer, vUV);
 }
 )";
 

@@ -104,6 +104,20 @@ std::vector<PixelRect> UiLayer::coverage(const ImDrawData& data, int w, int h, i
     return rects;
 }
 
+UiLayer::Rows UiLayer::sceneRows(const std::vector<PixelRect>& opaque, int w, int h) {
+    Rows rows{0, std::max(h, 0)};
+    for (bool grew = true; grew && rows.y0 < rows.y1;) {
+        grew = false;
+        for (const PixelRect& r : opaque) {
+            if (r.x > 0 || r.x + r.w < w || r.h <= 0) continue;  // not the frame's whole width
+            if (r.y <= rows.y0 && r.y + r.h > rows.y0) rows.y0 = r.y + r.h, grew = true;
+            if (r.y + r.h >= rows.y1 && r.y < rows.y1) rows.y1 = r.y, grew = true;
+        }
+    }
+    if (rows.y0 >= rows.y1) rows = {0, 0};
+    return rows;
+}
+
 UiLayer::Action UiLayer::decide(uint64_t sig, bool layerReady) {
     const bool unchanged = haveLast_ && sig == lastSignature_;
     haveLast_ = true;

@@ -42,6 +42,16 @@ public:
     /// `tile`-pixel squares.
     static std::vector<PixelRect> coverage(const ImDrawData& data, int w, int h, int tile = 16);
 
+    /// Rows of a frame, from the bottom: [y0, y1).
+    struct Rows {
+        int y0 = 0, y1 = 0;
+        bool operator==(const Rows&) const = default;
+    };
+    /// The rows of a `w` x `h` frame the 3D scene shows through: all but the full-width bands of
+    /// `opaque` rectangles (a top banner, a full-screen backdrop) that close in from the top and the
+    /// bottom edges. y0 == y1 when nothing of the scene shows.
+    static Rows sceneRows(const std::vector<PixelRect>& opaque, int w, int h);
+
 private:
     GlDevice& device_;
     Action last_ = Action::Direct;

@@ -194,6 +194,14 @@ void UiRenderer::draw(hr::World& world, int w, int h, double timeSeconds) {
     screenH_ = float(h);
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     contentKey_ = fontBuilds_;
+    opaque_.clear();
+    // A plain filled rectangle of opaque colour (ImGui coordinates): the whole pixels inside it.
+    auto opaqueFill = [&](ImVec2 a, ImVec2 b, hr::Color c, float rounding) {
+        if (c.a < 0.999f || rounding >= 0.5f) return;
+        const int x0 = int(std::ceil(a.x / pxToIm_)), x1 = int(std::floor(b.x / pxToIm_));
+        const int top = int(std::ceil(a.y / pxToIm_)), bottom = int(std::floor(b.y / pxToIm_));
+        if (x1 > x0 && bottom > top) opaque_.push_back({x0, h - bottom, x1 - x0, bottom - top});
+    };
     auto im = [&](float x, float yBottomUp) { return ImVec2(x * pxToIm_, (screenH_ - yBottomUp) * pxToIm_); };
 
     hr::EventSystem& events = hr::EventSystem::of(world);
@@ -255,6 +263,7 @@ void UiRenderer::draw(hr::World& world, int w, int h, double timeSeconds) {
                 dl.AddImageRounded(id, a, b, uv0, uv1, toIm(c), round);
             } else {
                 dl.AddRectFilled(p0, p1, toIm(c), round);
+                if (!clipped && item.clip.width >= 1e9f) opaqueFill(p0, p1, c, round);
             }
             if (img->outlineWidth > 0) {
                 float t = img->outlineWidth * k;
@@ -289,6 +298,7 @@ void UiRenderer::draw(hr::World& world, int w, int h, double timeSeconds) {
         switch (c.kind) {
             case hr::GuiCommand::Kind::Box:
                 dl.AddRectFilled(p0, p1, toIm(c.color), c.rounding * pxToIm_);
+                opaqueFill(p0, p1, c.color, c.rounding * pxToIm_);
                 break;
             case hr::GuiCommand::Kind::Circle: {
                 ImVec2 centre(c.points[0].x * pxToIm_, c.points[0].y * pxToIm_);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/gl_device.h"
+
 struct ImFont;
 struct ImDrawList;
 
@@ -42,6 +44,9 @@ public:
     /// Stands for the pixels behind the last draw's pictures and fonts: it changes when one of them
     /// was repainted, which the draw lists alone would not show.
     uint64_t contentKey() const { return contentKey_; }
+    /// Rectangles of the last draw that are filled with opaque colour, in frame pixels from the
+    /// bottom-left (whole pixels inside each): nothing under them shows.
+    const std::vector<PixelRect>& opaqueRects() const { return opaque_; }
 
 private:
     /// The baked font of `face` nearest at or above `pixels`; `asciiOnly` allows the title size.
@@ -57,6 +62,7 @@ private:
     float pxToIm_ = 1;
     float screenH_ = 720;
     uint64_t contentKey_ = 0, fontBuilds_ = 0;
+    std::vector<PixelRect> opaque_;
 };
 
 }  // namespace desktop

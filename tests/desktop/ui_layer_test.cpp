@@ -8,10 +8,13 @@
 
 #include <cmath>
 
+#include "desktop/demo_scene.h"
 #include "desktop/desktop_app.h"
 #include "platform/core/files.h"
+#include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "platform/image/image_decode.h"
+#include "platform/render/render_scale_setting.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
@@ -182,4 +185,70 @@ TEST(UiLayer, AChangedControlOrRepaintedPictureShowsInTheNextFramesNotTheKeptOne
     EXPECT_LT(distance255(pixelAt(recoloured, qx, qy), blue), 3);
     EXPECT_LT(distance255(pixelAt(repainted, px, py), green), 3);
     EXPECT_LT(distance255(pixelAt(repainted, qx, qy), yellow), 3);
+}
+
+TEST(UiLayer, TheSceneShowsOnlyBetweenFullWidthOpaqueBandsAtTheTopAndBottom) {
+    using Rows = UiLayer::Rows;
+    struct Case {
+        const char* what;
+        std::vector<PixelRect> opaque;
+        Rows rows;
+    } cases[] = {
+        {"nothing opaque", {}, {0, 720}},
+        {"a top banner", {{0, 612, 1280, 108}}, {0, 612}},
+        {"a bottom bar and a top banner", {{0, 0, 1280, 50}, {0, 612, 1280, 108}}, {50, 612}},
+        {"bands stacked under the banner, listed upwards", {{0, 500, 1280, 60}, {0, 560, 1280, 60}, {0, 620, 1280, 100}},
+         {0, 500}},
+        {"narrower than the frame", {{1, 612, 1279, 108}, {0, 0, 1200, 50}}, {0, 720}},
+        {"across the middle: both sides still show", {{0, 300, 1280, 100}}, {0, 720}},
+        {"a full-screen backdrop", {{0, 0, 1280, 720}}, {0, 0}},
+        {"wider and taller than the frame", {{-10, -10, 1300, 800}}, {0, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UiLayer::sceneRows(c.opaque, 1280, 720), c.rows) << c.what;
+}
+
+namespace {
+
+std::shared_ptr<hr::Texture> demoShot(float scale, bool topBar, const std::string& path) {
+    hr::Settings::setFloat(hr::render_scale::kKey, scale);
+    hr::World world;
+    world.build([&](hr::World& w) {
+        desktop::demo::build(w);
+        if (topBar) {
+            hr::GameObject& canvas = hr::ui::canvas(w, "Bars", 10);
+            hr::ui::image(canvas, "TopBar", hr::ui::kTop, {0, 0}, {4000, 151}, {0.9f, 0.85f, 0.7f, 1});
+        }
+    });
+    {
+        desktop::Session session(world, {});
+        if (!session.ok()) return nullptr;
+        for (int frame = 0; frame < 4; ++frame) {
+            session.pollEvents();
+            world.frame(1.0 / 64.0);
+        }
+        if (!session.saveScreenshot(path)) return nullptr;
+    }
+    auto bytes = hr::files::readFile(path);
+    return bytes ? hr::decodeImage(*bytes).texture : nullptr;
+}
+
+}  // namespace
+
+TEST(UiLayer, UnderAnOpaqueTopBarTheSceneIsLeftOutAndTheRowsBelowItAreAsWithoutTheBar) {
+    if (!desktop::displayAvailable()) GTEST_SKIP() << "no display";
+    for (float scale : {1.0f, 0.6f}) {
+        auto plain = demoShot(scale, false, hr::files::dataPath("demo-plain.png"));
+        auto barred = demoShot(scale, true, hr::files::dataPath("demo-barred.png"));
+        ASSERT_TRUE(plain && barred);
+        ASSERT_EQ(plain->height(), 720);
+        // The bar: 151 canvas units at 720 / 1080 pixels each, from the top.
+        const int barRows = int(151.0f * 720.0f / 1080.0f);
+        const hr::Color bar{0.9f, 0.85f, 0.7f, 1};
+        for (int x = 0; x < 1280; x += 97) EXPECT_LT(distance255(barred->getPixel(x, 720 - 2), bar), 3) << x;
+        // Every row from just below the bar down: the same picture, to the last bit.
+        float worst = 0;
+        for (int y = 0; y < 720 - barRows - 1; ++y)
+            for (int x = 0; x < 1280; x += 5) worst = std::max(worst, distance255(plain->getPixel(x, y), barred->getPixel(x, y)));
+        EXPECT_LT(worst, 1.5f) << "scale " << scale;
+    }
 }

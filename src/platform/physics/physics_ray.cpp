@@ -7,19 +7,36 @@ namespace hr::detail {
 
 namespace {
 
+/// Whether a ray of `group` / `mask` that skips `skip` looks at a proxy's object.
+bool admits(const btBroadphaseProxy* proxy, int group, int mask, const btCollisionObject* skip) {
+    return proxy->m_clientObject != skip && (proxy->m_collisionFilterGroup & mask) &&
+           (group & proxy->m_collisionFilterMask);
+}
+
 struct Candidates : btBroadphaseRayCallback {
     std::vector<const btCollisionObject*>& found;
     explicit Candidates(std::vector<const btCollisionObject*>& list) : found(list) { found.clear(); }
     int group = 0, mask = 0;
     const btCollisionObject* skip = nullptr;
     bool process(const btBroadphaseProxy* proxy) override {
-        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o == skip) return true;
-        if (!(proxy->m_collisionFilterGroup & mask) || !(group & proxy->m_collisionFilterMask)) return true;
-        found.push_back(o);
+        if (admits(proxy, group, mask, skip)) found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
 };
+
+/// The broadphase's view of a ray: its direction's inverse and signs and its length, as Bullet's
+/// ray walk takes them. False for a ray of no length.
+bool aim(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& ray) {
+    btVector3 dir = to - from;
+    if (dir.fuzzyZero()) return false;
+    dir.normalize();
+    for (int i = 0; i < 3; ++i) {
+        ray.m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+        ray.m_signs[i] = ray.m_rayDirectionInverse[i] < 0;
+    }
+    ray.m_lambda_max = dir.dot(to - from);
+    return true;
+}
 
 /// Slab test of the segment o → o + d (box space) against a box of half extents h; the entry
 /// fraction and the face normal. A segment that starts inside the box does not hit it (as Bullet).
@@ -87,6 +104,28 @@ void testShape(const btCollisionObject* o, int child, const btCollisionShape* sh
         best = {o, child, r.m_closestHitFraction, r.normal.normalized()};
 }
 
+/// One candidate object (each child of a compound) against the ray.
+void testObject(const btCollisionObject* o, const btVector3& from, const btVector3& to, const RayFilter& accept,
+                RayHit& best) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    const btTransform& pose = o->getWorldTransform();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+            if (accept && !accept(o, i)) continue;
+            testShape(o, i, compound->getChildShape(i), pose * compound->getChildTransform(i), from, to, best);
+        }
+    } else if (!accept || accept(o, -1)) {
+        testShape(o, -1, shape, pose, from, to, best);
+    }
+}
+
+struct LeafList : btDbvt::ICollide {
+    std::vector<const btDbvtNode*>& leaves;
+    explicit LeafList(std::vector<const btDbvtNode*>& list) : leaves(list) {}
+    void Process(const btDbvtNode* leaf) override { leaves.push_back(leaf); }
+};
+
 }  // namespace
 
 bool castRay(const btCollisionWorld& world, const btVector3& from, const btVector3& to, int group, int mask,
@@ -97,34 +136,56 @@ bool castRay(const btCollisionWorld& world, const btVector3& from, const btVecto
     c.group = group;
     c.mask = mask;
     c.skip = skip;
-    btVector3 dir = to - from;
-    if (dir.fuzzyZero()) return false;
-    dir.normalize();
-    for (int i = 0; i < 3; ++i) {
-        c.m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
-        c.m_signs[i] = c.m_rayDirectionInverse[i] < 0;
-    }
-    c.m_lambda_max = dir.dot(to - from);
+    if (!aim(from, to, c)) return false;
     const_cast<btCollisionWorld&>(world).getBroadphase()->rayTest(from, to, c);
 
     RayHit best;
-    for (const btCollisionObject* o : c.found) {
-        const btCollisionShape* shape = o->getCollisionShape();
-        const btTransform& pose = o->getWorldTransform();
-        if (shape->isCompound()) {
-            const auto* compound = static_cast<const btCompoundShape*>(shape);
-            for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-                if (accept && !accept(o, i)) continue;
-                testShape(o, i, compound->getChildShape(i), pose * compound->getChildTransform(i), from, to, best);
-            }
-        } else {
-            if (accept && !accept(o, -1)) continue;
-            testShape(o, -1, shape, pose, from, to, best);
-        }
-    }
+    for (const btCollisionObject* o : c.found) testObject(o, from, to, accept, best);
     if (!best.object) return false;
     hit = best;
     return true;
+}
+
+void castRays(btDbvtBroadphase& broadphase, RayCast* rays, int count, int group, int mask,
+              const btCollisionObject* skip, std::vector<const btDbvtNode*>& leaves) {
+    if (count <= 0) return;
+    // Bullet's ray walk visits the moving set, then the standing one, each depth first with the
+    // second child first; a walk by box visits in that same order, and a box holds its children's,
+    // so the leaves a ray's walk reaches are those of the list its own test admits, in order. The
+    // box is padded a little so rounding cannot leave out a leaf a ray would graze.
+    btVector3 lo = rays[0].from, hi = rays[0].from;
+    for (int i = 0; i < count; ++i) {
+        lo.setMin(rays[i].from), lo.setMin(rays[i].to);
+        hi.setMax(rays[i].from), hi.setMax(rays[i].to);
+    }
+    const btVector3 pad(btScalar(0.01), btScalar(0.01), btScalar(0.01));
+    const btDbvtVolume around = btDbvtVolume::FromMM(lo - pad, hi + pad);
+    leaves.clear();
+    LeafList list(leaves);
+    for (btDbvt& set : broadphase.m_sets) set.collideTV(set.m_root, around, list);
+
+    struct Aim : btBroadphaseRayCallback {
+        bool process(const btBroadphaseProxy*) override { return true; }
+    };
+    for (int r = 0; r < count; ++r) {
+        RayCast& ray = rays[r];
+        ray.hit = false;
+        Aim a;
+        if (!aim(ray.from, ray.to, a)) continue;
+        RayHit best;
+        for (const btDbvtNode* leaf : leaves) {
+            const btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+            btScalar tmin = 1;
+            if (!btRayAabb2(ray.from, a.m_rayDirectionInverse, a.m_signs, bounds, tmin, 0, a.m_lambda_max)) continue;
+            const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+            if (!admits(proxy, group, mask, skip)) continue;
+            testObject(static_cast<const btCollisionObject*>(proxy->m_clientObject), ray.from, ray.to, nullptr, best);
+        }
+        if (best.object) {
+            ray.hit = true;
+            ray.result = best;
+        }
+    }
 }
 
 }  // namespace hr::detail

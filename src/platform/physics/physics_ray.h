@@ -8,6 +8,9 @@
 // are exact there).
 
 #include <functional>
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "platform/physics/physics_internal.h"
 
@@ -28,5 +31,19 @@ using RayFilter = std::function<bool(const btCollisionObject*, int)>;
 /// `mask`, other than `skip`. False when nothing is hit.
 bool castRay(const btCollisionWorld& world, const btVector3& from, const btVector3& to, int group, int mask,
              const btCollisionObject* skip, const RayFilter& accept, RayHit& hit);
+
+/// One ray to cast with castRays, and what it found.
+struct RayCast {
+    btVector3 from, to;
+    bool hit = false;
+    RayHit result;
+};
+
+/// Casts `count` rays as castRay casts each (the same candidates in the same order, so the same
+/// hits), with one walk of the broadphase for all of them: the leaves whose boxes meet the box
+/// round all the rays, which each ray then tests as its own walk would have. For a vehicle's
+/// wheels, whose short rays lie close together. `leaves` is working space.
+void castRays(btDbvtBroadphase& broadphase, RayCast* rays, int count, int group, int mask,
+              const btCollisionObject* skip, std::vector<const btDbvtNode*>& leaves);
 
 }  // namespace hr::detail

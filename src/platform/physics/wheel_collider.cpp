@@ -191,7 +191,7 @@ struct WheelSet::Contact {
 WheelSet::WheelSet(PhysicsWorld::Impl& world, BodyState& body) : world_(world), body_(body) {}
 WheelSet::~WheelSet() = default;
 
-void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
+void WheelSet::updateAction(btCollisionWorld*, btScalar dtScalar) {
     const float dt = float(dtScalar);
     btRigidBody& rb = *body_.body;
     auto& slots = body_.wheels;
@@ -206,23 +206,35 @@ void WheelSet::updateAction(btCollisionWorld* cw, btScalar dtScalar) {
     Contact* contacts = contacts_.data();
     int groundedCount = 0;
 
+    // A ray down each suspension from one radius above the mount, so ground that has risen past
+    // full compression is still found (the wheel then sits fully compressed): the contact is where
+    // it hits, the wheel centre a radius above it. The rays are cast together, before any wheel
+    // pushes (pushes change velocities, not poses).
+    rays_.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        WheelCollider& w = *slots[i].wheel;
+        const WheelCollider& w = *slots[i].wheel;
         Contact& c = contacts[i];
         const btMatrix3x3 wheelBasis = obj.getBasis() * btMatrix3x3(toBt(slots[i].relRot));
         c.up = wheelBasis.getColumn(1);
         const btVector3 mount = obj * toBt(slots[i].mountLocal);
         const float r = std::max(w.radius, 0.01f);
         const float d = std::max(w.suspensionDistance, 0.0f);
-        // A ray down the suspension from one radius above the mount, so ground that has risen past
-        // full compression is still found (the wheel then sits fully compressed): the contact is
-        // where it hits, the wheel centre a radius above it.
-        const btVector3 from = mount + c.up * r, to = mount - c.up * (d + r);
-        RayHit ray;
-        const bool hit = castRay(*cw, from, to, kGroupQuery, kGroupStatic | kGroupBody, &rb, nullptr, ray);
+        rays_[i].from = mount + c.up * r;
+        rays_[i].to = mount - c.up * (d + r);
         const float steer = w.steerAngle * kDeg2Rad;
         c.heading = wheelBasis * btVector3(std::sin(steer), 0, std::cos(steer));  // about the wheel's up axis
-        if (!hit) {
+    }
+    castRays(world_.broadphase, rays_.data(), int(n), kGroupQuery, kGroupStatic | kGroupBody, &rb, leaves_);
+
+    for (size_t i = 0; i < n; ++i) {
+        WheelCollider& w = *slots[i].wheel;
+        Contact& c = contacts[i];
+        const float r = std::max(w.radius, 0.01f);
+        const float d = std::max(w.suspensionDistance, 0.0f);
+        const btVector3& from = rays_[i].from;
+        const btVector3& to = rays_[i].to;
+        const RayHit& ray = rays_[i].result;
+        if (!rays_[i].hit) {
             w.grounded_ = false;
             w.travel_ = d;
             w.compression_ = 0;

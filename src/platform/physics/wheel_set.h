@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/physics/physics_internal.h"
+#include "platform/physics/physics_ray.h"
 #include "platform/physics/tyre_lanes.h"
 
 namespace hr::detail {
@@ -28,6 +29,8 @@ private:
     // A step's working space, kept so that steps do not allocate.
     std::vector<Contact> contacts_;
     std::vector<TyreLanes> lanes_;
+    std::vector<RayCast> rays_;
+    std::vector<const btDbvtNode*> leaves_;
 };
 
 }  // namespace hr::detail
