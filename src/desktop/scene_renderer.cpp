@@ -100,6 +100,11 @@ struct Batch {
     hr::Bounds reach{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};  // box round its instances' spheres
 };
 
+hr::Bounds grow(const hr::Bounds& b, Vec3 lo, Vec3 hi) {
+    return {{std::min(b.min.x, lo.x), std::min(b.min.y, lo.y), std::min(b.min.z, lo.z)},
+            {std::max(b.max.x, hi.x), std::max(b.max.y, hi.y), std::max(b.max.z, hi.z)}};
+}
+
 // Whether any of the frame's point lamps reaches into the box: a draw out of every lamp's range
 // gets the shader without lamps (the same picture, a lamp adds nothing beyond its range).
 bool lampsReach(const SurfaceFrame& f, Vec3 lo, Vec3 hi) {
@@ -111,6 +116,14 @@ bool lampsReach(const SurfaceFrame& f, Vec3 lo, Vec3 hi) {
     }
     return false;
 }
+
+struct Opaque {
+    const hr::MeshRenderer* renderer;
+    Mat4 model;
+    Vec3 centre;
+    float radius;
+    float distance;
+};
 
 struct Blended {
     const hr::MeshRenderer* renderer;
@@ -180,6 +193,7 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
     std::map<BatchKey, Batch> batches;
     std::vector<Blended> blended;
     std::vector<const hr::MeshRenderer*> cues;
+    std::vector<Opaque> opaque;
     // Lit surfaces past this distance show only the fog's colour: the terrain behind them does too.
     const float fogCover = hr::fogCoverDistance(f.fogDensity);
     for (const hr::MeshRenderer* r : scene.renderers) {
@@ -192,18 +206,25 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
         Vec3 centre = model.transformPoint(lb.center());
         float radius = (lb.size() * 0.5f).length() * maxScale(model);
         if (!frustum.seesSphere(centre, radius)) continue;
-        if (!mat->unlit && hr::distance(centre, camPos) - radius > fogCover) continue;
+        const float dist = hr::distance(centre, camPos);
+        if (!mat->unlit && dist - radius > fogCover) continue;
         ++stats_.drawn;
         if (mat->blended()) {
-            blended.push_back({r, model, hr::distance(centre, camPos)});
+            blended.push_back({r, model, dist});
             continue;
         }
-        Batch& batch = batches[{r->mesh.get(), mat, isMirrored(model)}];
-        if (!batch.first) batch.first = r;
-        batch.largest = std::max(batch.largest, radius);
-        batch.reach.min = Vec3{std::min(batch.reach.min.x, centre.x - radius), std::min(batch.reach.min.y, centre.y - radius), std::min(batch.reach.min.z, centre.z - radius)};
-        batch.reach.max = Vec3{std::max(batch.reach.max.x, centre.x + radius), std::max(batch.reach.max.y, centre.y + radius), std::max(batch.reach.max.z, centre.z + radius)};
-        appendInstance(batch.instances, model);
+        opaque.push_back({r, model, centre, radius, dist});
+    }
+    // Each batch's copies nearest first: a near tree hides the trees and ground behind it from
+    // the surface shader.
+    std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) { return a.distance < b.distance; });
+    for (const Opaque& o : opaque) {
+        Batch& batch = batches[{o.renderer->mesh.get(), o.renderer->material(), isMirrored(o.model)}];
+        if (!batch.first) batch.first = o.renderer;
+        batch.largest = std::max(batch.largest, o.radius);
+        const Vec3 r{o.radius, o.radius, o.radius};
+        batch.reach = grow(batch.reach, o.centre - r, o.centre + r);
+        appendInstance(batch.instances, o.model);
     }
 
     auto surfaceOf = [&](const hr::MeshRenderer& r, const hr::Material& mat) {

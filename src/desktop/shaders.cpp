@@ -127,11 +127,14 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec4 vFar;
 void main() {
     // One triangle that covers the screen: (-1,-1), (3,-1), (-1,3).
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
+    // The far-plane point behind each corner, in homogeneous world coordinates: it varies
+    // linearly across the screen, so interpolating it is exact and spares each pixel the matrix.
+    vFar = uInvViewProj * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 0.9999, 1.0);
 }
 )";
@@ -139,15 +142,13 @@ void main() {
 // The same gradient as hr::SkyGradient::at: the horizon colour at the horizon, the top colour from
 // 20 degrees up (sin 0.342), smooth between; below the horizon a darker horizon colour.
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec4 vFar;
 uniform vec3 uCamPos;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    vec3 dir = normalize(vFar.xyz / vFar.w - uCamPos);
     float t = clamp(dir.y / 0.342, 0.0, 1.0);
     t = t * t * (3.0 - 2.0 * t);
     vec3 col = mix(uHorizon, uTop, t);
