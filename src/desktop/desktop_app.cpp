@@ -261,7 +261,7 @@ struct Session::Impl : hr::Presenter {
         const UiLayer::Rows shown = UiLayer::sceneRows(ui->opaqueRects(), fw, fh);
         device->limitSceneRows(shown.y0, shown.y1);
         scene->draw(w, fw, fh);
-        uiLayer->draw(*ImGui::GetDrawData(), ui->contentKey());
+        uiLayer->draw(*ImGui::GetDrawData(), ui->contentKey(), shown);
 
         audio->update(w);
         device->presentToWindow(fw, fh, view.x, view.y);

@@ -700,4 +700,15 @@ void GlDevice::compositeUiLayer(const std::vector<PixelRect>& rects) {
     ++drawCalls_;
 }
 
+void GlDevice::copyUiLayerRows(int y0, int y1) {
+    Impl& d = *impl_;
+    y0 = std::clamp(y0, 0, d.fbH), y1 = std::clamp(y1, y0, d.fbH);
+    if (y1 == y0 || !uiLayerReady()) return;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.layerFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.fbo);
+    glBlitFramebuffer(0, y0, d.fbW, y1, 0, y0, d.fbW, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+}
+
 }  // namespace desktop

@@ -142,6 +142,8 @@ public:
     bool uiLayerReady() const;
     /// Blends the layer over the frame inside `rects`.
     void compositeUiLayer(const std::vector<PixelRect>& rects);
+    /// Copies rows [y0, y1) of the layer onto the frame as they are (rows where it is opaque).
+    void copyUiLayerRows(int y0, int y1);
 
 private:
     struct Impl;

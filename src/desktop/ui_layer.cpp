@@ -129,7 +129,7 @@ UiLayer::Action UiLayer::decide(uint64_t sig, bool layerReady) {
     return Action::Redraw;
 }
 
-void UiLayer::draw(ImDrawData& data, uint64_t contentKey) {
+void UiLayer::draw(ImDrawData& data, uint64_t contentKey, const Rows& sceneRows) {
     const uint64_t sig = signature(data) ^ (contentKey * 0x9e3779b97f4a7c15ull);
     last_ = decide(sig, device_.uiLayerReady());
     const int w = int(std::lround(data.DisplaySize.x * data.FramebufferScale.x));
@@ -144,9 +144,19 @@ void UiLayer::draw(ImDrawData& data, uint64_t contentKey) {
             device_.endUiLayer();
             heldRects_ = coverage(data, w, h);
             [[fallthrough]];
-        case Action::Reuse:
-            device_.compositeUiLayer(heldRects_);
+        case Action::Reuse: {
+            // Blended where the scene shows through; above and below it every pixel of the layer
+            // is opaque (an opaque fill lies under whatever else is drawn there): copied.
+            std::vector<PixelRect> blended;
+            for (PixelRect r : heldRects_) {
+                const int y0 = std::max(r.y, sceneRows.y0), y1 = std::min(r.y + r.h, sceneRows.y1);
+                if (y1 > y0) blended.push_back({r.x, y0, r.w, y1 - y0});
+            }
+            device_.compositeUiLayer(blended);
+            device_.copyUiLayerRows(0, sceneRows.y0);
+            device_.copyUiLayerRows(sceneRows.y1, h);
             break;
+        }
     }
 }
 

@@ -27,9 +27,15 @@ public:
 
     explicit UiLayer(GlDevice& device) : device_(device) {}
 
+    /// Rows of a frame, from the bottom: [y0, y1).
+    struct Rows {
+        int y0 = 0, y1 = 0;
+        bool operator==(const Rows&) const = default;
+    };
     /// Draws this frame's UI `data` over the frame. `contentKey` changes whenever a picture the UI
-    /// samples changes its pixels.
-    void draw(ImDrawData& data, uint64_t contentKey);
+    /// samples changes its pixels. Outside `sceneRows` the UI is opaque (see sceneRows()): there
+    /// the kept layer is copied, not blended.
+    void draw(ImDrawData& data, uint64_t contentKey, const Rows& sceneRows);
     Action lastAction() const { return last_; }
 
     /// What to do with a UI of `signature`, given whether the device still holds a layer (a
@@ -42,11 +48,6 @@ public:
     /// `tile`-pixel squares.
     static std::vector<PixelRect> coverage(const ImDrawData& data, int w, int h, int tile = 16);
 
-    /// Rows of a frame, from the bottom: [y0, y1).
-    struct Rows {
-        int y0 = 0, y1 = 0;
-        bool operator==(const Rows&) const = default;
-    };
     /// The rows of a `w` x `h` frame the 3D scene shows through: all but the full-width bands of
     /// `opaque` rectangles (a top banner, a full-screen backdrop) that close in from the top and the
     /// bottom edges. y0 == y1 when nothing of the scene shows.
