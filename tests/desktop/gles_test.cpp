@@ -13,6 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/image/image_decode.h"
 #include "platform/render/texture.h"
+#include "support/window_shot.h"
 
 namespace {
 
@@ -26,19 +27,8 @@ Shot drawDemo(bool gles, const std::string& path) {
     world.build([&](hr::World& w) { desktop::demo::build(w); });
     desktop::Options options;
     options.gles = gles;
-    Shot shot;
-    {
-        desktop::Session session(world, options);
-        if (!session.ok()) return shot;
-        shot.driver = session.driverName();
-        for (int frame = 0; frame < 4; ++frame) {
-            session.pollEvents();
-            world.frame(1.0 / 64.0);
-        }
-        if (!session.saveScreenshot(path)) return shot;
-    }
-    if (auto bytes = hr::files::readFile(path)) shot.picture = hr::decodeImage(*bytes).texture;
-    return shot;
+    test::WindowShot taken = test::shootWindow(world, path, options);
+    return {taken.picture, taken.driver};
 }
 
 TEST(Gles, TheSameSceneDrawsTheSamePictureOnAnEsContextAsOnDesktopGl) {

@@ -14,6 +14,7 @@
 #include "platform/core/world.h"
 #include "platform/image/image_decode.h"
 #include "platform/render/texture.h"
+#include "support/window_shot.h"
 
 namespace rs = desktop::render_scale;
 
@@ -42,17 +43,7 @@ std::shared_ptr<hr::Texture> drawDemoAt(float scale, const std::string& path) {
     hr::Settings::setFloat(rs::kKey, scale);
     hr::World world;
     world.build([&](hr::World& w) { desktop::demo::build(w); });
-    {
-        desktop::Session session(world, {});
-        if (!session.ok()) return nullptr;
-        for (int frame = 0; frame < 4; ++frame) {
-            session.pollEvents();
-            world.frame(1.0 / 64.0);
-        }
-        if (!session.saveScreenshot(path)) return nullptr;
-    }
-    auto bytes = hr::files::readFile(path);
-    return bytes ? hr::decodeImage(*bytes).texture : nullptr;
+    return test::shootWindow(world, path).picture;
 }
 
 }  // namespace

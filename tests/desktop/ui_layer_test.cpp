@@ -17,6 +17,7 @@
 #include "platform/render/render_scale_setting.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "support/window_shot.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_query.h"
@@ -219,17 +220,7 @@ std::shared_ptr<hr::Texture> demoShot(float scale, bool topBar, const std::strin
             hr::ui::image(canvas, "TopBar", hr::ui::kTop, {0, 0}, {4000, 151}, {0.9f, 0.85f, 0.7f, 1});
         }
     });
-    {
-        desktop::Session session(world, {});
-        if (!session.ok()) return nullptr;
-        for (int frame = 0; frame < 4; ++frame) {
-            session.pollEvents();
-            world.frame(1.0 / 64.0);
-        }
-        if (!session.saveScreenshot(path)) return nullptr;
-    }
-    auto bytes = hr::files::readFile(path);
-    return bytes ? hr::decodeImage(*bytes).texture : nullptr;
+    return test::shootWindow(world, path).picture;
 }
 
 }  // namespace
