@@ -27,29 +27,31 @@ std::string pathFor(uint64_t recipe, const char* folder = "pictures", const char
     return dir + name;
 }
 
-bool load(const std::string& path, uint64_t recipe, hr::Texture& into) {
+// Every kept file is a header (what it holds, for which recipe, at which size) and the bytes.
+// `into` receives them only when all of that matches and the file is exactly that long.
+bool load(const std::string& path, const char (&magic)[8], uint64_t recipe, uint32_t width, uint32_t height,
+          void* into, size_t size) {
     auto bytes = hr::files::readFile(path);
-    const size_t pixels = into.pixels().size();
-    if (!bytes || bytes->size() != sizeof(Header) + pixels) return false;
+    if (!bytes || bytes->size() != sizeof(Header) + size) return false;
     Header h;
     std::memcpy(&h, bytes->data(), sizeof h);
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.recipe != recipe || int(h.width) != into.width() ||
-        int(h.height) != into.height())
+    if (std::memcmp(h.magic, magic, sizeof h.magic) != 0 || h.recipe != recipe || h.width != width || h.height != height)
         return false;
-    std::memcpy(into.pixels().data(), bytes->data() + sizeof h, pixels);
+    std::memcpy(into, bytes->data() + sizeof h, size);
     return true;
 }
 
-void store(const std::string& path, uint64_t recipe, const hr::Texture& from) {
+void store(const std::string& path, const char (&magic)[8], uint64_t recipe, uint32_t width, uint32_t height,
+           const void* from, size_t size) {
     Header h{};
-    std::memcpy(h.magic, kMagic, sizeof kMagic);
+    std::memcpy(h.magic, magic, sizeof h.magic);
     h.recipe = recipe;
-    h.width = uint32_t(from.width());
-    h.height = uint32_t(from.height());
-    std::vector<uint8_t> bytes(sizeof h + from.pixels().size());
+    h.width = width;
+    h.height = height;
+    std::vector<uint8_t> bytes(sizeof h + size);
     std::memcpy(bytes.data(), &h, sizeof h);
-    std::memcpy(bytes.data() + sizeof h, from.pixels().data(), from.pixels().size());
-    hr::files::writeFileAtomic(path, bytes.data(), bytes.size());  // a failed write only costs a repaint
+    std::memcpy(bytes.data() + sizeof h, from, size);
+    hr::files::writeFileAtomic(path, bytes.data(), bytes.size());  // a failed write only costs a remake
 }
 
 }  // namespace
@@ -65,9 +67,11 @@ std::shared_ptr<hr::Texture> texture(uint64_t recipe, int width, int height,
     // Read or painted when first drawn: a headless run never touches the pictures.
     return std::make_shared<hr::Texture>(width, height, [recipe, paint](hr::Texture& t) {
         const std::string path = pathFor(recipe);
-        if (!path.empty() && load(path, recipe, t)) return;
+        const auto w = uint32_t(t.width()), h = uint32_t(t.height());
+        auto& pixels = t.pixels();
+        if (!path.empty() && load(path, kMagic, recipe, w, h, pixels.data(), pixels.size())) return;
         paint(t);
-        if (!path.empty()) store(path, recipe, t);
+        if (!path.empty()) store(path, kMagic, recipe, w, h, pixels.data(), pixels.size());
     });
 }
 
@@ -75,39 +79,24 @@ std::vector<float> floats(uint64_t recipe, size_t count, const std::function<voi
     std::vector<float> out(count);
     const std::string path = pathFor(recipe, "computed", "f32");
     const size_t bytes = count * sizeof(float);
-    if (!path.empty())
-        if (auto file = hr::files::readFile(path); file && file->size() == sizeof(Header) + bytes) {
-            Header h;
-            std::memcpy(&h, file->data(), sizeof h);
-            if (std::memcmp(h.magic, kFloatsMagic, sizeof kFloatsMagic) == 0 && h.recipe == recipe &&
-                h.width == uint32_t(count) && h.height == 1) {
-                std::memcpy(out.data(), file->data() + sizeof h, bytes);
-                return out;
-            }
-        }
+    if (!path.empty() && load(path, kFloatsMagic, recipe, uint32_t(count), 1, out.data(), bytes)) return out;
     make(out);
     out.resize(count);
-    if (!path.empty()) {
-        Header h{};
-        std::memcpy(h.magic, kFloatsMagic, sizeof kFloatsMagic);
-        h.recipe = recipe;
-        h.width = uint32_t(count);
-        h.height = 1;
-        std::vector<uint8_t> file(sizeof h + bytes);
-        std::memcpy(file.data(), &h, sizeof h);
-        std::memcpy(file.data() + sizeof h, out.data(), bytes);
-        hr::files::writeFileAtomic(path, file.data(), file.size());  // a failed write only costs a recount
-    }
+    if (!path.empty()) store(path, kFloatsMagic, recipe, uint32_t(count), 1, out.data(), bytes);
     return out;
+}
+
+std::pair<float, float> scatter(int i) {
+    // A 2-D golden-ratio sequence: any run of it covers the square evenly.
+    return {float(i) * 0.7548777f - float(int(float(i) * 0.7548777f)),
+            float(i) * 0.5698403f - float(int(float(i) * 0.5698403f))};
 }
 
 uint64_t sampledRecipe(std::string_view name, int size, const std::function<uint32_t(float, float)>& colourAt) {
     uint64_t h = hashBytes(kHashStart, name.data(), name.size());
     h = hashBytes(h, &size, sizeof size);
-    // 64 points on a scatter that covers the picture evenly (a 2-D golden-ratio sequence).
     for (int i = 0; i < 64; ++i) {
-        const float u = float(i) * 0.7548777f - float(int(float(i) * 0.7548777f));
-        const float v = float(i) * 0.5698403f - float(int(float(i) * 0.5698403f));
+        const auto [u, v] = scatter(i);
         const uint32_t c = colourAt(u, v);
         h = hashBytes(h, &c, sizeof c);
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hr {
@@ -30,6 +31,9 @@ std::shared_ptr<hr::Texture> texture(uint64_t recipe, int width, int height,
 /// same way in the data directory's "computed" folder: read back when the file holds `recipe`'s,
 /// else made by `make` (on a vector of `count` zeros) and stored.
 std::vector<float> floats(uint64_t recipe, size_t count, const std::function<void(std::vector<float>&)>& make);
+
+/// The `i`-th point of an even scatter over the unit square, for recipes that sample what they hash.
+std::pair<float, float> scatter(int i);
 
 /// The recipe of a picture painted by a function of (u, v) in [0, 1]: its name and size and the
 /// colours at a fixed scatter of points, so any change to the function changes the recipe.

@@ -121,9 +121,10 @@ public:
             const float v[3] = {p.x, p.y, height(p)};
             h = pc::hashBytes(h, v, sizeof v);
         };
-        for (int i = 0; i < 64; ++i)  // a scatter over the whole map, for the hills
-            add({(float(i) * 0.7548777f - float(int(float(i) * 0.7548777f)) - 0.5f) * spec_.size,
-                 (float(i) * 0.5698403f - float(int(float(i) * 0.5698403f)) - 0.5f) * spec_.size});
+        for (int i = 0; i < 64; ++i) {  // a scatter over the whole map, for the hills
+            const auto [u, v] = pc::scatter(i);
+            add({(u - 0.5f) * spec_.size, (v - 0.5f) * spec_.size});
+        }
         for (const Region& r : regions_) {
             for (hr::Vec2 p : r.layout->route) {
                 add(p);
