@@ -6,33 +6,32 @@
 #include "tow/level_complete.h"
 #include "tow/third_script.h"
 
+namespace {
+// What both controllers keep under the same names.
+template <class Controller>
+void fillShared(RunningLevel& out, RunningLevel::Mode mode, Controller& g) {
+    out = {};
+    out.mode = mode;
+    out.vehicle = &g.gameObject();
+    out.levelTime = &g.LevelTime;
+    out.levelCheck = g.LevelCheck;
+    out.gate = g.i;
+    out.gates = &g.CheckPoint;
+    out.starts = &g.PlayerStartingPoint;
+    out.instructions = g.InstructionPanel.get();
+    out.arrowOn = g.ArrowOn;
+}
+}  // namespace
+
 bool RunningLevel::current(RunningLevel& out) {
     if (ArenaGamePlay* g = ArenaGamePlay::ins.get()) {
-        out = {};
-        out.mode = Mode::Cargo;
-        out.vehicle = &g->gameObject();
-        out.levelTime = &g->LevelTime;
-        out.levelCheck = g->LevelCheck;
-        out.gate = g->i;
-        out.gates = &g->CheckPoint;
-        out.starts = &g->PlayerStartingPoint;
-        out.instructions = g->InstructionPanel.get();
-        out.arrowOn = g->ArrowOn;
+        fillShared(out, Mode::Cargo, *g);
         out.ended = !g->fail;  // the cargo controller clears it at every end
         out.endReason = g->endReason();
         return true;
     }
     if (GamePlay* g = GamePlay::ins.get()) {
-        out = {};
-        out.mode = Mode::Tow;
-        out.vehicle = &g->gameObject();
-        out.levelTime = &g->LevelTime;
-        out.levelCheck = g->LevelCheck;
-        out.gate = g->i;
-        out.gates = &g->CheckPoint;
-        out.starts = &g->PlayerStartingPoint;
-        out.instructions = g->InstructionPanel.get();
-        out.arrowOn = g->ArrowOn;
+        fillShared(out, Mode::Tow, *g);
         // Only the water path clears `fail`; the finish, the clock and a lost load show in the end
         // reason, and a finish marker stops the countdown before anything else.
         out.ended = !g->fail || !g->endReason().empty() || GamePlay::StopCo;
