@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "shell/keys.h"
+#include "support/game_world.h"
 
 namespace {
 
@@ -16,10 +17,8 @@ struct SkippedGates : ::testing::TestWithParam<int> {
     hr::World world;
     ArenaGamePlay* game = nullptr;
     void SetUp() override {
-        hr::Settings::deleteAll();
-        hr::Settings::setFloat(keys::Sound, 1);
+        test::freshGameWorld(world);
         hr::Settings::setInt(keys::Level, GetParam());
-        content::registerScenes(world);
         world.loadSceneNow(2);
         world.frame(1.0 / 60);
         ASSERT_TRUE(ArenaGamePlay::ins);

@@ -23,15 +23,14 @@
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "shell/keys.h"
+#include "support/game_world.h"
 
 namespace {
 
 struct CargoScene : ::testing::Test {
     hr::World world;
     void SetUp() override {
-        hr::Settings::deleteAll();
-        hr::Settings::setFloat(keys::Sound, 1);
-        content::registerScenes(world);
+        test::freshGameWorld(world);
     }
     ArenaGamePlay& start(int level) {
         hr::Settings::setInt(keys::Level, level);

@@ -21,6 +21,7 @@
 #include "platform/physics/hitch_joint.h"
 #include "platform/physics/rigidbody.h"
 #include "shell/keys.h"
+#include "support/game_world.h"
 #include "tow/game_play.h"
 #include "tow/tow_hook_up.h"
 
@@ -29,9 +30,7 @@ namespace {
 struct TowScene : ::testing::Test {
     hr::World world;
     void SetUp() override {
-        hr::Settings::deleteAll();
-        hr::Settings::setFloat(keys::Sound, 1);
-        content::registerScenes(world);
+        test::freshGameWorld(world);
     }
     GamePlay& start(int level) {
         hr::Settings::setInt(keys::Level, level);

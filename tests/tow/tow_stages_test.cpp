@@ -15,6 +15,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_query.h"
 #include "shell/keys.h"
+#include "support/game_world.h"
 #include "support/test_names.h"
 #include "tow/game_play.h"
 #include "tow/third_script.h"
@@ -65,9 +66,7 @@ TEST(TowStages, ALevelThatPullsACarTakesNoLoadAndNoLiftStage) {
 struct TowStageScene : ::testing::Test {
     hr::World world;
     void SetUp() override {
-        hr::Settings::deleteAll();
-        hr::Settings::setFloat(keys::Sound, 1);
-        content::registerScenes(world);
+        test::freshGameWorld(world);
     }
     GamePlay& start(int level, int missionCheck) {
         hr::Settings::setInt(keys::Level, level);
