@@ -300,6 +300,9 @@ private:
     /// Applies one change: to the file while it takes writes, else (after falling back) in memory.
     bool change(Change c) {
         if (!ready()) return false;
+        // Writing back what is stored already changes nothing in the file, so it costs no commit
+        // (the game rewrites unchanged values on every start).
+        if (c.op == Change::Op::Put && holds(c)) return problem_.empty();
         if (depth_ > 0) pending_.push_back(c);
         if (!path_.empty()) probe("write");
         if (apply(c)) return problem_.empty();
@@ -313,6 +316,22 @@ private:
         fallBack(why);
         if (!inGroup) apply(c);  // a group's writes, this one included, were replayed by fallBack
         return false;
+    }
+
+    /// Whether the key is stored with exactly this type and value (floats by their bit pattern).
+    bool holds(const Change& c) {
+        sqlite3_stmt* s = find(c.key, c.kind);
+        if (!s) return false;
+        bool same = false;
+        if (c.kind == Kind::String) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+            same = sqlite3_column_type(s, 1) == SQLITE_TEXT && text &&
+                   std::string_view(text, size_t(sqlite3_column_bytes(s, 1))) == c.text;
+        } else {
+            same = sqlite3_column_type(s, 1) == SQLITE_INTEGER && sqlite3_column_int64(s, 1) == c.number;
+        }
+        done(s);
+        return same;
     }
 
     bool apply(const Change& c) {

@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/files.h"
@@ -207,6 +208,43 @@ TEST_F(SettingsStore, AWriteSurvivesAKillRightAfterIt) {
     EXPECT_EQ(Settings::getInt("MissionCheck"), 4);
     EXPECT_EQ(Settings::getFloat("Sound"), 0.25f);
     EXPECT_TRUE(log_.lines().empty());
+}
+
+int gFileWrites = 0;
+void countFileWrite(const char* point) { gFileWrites += std::string_view(point) == "write"; }
+
+TEST_F(SettingsStore, RewritingTheStoredValueTouchesNoFileButAnyOtherBitsAreWritten) {
+    ASSERT_TRUE(Settings::open(file()));
+    Settings::setInt("Coins", 500);
+    Settings::setFloat("Sound", 0.0f);
+    Settings::setString("Name", "Ann");
+    struct Case {
+        const char* what;
+        std::function<bool()> write;
+        int fileWrites;
+    };
+    const Case cases[] = {
+        {"the same int", [] { return Settings::setInt("Coins", 500); }, 0},
+        {"the same float", [] { return Settings::setFloat("Sound", 0.0f); }, 0},
+        {"the same text", [] { return Settings::setString("Name", "Ann"); }, 0},
+        {"minus zero over zero", [] { return Settings::setFloat("Sound", -0.0f); }, 1},
+        {"a longer text", [] { return Settings::setString("Name", std::string("Ann\0b", 5)); }, 1},
+        {"the int's bits as a float", [] { return Settings::setFloat("Coins", std::bit_cast<float>(500)); }, 1},
+        {"a key not stored yet, at its default", [] { return Settings::setInt("Level", 0); }, 1},
+    };
+    Settings::setWritePointProbe(countFileWrite);
+    for (const Case& c : cases) {
+        gFileWrites = 0;
+        EXPECT_TRUE(c.write()) << c.what;
+        EXPECT_EQ(gFileWrites, c.fileWrites) << c.what;
+    }
+    Settings::setWritePointProbe(nullptr);
+    Settings::close();
+    ASSERT_TRUE(Settings::open(file()));
+    EXPECT_EQ(std::bit_cast<uint32_t>(Settings::getFloat("Sound")), std::bit_cast<uint32_t>(-0.0f));
+    EXPECT_EQ(Settings::getString("Name"), std::string("Ann\0b", 5));
+    EXPECT_EQ(Settings::getFloat("Coins"), std::bit_cast<float>(500));
+    EXPECT_TRUE(Settings::hasKey("Level"));
 }
 
 TEST_F(SettingsStore, DeleteKeyRemovesOneEntryAndDeleteAllEveryEntryForGood) {
