@@ -18,6 +18,7 @@
 #include "level/autoplay.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/modules.h"
 #include "platform/core/random.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
@@ -328,8 +329,11 @@ int main(int argc, char** argv) {
         world.setHeadlessVisuals(false);  // nobody sees the immediate-mode pass or the wheel models
         status = runHeadless(world, driver, o);
     }
+    hr::modules::beginEnding();
     world.clear();
     hr::Settings::close();
     hr::Log::closeFile();
+    // A short run can end while the downloads module is still loading on its thread.
+    if (hr::modules::opening()) hr::modules::exitNow(status);
     return status;
 }

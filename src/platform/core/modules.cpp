@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 #include <sys/auxv.h>
 
+#include <atomic>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -11,6 +13,10 @@
 
 #include "platform/core/log.h"
 #include "platform/core/process_statics.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace hr::modules {
 namespace {
@@ -31,6 +37,12 @@ State& state() {
     static State s;
     return s;
 }
+
+// Threads opening a module. Not a process static to put back between tests: it falls back to 0
+// by itself as each thread finishes.
+std::atomic<int> gOpening{0};
+bool gEnding = false;
+HR_PROCESS_STATIC(gEnding, false);
 
 Opened openFile(const std::string& name, const std::string& path) {
     // RTLD_NOW: a missing symbol or library shows here, as an error, not later as a crash.
@@ -98,6 +110,21 @@ const void* open(const std::string& name) {
     lock.unlock();
     if (tell) Log::error(opened.error);
     return opened.table;
+}
+
+void openingStarted() { gOpening.fetch_add(1, std::memory_order_acq_rel); }
+void openingEnded() { gOpening.fetch_sub(1, std::memory_order_acq_rel); }
+bool opening() { return gOpening.load(std::memory_order_acquire) > 0; }
+
+void beginEnding() { gEnding = true; }
+bool ending() { return gEnding; }
+
+void exitNow(int status) {
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
 }
 
 }  // namespace hr::modules

@@ -36,6 +36,22 @@ const Table* open(const std::string& name) {
     return static_cast<const Table*>(open(name));
 }
 
+/// Opening off the main thread. A caller that hands load() to a thread of its own says so first
+/// (openingStarted(), on its own thread, before the other starts) and the thread says when it is
+/// done (openingEnded()). While any is under way, opening() is true.
+void openingStarted();
+void openingEnded();
+bool opening();
+
+/// Ending the program. Once main has left the game (ending() is true) nothing waits for a module
+/// still opening: the loader holds its lock for as long as a module opens, and a normal exit takes
+/// that lock to run the libraries' finalisers, so it would wait for the module only to close it
+/// again. exitNow() ends the process with `status` without that wait (stdio flushed, and the leak
+/// check run under AddressSanitizer); call it only after the game's own files are closed.
+void beginEnding();
+bool ending();
+[[noreturn]] void exitNow(int status);
+
 /// The folder modules are opened from ("" = the program's, the default). Tests point it at a folder
 /// without modules to see the game go on without them.
 void setFolder(const std::string& folder);

@@ -30,14 +30,20 @@ public:
 // poll after the backend is there; without the module they fail as offline ones do.
 class OpeningBackend final : public HttpBackend {
 public:
-    OpeningBackend()
-        : opening_(std::async(std::launch::async, []() -> std::unique_ptr<HttpBackend> {
-              const auto* curl = static_cast<const CurlModule*>(modules::load("curl").table);
-              return std::unique_ptr<HttpBackend>(curl ? curl->makeBackend() : nullptr);
-          })) {}
+    OpeningBackend() : opening_((modules::openingStarted(), std::async(std::launch::async, open))) {}
 
     // Waits for the opening thread: what it opened is let go of here, like the transfers waiting.
-    ~OpeningBackend() override { ready(true); }
+    // A program that is ending does not wait: its fetches are abandoned, and the thread is left to
+    // the exit (see modules::exitNow).
+    ~OpeningBackend() override {
+        if (backend_ || !modules::ending() || opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            ready(true);
+            return;
+        }
+        for (Waiting& w : waiting_) w.fetch->fail("abandoned");
+        static auto* leftOpening = new std::vector<std::future<std::unique_ptr<HttpBackend>>>;  // never waited for
+        leftOpening->push_back(std::move(opening_));
+    }
 
     void start(std::shared_ptr<HttpFetch> fetch, const HttpLimits& limits) override {
         if (ready(false))
@@ -61,6 +67,14 @@ public:
     }
 
 private:
+    static std::unique_ptr<HttpBackend> open() {
+        struct Ended {
+            ~Ended() { modules::openingEnded(); }
+        } ended;
+        const auto* curl = static_cast<const CurlModule*>(modules::load("curl").table);
+        return std::unique_ptr<HttpBackend>(curl ? curl->makeBackend() : nullptr);
+    }
+
     struct Waiting {
         std::shared_ptr<HttpFetch> fetch;
         HttpLimits limits;

@@ -14,10 +14,16 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "platform/net/http.h"
 
@@ -59,10 +65,11 @@ ChildRun play(const std::string& program, const std::string& args, bool withDisp
     return r;
 }
 
-/// A script that shows the menu for a second, where it fetches the promotion from `--promo-url`.
+/// A script that shows the menu for a second, where it fetches the promotion from `--promo-url`,
+/// and waits for that fetch to end (a program that ends sooner does not wait for the downloads).
 std::string menuScript() {
     const fs::path script = fs::path(hr::files::dataDir()) / "menu.txt";
-    std::ofstream(script) << "load 1\nwait 1\nquit\n";
+    std::ofstream(script) << "load 1\nwait 1\nwait-net\nquit\n";
     return script.string();
 }
 const char* const kPromoUrl = " --promo-url http://127.0.0.1:9/promo.json";
@@ -156,6 +163,38 @@ TEST(Modules, TheDownloadsModuleOpensFromBesideTheProgram) {
     EXPECT_EQ(hr::modules::open("no-such-part"), nullptr);
     const std::string besideTheTests = fs::canonical(HR_HAULRUSH_BIN).parent_path().string();
     EXPECT_TRUE(log.contains("cannot open the no-such-part module: " + besideTheTests + "/haulrush-no-such-part.so"));
+}
+
+TEST(Modules, AnEndingProgramLeavesWithoutWaitingForAModuleStillOpeningAndKeepsWhatItSaved) {
+    const fs::path dir = fs::path(hr::files::dataDir()) / "slow";
+    fs::create_directories(dir);
+    // Opening a named pipe blocks until something writes to it: a module that opens as slowly as we like.
+    const std::string pipe = (dir / "haulrush-curl.so").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string saves = (fs::path(hr::files::dataDir()) / "ending.db").string();
+    EXPECT_EXIT(
+        {
+            hr::modules::setFolder(dir.string());
+            // After 5 s the opening fails, so a program that waits for it ends too (saying nothing).
+            std::thread([pipe] {
+                std::this_thread::sleep_for(std::chrono::seconds(5));
+                if (int fd = ::open(pipe.c_str(), O_WRONLY); fd >= 0) ::close(fd);
+            }).detach();
+            hr::Settings::open(saves);
+            {
+                hr::World world;
+                world.system<hr::Http>().get("http://127.0.0.1:9/promo.json");
+                hr::Settings::setInt("TotalCoins", 750);
+                hr::modules::beginEnding();
+            }
+            hr::Settings::close();
+            if (hr::modules::opening()) std::fputs("left while the module was opening\n", stderr);
+            hr::modules::exitNow(3);
+        },
+        ::testing::ExitedWithCode(3), "left while the module was opening");
+    ASSERT_TRUE(hr::Settings::open(saves));
+    EXPECT_EQ(hr::Settings::getInt("TotalCoins"), 750);
+    hr::Settings::close();
 }
 
 }  // namespace
