@@ -44,6 +44,7 @@ double wallSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_G
 
 struct Session::Impl : hr::Presenter {
     hr::World& world;
+    bool presented = false;  // a frame has been shown
     Options options;
     SDL_Window* window = nullptr;
     SDL_GLContext gl = nullptr;
@@ -240,8 +241,26 @@ struct Session::Impl : hr::Presenter {
         if (lifecycle.background()) return;
         double cpu0 = threadCpuSeconds();
         const Letterbox view = gameFrame();
+        int ww = 0, wh = 0;
+        frameSize(ww, wh);
+        // A frame that fills the window is composed in the window itself: no copy at present.
+        drawFrame(w, view, view.whole(ww, wh));
+        audio->update(w);
+        device->presentToWindow(view.width, view.height, view.x, view.y);
+        SDL_GL_SwapWindow(window);
+        cache->endFrame();
+        presented = true;
+
+        const SceneRenderer::Stats& s = scene->stats();
+        stats = {s.renderers, s.drawn, s.batches, device->drawCallsThisFrame(), (threadCpuSeconds() - cpu0) * 1000.0};
+    }
+
+    /// Draws the world's scene and UI into a frame of `view`'s size: in the window's framebuffer,
+    /// or in the offscreen frame that is kept (and read by screenshots).
+    void drawFrame(hr::World& w, const Letterbox& view, bool inWindow) {
         const int fw = view.width, fh = view.height;
         device->setSceneScale(render_scale::current(driver));  // a new setting shows in this very frame
+        device->composeInWindow(inWindow);
 
         // The UI is laid out first: the scene is drawn only where no opaque panel or banner hides it.
         if (ui->bakePendingFaces()) {
@@ -262,20 +281,19 @@ struct Session::Impl : hr::Presenter {
         device->limitSceneRows(shown.y0, shown.y1);
         scene->draw(w, fw, fh);
         uiLayer->draw(*ImGui::GetDrawData(), ui->contentKey(), shown);
-
-        audio->update(w);
-        device->presentToWindow(fw, fh, view.x, view.y);
-        SDL_GL_SwapWindow(window);
-        cache->endFrame();
-
-        const SceneRenderer::Stats& s = scene->stats();
-        stats = {s.renderers, s.drawn, s.batches, device->drawCallsThisFrame(), (threadCpuSeconds() - cpu0) * 1000.0};
     }
 
     bool saveScreenshot(const std::string& path) override {
         std::vector<uint8_t> rgba;
         int w = 0, h = 0;
-        if (!device || !device->readPixels(rgba, w, h)) return false;
+        if (!device) return false;
+        if (!device->readPixels(rgba, w, h)) {
+            // The last frame went straight to the window and was not kept: the same world is drawn
+            // again into the kept frame (nothing moves between the two), and not shown.
+            if (!presented || lifecycle.background()) return false;
+            drawFrame(world, gameFrame(), false);
+            if (!device->readPixels(rgba, w, h)) return false;
+        }
         // The picture is the window's: a letterboxed frame between its bars.
         int ww = 0, wh = 0;
         frameSize(ww, wh);

@@ -104,8 +104,12 @@ struct GlDevice::Impl {
     GLuint instanceBuffer = 0;  // shared by every mesh's VAO, refilled per draw
     GLuint spriteVao = 0, spriteVbo = 0, spriteIbo = 0;
     size_t spriteIndexQuads = 0;
-    GLuint fbo = 0, colorTex = 0, depthRb = 0;
+    GLuint fbo = 0, colorTex = 0, depthRb = 0;  // the offscreen frame, when the frame is kept
     int fbW = 0, fbH = 0;
+    // This frame: its size, and where it is composed (the offscreen frame, or 0: the window's own).
+    int frameW = 0, frameH = 0;
+    GLuint target = 0;
+    bool kept = false;  // this frame is in the offscreen frame
     // Below full render scale the 3D scene is drawn here, then stretched into the frame above.
     GLuint sceneFbo = 0, sceneTex = 0, sceneDepth = 0;
     int sceneW = 0, sceneH = 0;
@@ -378,25 +382,28 @@ void GlDevice::beginFrame(int w, int h, hr::Color clear) {
     Impl& d = *impl_;
     drawCalls_ = 0;
     d.current = 0;  // the UI pass used programs of its own
-    d.makeTarget(std::max(w, 1), std::max(h, 1));
-    const int sw = std::max(1, int(std::lround(float(d.fbW) * sceneScale_)));
-    const int sh = std::max(1, int(std::lround(float(d.fbH) * sceneScale_)));
-    d.sceneScaled = sw < d.fbW || sh < d.fbH;
+    d.frameW = std::max(w, 1), d.frameH = std::max(h, 1);
+    d.kept = !inWindow_;
+    if (d.kept) d.makeTarget(d.frameW, d.frameH);
+    d.target = d.kept ? d.fbo : 0;
+    const int sw = std::max(1, int(std::lround(float(d.frameW) * sceneScale_)));
+    const int sh = std::max(1, int(std::lround(float(d.frameH) * sceneScale_)));
+    d.sceneScaled = sw < d.frameW || sh < d.frameH;
     if (d.sceneScaled) {
         d.makeSceneTarget(sw, sh);
         glBindFramebuffer(GL_FRAMEBUFFER, d.sceneFbo);
         glViewport(0, 0, sw, sh);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
-        glViewport(0, 0, d.fbW, d.fbH);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.target);
+        glViewport(0, 0, d.frameW, d.frameH);
     }
     glDisable(GL_SCISSOR_TEST);
-    if (sceneRow0_ > 0 || sceneRow1_ < d.fbH) {  // rows under opaque UI are neither cleared nor drawn
-        const int tw = d.sceneScaled ? d.sceneW : d.fbW, th = d.sceneScaled ? d.sceneH : d.fbH;
-        const float k = float(th) / float(d.fbH);
+    if (sceneRow0_ > 0 || sceneRow1_ < d.frameH) {  // rows under opaque UI are neither cleared nor drawn
+        const int tw = d.sceneScaled ? d.sceneW : d.frameW, th = d.sceneScaled ? d.sceneH : d.frameH;
+        const float k = float(th) / float(d.frameH);
         // One row more each side: the stretch to the frame filters across neighbouring rows.
         const int y0 = std::clamp(int(std::floor(float(sceneRow0_) * k)) - 1, 0, th);
-        const int y1 = std::clamp(int(std::ceil(float(std::min(sceneRow1_, d.fbH)) * k)) + 1, y0, th);
+        const int y1 = std::clamp(int(std::ceil(float(std::min(sceneRow1_, d.frameH)) * k)) + 1, y0, th);
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, y0, tw, y1 - y0);
     }
@@ -410,7 +417,7 @@ void GlDevice::beginFrame(int w, int h, hr::Color clear) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    d.haveFrame = true;
+    d.haveFrame = d.kept;
 }
 
 void GlDevice::drawSky(const hr::Mat4& invViewProj, hr::Vec3 camPos, hr::Color top, hr::Color horizon) {
@@ -579,14 +586,14 @@ void GlDevice::endScene() {
     if (d.sceneScaled) {  // the scene, stretched smoothly over the full-size frame the UI draws on
         d.sceneScaled = false;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.sceneFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.target);
         if (glIsEnabled(GL_SCISSOR_TEST)) {  // the limited rows of the frame only
-            const int y0 = std::clamp(sceneRow0_, 0, d.fbH);
-            glScissor(0, y0, d.fbW, std::clamp(sceneRow1_, y0, d.fbH) - y0);
+            const int y0 = std::clamp(sceneRow0_, 0, d.frameH);
+            glScissor(0, y0, d.frameW, std::clamp(sceneRow1_, y0, d.frameH) - y0);
         }
-        glBlitFramebuffer(0, 0, d.sceneW, d.sceneH, 0, 0, d.fbW, d.fbH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
-        glViewport(0, 0, d.fbW, d.fbH);
+        glBlitFramebuffer(0, 0, d.sceneW, d.sceneH, 0, 0, d.frameW, d.frameH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.target);
+        glViewport(0, 0, d.frameW, d.frameH);
     }
     glDisable(GL_SCISSOR_TEST);
     sceneRow0_ = 0, sceneRow1_ = 1 << 30;
@@ -601,6 +608,7 @@ void GlDevice::endScene() {
 
 void GlDevice::presentToWindow(int w, int h, int x, int y) {
     Impl& d = *impl_;
+    if (!d.kept) return;  // composed in the window already
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     if (x != 0 || y != 0) {  // the bars around a letterboxed frame
@@ -608,15 +616,15 @@ void GlDevice::presentToWindow(int w, int h, int x, int y) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glBlitFramebuffer(0, 0, d.fbW, d.fbH, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, d.frameW, d.frameH, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
 }
 
 bool GlDevice::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) const {
     const Impl& d = *impl_;
     if (!d.haveFrame || !d.fbo) return false;
-    w = d.fbW;
-    h = d.fbH;
+    w = d.frameW;
+    h = d.frameH;
     std::vector<uint8_t> up(size_t(w) * size_t(h) * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -634,8 +642,8 @@ bool GlDevice::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) const {
 
 void GlDevice::beginUiLayer() {
     Impl& d = *impl_;
-    if (Impl::makeFrame(d.layerFbo, d.layerTex, d.layerDepth, d.layerW, d.layerH, std::max(d.fbW, 1),
-                        std::max(d.fbH, 1), GL_NEAREST, "UI layer"))
+    if (Impl::makeFrame(d.layerFbo, d.layerTex, d.layerDepth, d.layerW, d.layerH, std::max(d.frameW, 1),
+                        std::max(d.frameH, 1), GL_NEAREST, "UI layer"))
         d.layerFilled = false;
     glBindFramebuffer(GL_FRAMEBUFFER, d.layerFbo);
     glViewport(0, 0, d.layerW, d.layerH);
@@ -647,13 +655,13 @@ void GlDevice::beginUiLayer() {
 void GlDevice::endUiLayer() {
     Impl& d = *impl_;
     d.layerFilled = true;
-    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
-    glViewport(0, 0, d.fbW, d.fbH);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.target);
+    glViewport(0, 0, d.frameW, d.frameH);
 }
 
 bool GlDevice::uiLayerReady() const {
     const Impl& d = *impl_;
-    return d.layerFilled && d.layerFbo && d.layerW == d.fbW && d.layerH == d.fbH;
+    return d.layerFilled && d.layerFbo && d.layerW == d.frameW && d.layerH == d.frameH;
 }
 
 void GlDevice::compositeUiLayer(const std::vector<PixelRect>& rects) {
@@ -678,8 +686,8 @@ void GlDevice::compositeUiLayer(const std::vector<PixelRect>& rects) {
         const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.w), y1 = float(r.y + r.h);
         tris.insert(tris.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
-    glViewport(0, 0, d.fbW, d.fbH);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.target);
+    glViewport(0, 0, d.frameW, d.frameH);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -687,7 +695,7 @@ void GlDevice::compositeUiLayer(const std::vector<PixelRect>& rects) {
     glBlendEquation(GL_FUNC_ADD);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the layer's colours are already multiplied by their alpha
     glUseProgram(d.layerProgram);
-    glUniform2f(d.layerInvSize, 1.0f / float(d.fbW), 1.0f / float(d.fbH));
+    glUniform2f(d.layerInvSize, 1.0f / float(d.frameW), 1.0f / float(d.frameH));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, d.layerTex);
     glBindVertexArray(d.layerVao);
@@ -702,13 +710,13 @@ void GlDevice::compositeUiLayer(const std::vector<PixelRect>& rects) {
 
 void GlDevice::copyUiLayerRows(int y0, int y1) {
     Impl& d = *impl_;
-    y0 = std::clamp(y0, 0, d.fbH), y1 = std::clamp(y1, y0, d.fbH);
+    y0 = std::clamp(y0, 0, d.frameH), y1 = std::clamp(y1, y0, d.frameH);
     if (y1 == y0 || !uiLayerReady()) return;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.layerFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.fbo);
-    glBlitFramebuffer(0, y0, d.fbW, y1, 0, y0, d.fbW, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, d.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.target);
+    glBlitFramebuffer(0, y0, d.frameW, y1, 0, y0, d.frameW, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.target);
 }
 
 }  // namespace desktop

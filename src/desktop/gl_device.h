@@ -125,10 +125,16 @@ public:
         sceneRow1_ = y1;
     }
     static constexpr float kMinSceneScale = 0.25f;
+    /// From the next beginFrame on, compose frames straight in the window's own framebuffer (the
+    /// frame must then be the window's size) instead of the offscreen frame. That saves copying
+    /// every pixel once more at present, but keeps no frame: readPixels has nothing to read.
+    void composeInWindow(bool on) { inWindow_ = on; }
     /// Copies the frame to the window's framebuffer of `w` x `h` pixels, at (`x`, `y`) from its
-    /// bottom-left corner (a letterboxed frame); the rest of the window is black.
+    /// bottom-left corner (a letterboxed frame); the rest of the window is black. Nothing to do
+    /// for a frame composed in the window.
     void presentToWindow(int w, int h, int x = 0, int y = 0);
-    /// The last frame as RGBA rows from the top; false before the first frame.
+    /// The last frame as RGBA rows from the top; false before the first frame, or when the last
+    /// frame was composed in the window.
     bool readPixels(std::vector<uint8_t>& rgba, int& w, int& h) const;
 
     int drawCallsThisFrame() const { return drawCalls_; }
@@ -150,6 +156,7 @@ private:
     std::unique_ptr<Impl> impl_;
     int drawCalls_ = 0;
     float sceneScale_ = 1.0f;
+    bool inWindow_ = false;
     int sceneRow0_ = 0, sceneRow1_ = 1 << 30;
 };
 

@@ -61,6 +61,13 @@ void GpuCache::dropIdle(uint64_t idleFrames) {
     }
 }
 
+void GpuCache::dropAll() {
+    // (also those drawn since the last frame ended: a screenshot draws between frames)
+    for (const auto& [id, e] : meshes_) device_.destroyMesh(e.handle);
+    for (const auto& [id, e] : textures_) device_.destroyTexture(e.handle);
+    forgetAll();
+}
+
 void GpuCache::forgetAll() {
     meshes_.clear();
     textures_.clear();

@@ -29,7 +29,7 @@ public:
     /// Low memory: deletes every copy not drawn in the last frame (it is made again when next drawn).
     void dropUnused();
     /// Low memory with nothing on screen: deletes every copy.
-    void dropAll() { dropIdle(0); }
+    void dropAll();
     /// After a lost context: forget everything (the device forgot its objects too).
     void forgetAll();
     size_t meshCount() const { return meshes_.size(); }

@@ -4,17 +4,24 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include "desktop/demo_scene.h"
 #include "desktop/desktop_app.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "platform/image/image_decode.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_scale_setting.h"
 #include "platform/render/render_settings.h"
 #include "platform/script/script_runner.h"
 #include "platform/ui/selectable.h"
@@ -94,6 +101,46 @@ TEST_F(Window, DemoSceneDrawsTheSkyTheButtonAndTheTitleIntoTheScreenshot) {
     // These machines have no sound card: the game ran silent and said so once.
     if (log.contains("no audio device")) {
         EXPECT_EQ(log.count("no audio device: the game runs silent"), 1);
+    }
+}
+
+TEST_F(Window, AFrameComposedInTheWindowItselfIsThePictureAScreenshotDrawsAgain) {
+    // A frame that fills the window is drawn straight into it and not kept; a screenshot then draws
+    // the same world again into the kept frame. What the window shows must be that picture: the 3D
+    // scene stretched from a lower render scale or drawn at full size, the UI over it. (Read back
+    // from the window's buffer after the swap, which Mesa's software renderer leaves as it was; a
+    // driver that does not is skipped.)
+    for (float scale : {0.5f, 1.0f}) {
+        SCOPED_TRACE("render scale " + std::to_string(scale));
+        hr::Settings::setFloat(hr::render_scale::kKey, scale);
+        hr::World world;
+        world.build([&](hr::World& w) { desktop::demo::build(w); });
+        const std::string path = tempPng("composed-in-window.png");
+        std::vector<uint8_t> shown(size_t(1280) * 720 * 4);
+        int frames = 0;
+        int status = desktop::run(world, {}, [&](hr::World& w) {
+            if (++frames < 6) return true;
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glReadBuffer(GL_BACK);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+            EXPECT_TRUE(w.presenter() && w.presenter()->saveScreenshot(path));
+            return false;
+        });
+        hr::Settings::deleteKey(hr::render_scale::kKey);
+        ASSERT_EQ(status, 0);
+        if (std::all_of(shown.begin(), shown.end(), [](uint8_t v) { return v == 0; }))
+            GTEST_SKIP() << "this driver keeps nothing in the window's buffer after a swap";
+        auto shot = readPng(path);
+        ASSERT_TRUE(shot && shot->width() == 1280 && shot->height() == 720) << path;
+        int differing = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) {
+                const uint8_t* p = &shown[(size_t(y) * 1280 + size_t(x)) * 4];
+                const Color window{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+                differing += colourDistance(window, shot->getPixel(x, y)) > 2;
+            }
+        EXPECT_LT(differing, 1280 * 720 / 200) << "pixels that differ between the window and " << path;
     }
 }
 
