@@ -83,10 +83,11 @@ struct SurfaceProgram {
 
 // What picks a surface variant: the mode, the terrain layers drawn (a bit each), the point lamps,
 // the fog.
-int surfaceVariant(SurfaceDraw::Mode mode, int layerBits, int points, bool fog) {
-    if (mode == SurfaceDraw::Mode::Unlit) return 1 << 8;
+int surfaceVariant(SurfaceDraw::Mode mode, int layerBits, int points, bool fog, bool textured) {
+    const int plain = textured || mode == SurfaceDraw::Mode::Terrain ? 0 : 1 << 10;
+    if (mode == SurfaceDraw::Mode::Unlit) return 1 << 8 | plain;
     if (mode != SurfaceDraw::Mode::Terrain) layerBits = 0;
-    return int(mode) << 8 | (layerBits & 15) << 4 | std::clamp(points, 0, 4) << 1 | int(fog);
+    return plain | int(mode) << 8 | (layerBits & 15) << 4 | std::clamp(points, 0, 4) << 1 | int(fog);
 }
 
 }  // namespace
@@ -224,7 +225,7 @@ bool GlDevice::init() {
     Impl& d = *impl_;
     const char* prefix = shaders::prefix(d.gles);
     // The plain lit surface is compiled now, so a driver that refuses the surface shader fails here.
-    const bool surfaceOk = d.surfaceProgram(surfaceVariant(SurfaceDraw::Mode::Lit, 0, 0, true)) != nullptr;
+    const bool surfaceOk = d.surfaceProgram(surfaceVariant(SurfaceDraw::Mode::Lit, 0, 0, true, true)) != nullptr;
     d.sky = link(prefix, shaders::kSkyVertex, shaders::kSkyFragment);
     d.sprite = link(prefix, shaders::kSpriteVertex, shaders::kSpriteFragment);
     if (!surfaceOk || !d.sky || !d.sprite) return false;
@@ -441,8 +442,10 @@ SurfaceProgram* GlDevice::Impl::surfaceProgram(int variant) {
     Impl& d = *this;
     for (auto& [key, p] : d.surfaces)
         if (key == variant) return p.id ? &p : nullptr;
-    const int mode = variant >> 8, layers = (variant >> 4) & 15, points = (variant >> 1) & 7, fog = variant & 1;
-    const std::string defines = std::string(shaders::prefix(d.gles)) + "#define MODE " + std::to_string(mode) +
+    const int mode = (variant >> 8) & 3, layers = (variant >> 4) & 15, points = (variant >> 1) & 7, fog = variant & 1;
+    const int textured = (variant >> 10) & 1 ? 0 : 1;
+    const std::string defines = std::string(shaders::prefix(d.gles)) + "#define TEXTURED " + std::to_string(textured) +
+                                "\n#define MODE " + std::to_string(mode) +
                                 "\n#define LAYERS " + std::to_string(layers) + "\n#define POINTS " +
                                 std::to_string(points) + "\n#define FOG " + std::to_string(fog) + "\n";
     SurfaceProgram s;
@@ -489,7 +492,7 @@ void GlDevice::drawSurface(const SurfaceDraw& dr) {
     const SurfaceFrame& f = d.frame;
     const int layerBits = ((1 << std::clamp(dr.layers, 0, 4)) - 1) & dr.layersShown;
     SurfaceProgram* found =
-        d.surfaceProgram(surfaceVariant(dr.mode, layerBits, dr.lamps ? f.pointCount : 0, f.fogDensity > 0));
+        d.surfaceProgram(surfaceVariant(dr.mode, layerBits, dr.lamps ? f.pointCount : 0, f.fogDensity > 0, dr.texture != 0));
     if (!found) return;
     SurfaceProgram& s = *found;
     if (d.current != s.id) {

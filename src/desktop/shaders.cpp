@@ -99,8 +99,10 @@ void main() {
     if (steep > 0.0) base = mix(base, textureGrad(uTex2, vUV * t1, dx * t1, dy * t1), steep);
 #endif
     base *= uColor;
-#else
+#elif TEXTURED
     base = texture(uTex, vUV) * uColor;
+#else
+    base = uColor;  // drawn with the white texture: its lookup would change nothing
 #endif
     vec3 col = base.rgb;
 #if MODE != 1

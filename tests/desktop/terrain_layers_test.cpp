@@ -1,5 +1,6 @@
-// Terrain layers as the window draws them: a field with a hollow, a plain and a crest, each painted
-// with its own layer. Skips when no display answers.
+// Surfaces as the window draws them: terrain layers on a field with a hollow, a plain and a crest,
+// each painted with its own layer, and boxes with and without a texture. Skips when no display
+// answers.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include "platform/core/world.h"
 #include "platform/image/image_decode.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/terrain.h"
 #include "platform/render/texture.h"
@@ -71,4 +75,52 @@ TEST(TerrainLayers, FourLayersPaintThePlainTheSlopesTheHollowsAndTheCrests) {
     // The wall up from the hollow faces the camera: the slope layer, darkened by its tilt.
     Color wall = at({9.5f, 2.5f, 15});
     EXPECT_GT(wall.r, wall.b) << "brown, not the hollow's blue";
+}
+
+TEST(SurfaceShading, AnUntexturedSurfaceShadesExactlyAsOneWithAPlainWhiteTexture) {
+    // Surfaces without a texture get a shader without the lookup; lit and fogged, near and far,
+    // they must still look as the same boxes drawn through a white texture.
+    if (!desktop::displayAvailable()) GTEST_SKIP() << "no display";
+    const Color paint = Color::hex(0xc05030), fog = Color::hex(0xcfe6f5);
+    auto shoot = [&](bool textured) -> std::shared_ptr<hr::Texture> {
+        hr::World world;
+        world.build([&](hr::World& w) {
+            hr::RenderSettings::setFog(true);
+            hr::RenderSettings::setFogColor(fog);
+            hr::RenderSettings::setFogDensity(0.02f);
+            auto mat = std::make_shared<hr::Material>(paint, textured ? hr::Texture::solid(Color::white()) : nullptr);
+            for (float z : {6.0f, 25.0f, 60.0f}) {
+                hr::GameObject& box = w.create("Box");
+                box.addComponent<hr::MeshRenderer>(hr::Mesh::box({2, 2, 2}), mat);
+                box.transform().setPosition({z * 0.12f - 3.0f, 0, z});
+                box.transform().setRotation(hr::Quat::euler(20, 35, 0));
+            }
+            hr::GameObject& cam = w.create("Camera");
+            cam.transform().setPosition({0, 1, -4});
+            cam.transform().lookAt({0, 0, 20});
+            cam.addComponent<hr::Camera>();
+        });
+        const std::string path = testing::TempDir() + (textured ? "boxes_white.png" : "boxes_plain.png");
+        int frames = 0;
+        EXPECT_EQ(desktop::run(world, {}, [&](hr::World& w) {
+                      if (++frames < 4) return true;
+                      EXPECT_TRUE(w.presenter() && w.presenter()->saveScreenshot(path));
+                      return false;
+                  }),
+                  0);
+        auto bytes = hr::files::readFile(path);
+        return bytes ? hr::decodeImage(*bytes).texture : nullptr;
+    };
+    auto plain = shoot(false), white = shoot(true);
+    ASSERT_TRUE(plain && white);
+    ASSERT_EQ(plain->width(), white->width());
+    int boxPixels = 0, differing = 0;
+    for (int y = 0; y < plain->height(); ++y)
+        for (int x = 0; x < plain->width(); ++x) {
+            const Color a = plain->getPixel(x, y), b = white->getPixel(x, y);
+            boxPixels += distance255(a, fog) > 8;
+            differing += distance255(a, b) > 1;
+        }
+    EXPECT_GT(boxPixels, 2000) << "the boxes are not in the picture";
+    EXPECT_EQ(differing, 0);
 }
