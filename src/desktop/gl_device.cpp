@@ -82,7 +82,7 @@ struct SurfaceProgram {
 };
 
 // What picks a surface variant: the mode, the terrain layers drawn (a bit each), the point lamps,
-// the fog.
+// the fog, and (lit and unlit surfaces) whether there is a texture to look up at all.
 int surfaceVariant(SurfaceDraw::Mode mode, int layerBits, int points, bool fog, bool textured) {
     const int plain = textured || mode == SurfaceDraw::Mode::Terrain ? 0 : 1 << 10;
     if (mode == SurfaceDraw::Mode::Unlit) return 1 << 8 | plain;
@@ -491,8 +491,9 @@ void GlDevice::drawSurface(const SurfaceDraw& dr) {
     if (!m || m->indexCount == 0 || dr.instanceCount <= 0 || !dr.instances) return;
     const SurfaceFrame& f = d.frame;
     const int layerBits = ((1 << std::clamp(dr.layers, 0, 4)) - 1) & dr.layersShown;
-    SurfaceProgram* found =
-        d.surfaceProgram(surfaceVariant(dr.mode, layerBits, dr.lamps ? f.pointCount : 0, f.fogDensity > 0, dr.texture != 0));
+    const int points = dr.lamps ? f.pointCount : 0;
+    const int variant = surfaceVariant(dr.mode, layerBits, points, f.fogDensity > 0, dr.texture != 0);
+    SurfaceProgram* found = d.surfaceProgram(variant);
     if (!found) return;
     SurfaceProgram& s = *found;
     if (d.current != s.id) {
