@@ -9,7 +9,6 @@
 #include "desktop/desktop_app.h"
 #include "platform/core/files.h"
 #include "platform/core/world.h"
-#include "platform/image/image_decode.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -17,6 +16,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/terrain.h"
 #include "platform/render/texture.h"
+#include "support/window_shot.h"
 
 namespace {
 
@@ -50,17 +50,7 @@ TEST(TerrainLayers, FourLayersPaintThePlainTheSlopesTheHollowsAndTheCrests) {
         cam.transform().lookAt({15, 5, 15});
         camera = &cam.addComponent<hr::Camera>();
     });
-    std::string path = testing::TempDir() + "terrain_layers.png";
-    int frames = 0;
-    ASSERT_EQ(desktop::run(world, {}, [&](hr::World& w) {
-                  if (++frames < 4) return true;
-                  EXPECT_TRUE(w.presenter() && w.presenter()->saveScreenshot(path));
-                  return false;
-              }),
-              0);
-    auto bytes = hr::files::readFile(path);
-    ASSERT_TRUE(bytes);
-    auto shot = hr::decodeImage(*bytes).texture;
+    auto shot = test::shootWindow(world, hr::files::dataPath("terrain_layers.png")).picture;
     ASSERT_TRUE(shot);
     auto at = [&](hr::Vec3 p) {
         hr::Vec3 s = camera->worldToScreenPoint(p);
@@ -100,16 +90,7 @@ TEST(SurfaceShading, AnUntexturedSurfaceShadesExactlyAsOneWithAPlainWhiteTexture
             cam.transform().lookAt({0, 0, 20});
             cam.addComponent<hr::Camera>();
         });
-        const std::string path = testing::TempDir() + (textured ? "boxes_white.png" : "boxes_plain.png");
-        int frames = 0;
-        EXPECT_EQ(desktop::run(world, {}, [&](hr::World& w) {
-                      if (++frames < 4) return true;
-                      EXPECT_TRUE(w.presenter() && w.presenter()->saveScreenshot(path));
-                      return false;
-                  }),
-                  0);
-        auto bytes = hr::files::readFile(path);
-        return bytes ? hr::decodeImage(*bytes).texture : nullptr;
+        return test::shootWindow(world, hr::files::dataPath(textured ? "boxes_white.png" : "boxes_plain.png")).picture;
     };
     auto plain = shoot(false), white = shoot(true);
     ASSERT_TRUE(plain && white);
