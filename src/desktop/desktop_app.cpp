@@ -240,9 +240,9 @@ struct Session::Impl : hr::Presenter {
     void present(hr::World& w) override {
         if (lifecycle.background()) return;
         double cpu0 = threadCpuSeconds();
-        const Letterbox view = gameFrame();
         int ww = 0, wh = 0;
         frameSize(ww, wh);
+        const Letterbox view = letterbox(ww, wh);
         // A frame that fills the window is composed in the window itself: no copy at present.
         drawFrame(w, view, view.whole(ww, wh));
         audio->update(w);

@@ -107,15 +107,15 @@ struct GlDevice::Impl {
     size_t spriteIndexQuads = 0;
     GLuint fbo = 0, colorTex = 0, depthRb = 0;  // the offscreen frame, when the frame is kept
     int fbW = 0, fbH = 0;
-    // This frame: its size, and where it is composed (the offscreen frame, or 0: the window's own).
+    // This frame: its size, and whether it is composed in the offscreen frame (kept, readable) or
+    // in the window's own framebuffer.
     int frameW = 0, frameH = 0;
-    GLuint target = 0;
-    bool kept = false;  // this frame is in the offscreen frame
+    bool kept = false;
+    GLuint target() const { return kept ? fbo : 0; }
     // Below full render scale the 3D scene is drawn here, then stretched into the frame above.
     GLuint sceneFbo = 0, sceneTex = 0, sceneDepth = 0;
     int sceneW = 0, sceneH = 0;
     bool sceneScaled = false;  // this frame's scene is in sceneFbo
-    bool haveFrame = false;
     // The kept UI layer and what copies it onto the frame (made on first use).
     GLuint layerFbo = 0, layerTex = 0, layerDepth = 0;
     int layerW = 0, layerH = 0;
@@ -158,7 +158,7 @@ struct GlDevice::Impl {
     }
 
     void makeTarget(int w, int h) {
-        if (makeFrame(fbo, colorTex, depthRb, fbW, fbH, w, h, GL_NEAREST, "offscreen frame")) haveFrame = false;
+        makeFrame(fbo, colorTex, depthRb, fbW, fbH, w, h, GL_NEAREST, "offscreen frame");
     }
     void makeSceneTarget(int w, int h) {
         makeFrame(sceneFbo, sceneTex, sceneDepth, sceneW, sceneH, w, h, GL_LINEAR, "scaled scene frame");
@@ -386,7 +386,6 @@ void GlDevice::beginFrame(int w, int h, hr::Color clear) {
     d.frameW = std::max(w, 1), d.frameH = std::max(h, 1);
     d.kept = !inWindow_;
     if (d.kept) d.makeTarget(d.frameW, d.frameH);
-    d.target = d.kept ? d.fbo : 0;
     const int sw = std::max(1, int(std::lround(float(d.frameW) * sceneScale_)));
     const int sh = std::max(1, int(std::lround(float(d.frameH) * sceneScale_)));
     d.sceneScaled = sw < d.frameW || sh < d.frameH;
@@ -395,7 +394,7 @@ void GlDevice::beginFrame(int w, int h, hr::Color clear) {
         glBindFramebuffer(GL_FRAMEBUFFER, d.sceneFbo);
         glViewport(0, 0, sw, sh);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, d.target);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.target());
         glViewport(0, 0, d.frameW, d.frameH);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -418,7 +417,6 @@ void GlDevice::beginFrame(int w, int h, hr::Color clear) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
-    d.haveFrame = d.kept;
 }
 
 void GlDevice::drawSky(const hr::Mat4& invViewProj, hr::Vec3 camPos, hr::Color top, hr::Color horizon) {
@@ -590,13 +588,13 @@ void GlDevice::endScene() {
     if (d.sceneScaled) {  // the scene, stretched smoothly over the full-size frame the UI draws on
         d.sceneScaled = false;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, d.sceneFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.target());
         if (glIsEnabled(GL_SCISSOR_TEST)) {  // the limited rows of the frame only
             const int y0 = std::clamp(sceneRow0_, 0, d.frameH);
             glScissor(0, y0, d.frameW, std::clamp(sceneRow1_, y0, d.frameH) - y0);
         }
         glBlitFramebuffer(0, 0, d.sceneW, d.sceneH, 0, 0, d.frameW, d.frameH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, d.target);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.target());
         glViewport(0, 0, d.frameW, d.frameH);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -626,7 +624,7 @@ void GlDevice::presentToWindow(int w, int h, int x, int y) {
 
 bool GlDevice::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) const {
     const Impl& d = *impl_;
-    if (!d.haveFrame || !d.fbo) return false;
+    if (!d.kept || !d.fbo) return false;
     w = d.frameW;
     h = d.frameH;
     std::vector<uint8_t> up(size_t(w) * size_t(h) * 4);
@@ -659,7 +657,7 @@ void GlDevice::beginUiLayer() {
 void GlDevice::endUiLayer() {
     Impl& d = *impl_;
     d.layerFilled = true;
-    glBindFramebuffer(GL_FRAMEBUFFER, d.target);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.target());
     glViewport(0, 0, d.frameW, d.frameH);
 }
 
@@ -690,7 +688,7 @@ void GlDevice::compositeUiLayer(const std::vector<PixelRect>& rects) {
         const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.w), y1 = float(r.y + r.h);
         tris.insert(tris.end(), {x0, y0, x1, y0, x1, y1, x0, y0, x1, y1, x0, y1});
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, d.target);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.target());
     glViewport(0, 0, d.frameW, d.frameH);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -718,9 +716,9 @@ void GlDevice::copyUiLayerRows(int y0, int y1) {
     if (y1 == y0 || !uiLayerReady()) return;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.layerFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.target());
     glBlitFramebuffer(0, y0, d.frameW, y1, 0, y0, d.frameW, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, d.target);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.target());
 }
 
 }  // namespace desktop
