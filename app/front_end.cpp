@@ -8,17 +8,22 @@
 namespace front_end {
 namespace {
 
-bool displayNamed() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wl = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wl && *wl);
-}
+#if defined(__ANDROID__)
+constexpr bool kPhone = true;
+#else
+constexpr bool kPhone = false;
+#endif
 
 }  // namespace
 
+bool displayToAsk(bool phone, const char* x11, const char* wayland) {
+    return phone || (x11 && *x11) || (wayland && *wayland);
+}
+
 bool displayAvailable() {
-    // With no display named there is nothing to ask: the module (and SDL2) stays closed.
-    if (!displayNamed()) return false;
+    // With no display named there is nothing to ask: the module (and SDL2) stays closed. A phone
+    // names none and always has its screen.
+    if (!displayToAsk(kPhone, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"))) return false;
     const auto* desktop = hr::modules::open<desktop::DesktopModule>("desktop");
     return !desktop || desktop->displayAvailable();
 }

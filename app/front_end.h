@@ -9,6 +9,10 @@
 
 namespace front_end {
 
+/// Whether there may be a display to ask the window module about: on a phone always (its screen is
+/// there, and no variable names it), on a desktop when $DISPLAY or $WAYLAND_DISPLAY names one.
+bool displayToAsk(bool phone, const char* x11, const char* wayland);
+
 /// desktop::displayAvailable() of the window module; false when no display is named. A display
 /// that is named while the module or its libraries cannot be opened counts as there: the run that
 /// wants a window then ends with the module's logged error rather than playing on headless.

@@ -33,6 +33,17 @@
 #define HR_WITH_WINDOW 1
 #endif
 
+#if defined(__ANDROID__)
+// SDL's Android activity loads the game's library and calls SDL_main: this header renames main.
+#include <SDL_main.h>
+
+#include "desktop/phone_services.h"
+#endif
+
+#ifndef HR_VERSION
+#define HR_VERSION "unknown"
+#endif
+
 namespace {
 
 struct Options {
@@ -80,7 +91,22 @@ void usage(std::FILE* to) {
                  "  --promo-url URL       fetch the promotion's descriptor from URL (http or https)\n"
                  "  --promo-log           the promotion writes its information lines to the log\n"
                  "  --dev-panel           show the drive model's developer panel (F3 toggles it)\n"
-                 "  --help                this text\n");
+                 "  --version             print the version and quit\n"
+                 "  --help                this text\n"
+                 "\n"
+                 "keys: arrows or WASD steer and drive, Space brakes, R resets the truck, C changes the camera,\n"
+                 "  H sounds the horn, Escape pauses (or goes back), F11 toggles full screen.\n"
+                 "  A controller: left stick steers, right trigger drives, left trigger brakes, A confirms,\n"
+                 "  B goes back, Y resets, X changes the camera, the left shoulder sounds the horn, Start pauses.\n"
+                 "\n"
+                 "files: settings in $XDG_DATA_HOME/haulrush (~/.local/share/haulrush), downloaded and\n"
+                 "  drawn pictures in $XDG_CACHE_HOME/haulrush (~/.cache/haulrush), the log in\n"
+                 "  $XDG_STATE_HOME/haulrush (~/.local/state/haulrush); --data-dir or $HAULRUSH_DATA_DIR\n"
+                 "  keeps all three in one folder.\n"
+                 "environment: HAULRUSH_DATA_DIR (as --data-dir), HAULRUSH_CONTENT_DIR (read the game's\n"
+                 "  content from another folder), DISPLAY / WAYLAND_DISPLAY (the display to open).\n"
+                 "exit status: 0 done (a script passed, every autoplayed level completed), 1 a script\n"
+                 "  check or a level failed or the window could not open, 2 a bad option or unusable folder.\n");
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {
@@ -184,6 +210,9 @@ bool parseArgs(int argc, char** argv, Options& o) {
         } else if (a == "--help" || a == "-h") {
             usage(stdout);
             std::exit(0);
+        } else if (a == "--version") {
+            std::printf("haulrush %s\n", HR_VERSION);
+            std::exit(0);
         } else {
             std::fprintf(stderr, "haulrush: unknown option %s\n", a.c_str());
             usage(stderr);
@@ -259,6 +288,10 @@ int runHeadless(hr::World& world, Driver& driver, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__ANDROID__)
+    // Content from the package's assets, the data folder from SDL, the shipped CA bundle.
+    desktop::usePhoneServices("");
+#endif
     Options o;
     if (!parseArgs(argc, argv, o)) return 2;
     if (!settleHeadless(o)) return 2;
@@ -274,7 +307,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    hr::Log::openFile(hr::files::dataPath("haulrush.log"));
+    hr::Log::openFile(hr::files::statePath("haulrush.log"));
     hr::Settings::openDefault();
     if (!o.dataDir.empty() && !hr::Settings::problem().empty()) {
         // Asked for by name: playing on without saving would hide the mistake.

@@ -20,7 +20,7 @@ struct Header {
 };
 
 std::string pathFor(uint64_t recipe, const char* folder = "pictures", const char* ext = "rgba") {
-    const std::string dir = hr::files::dataPath(folder);
+    const std::string dir = hr::files::cachePath(folder);
     if (dir.empty() || !hr::files::makeDirs(dir)) return {};
     char name[40];
     std::snprintf(name, sizeof name, "/%016llx.%s", static_cast<unsigned long long>(recipe), ext);

@@ -22,6 +22,7 @@
 #include "desktop/scene_renderer.h"
 #include "desktop/ui_layer.h"
 #include "desktop/ui_renderer.h"
+#include "desktop/window_icon.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -87,8 +88,19 @@ struct Session::Impl : hr::Presenter {
         return letterbox(w, h);
     }
 
+    void setIcon() {
+        std::vector<uint32_t> pixels = windowIconPixels(64);
+        if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 64, 64, 32, 64 * 4, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+
     bool open() {
         const bool kGles = options.gles;
+        // Tilt is read from the accelerometer as a sensor (below), not as the joystick SDL would
+        // otherwise make of it on a phone: that joystick would steer a second time.
+        SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
             hr::Log::error(std::string("cannot start the window system: ") + SDL_GetError());
             return false;
@@ -111,6 +123,7 @@ struct Session::Impl : hr::Presenter {
             hr::Log::error(std::string("cannot open the window: ") + SDL_GetError());
             return false;
         }
+        setIcon();
         gl = SDL_GL_CreateContext(window);
         if (!gl) {
             hr::Log::error(std::string(kGles ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 context: ") + SDL_GetError());
@@ -183,6 +196,7 @@ struct Session::Impl : hr::Presenter {
         device->forgetAll();
         cache->forgetAll();
         if (gl) SDL_GL_DeleteContext(gl);
+        setIcon();
         gl = SDL_GL_CreateContext(window);
         if (!gl || SDL_GL_MakeCurrent(window, gl) != 0) {
             hr::Log::error(std::string("no GL context after the app came back: ") + SDL_GetError());

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/world.h"
@@ -20,13 +21,25 @@ float stick(int16_t raw) {
     return std::copysign(std::min(s, 1.0f), v);
 }
 
+/// A trigger's pull, 0..1, with the stick's dead zone (SDL reports 0..32767).
+float trigger(int16_t raw) { return std::max(0.0f, stick(raw)); }
+
+// The controller plays the whole game: the keys its buttons stand for.
 hr::Key controllerKey(uint8_t button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return hr::Key::Space;
+            return hr::Key::Return;  // confirm (a menu's focused button); never the brake
         case SDL_CONTROLLER_BUTTON_B:
         case SDL_CONTROLLER_BUTTON_START:
-            return hr::Key::Escape;
+            return hr::Key::Escape;  // back, or pause in a level
+        case SDL_CONTROLLER_BUTTON_Y:
+            return hr::Key::R;  // RESET
+        case SDL_CONTROLLER_BUTTON_X:
+            return hr::Key::C;  // CAM
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return hr::Key::H;  // the horn
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return hr::Key::Space;  // the hand brake, as Space on the keyboard
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
             return hr::Key::LeftArrow;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
@@ -167,25 +180,26 @@ void InputMapper::handle(const SDL_Event& e, hr::World& world, float scale, int 
             if (SDL_GameController* c = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(c);
             in.setStickAxis("Horizontal", 0);
             in.setStickAxis("Vertical", 0);
+            stickY_ = gas_ = brake_ = 0;
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) in.setStickAxis("Horizontal", stick(e.caxis.value));
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
-                in.setStickAxis("Vertical", -stick(e.caxis.value));  // SDL's y points down
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = -stick(e.caxis.value);  // SDL's y points down
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) gas_ = trigger(e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) brake_ = trigger(e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT ||
+                e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+                // Gas and brake work as Up and Down do: the brake slows the truck, then backs it up.
+                in.setStickAxis("Vertical", std::clamp(stickY_ + gas_ - brake_, -1.0f, 1.0f));
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             hr::Key k = controllerKey(e.cbutton.button);
             if (k == hr::Key::None) break;
-            // A is the brake in a level and presses the focused button in a menu.
-            const bool a = e.cbutton.button == SDL_CONTROLLER_BUTTON_A;
-            if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+            if (e.type == SDL_CONTROLLERBUTTONDOWN)
                 in.pressKey(k);
-                if (a) in.pressKey(hr::Key::Return);
-            } else {
+            else
                 in.releaseKey(k);
-                if (a) in.releaseKey(hr::Key::Return);
-            }
             break;
         }
         case SDL_SENSORUPDATE: {

@@ -8,9 +8,11 @@
 // - Touch: every finger is a pointer of its own (Input::touchDown/Move/Up); the first one also works
 //   button 0 for the UI. The mouse events the system makes up from touches are ignored, so a tap
 //   counts once.
-// - A game controller: the left stick drives "Horizontal" and "Vertical" (with a dead zone), the
-//   d-pad the arrow keys, A is Space and Return (brake in a level, press in a menu), B and Start
-//   are Escape.
+// - A game controller plays the whole game: the left stick steers ("Horizontal", with a dead zone)
+//   and drives ("Vertical"), the right trigger is the gas and the left the brake (both on
+//   "Vertical", as Up and Down), the d-pad the arrow keys; A is Return (confirm, never the brake),
+//   B and Start are Escape (back, pause), Y is R (RESET), X is C (CAM), the left shoulder H (the
+//   horn), the right shoulder Space (the hand brake).
 // - Typed text goes to the UI's focused input field.
 
 #include <cstdint>
@@ -43,6 +45,7 @@ public:
 
 private:
     std::map<int64_t, int> fingers_;  // SDL finger id -> the engine's touch id
+    float stickY_ = 0, gas_ = 0, brake_ = 0;  // the controller's parts of "Vertical"
 };
 
 }  // namespace desktop

@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/input.h"
 #include "platform/core/settings.h"
+#include "platform/ui/selectable.h"
 #include "shell/keys.h"
 #include "tow/tow_level_menu.h"
 
@@ -50,4 +51,5 @@ void LevelKeys::onUpdate() {
     if (paused() || covered()) return;
     if (hr::Input::getKeyDown(hr::Key::R) && Reset) Reset->ResetTruck();
     if (hr::Input::getKeyDown(hr::Key::H) && Source && Horn) Source->playOneShot(Horn);
+    if (hr::Input::getKeyDown(hr::Key::C) && Camera && Camera->gameObject().activeInHierarchy()) Camera->onClick.invoke();
 }

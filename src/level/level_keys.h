@@ -4,8 +4,9 @@
 //                                                           to the level, pause card to the level)
 //   losing focus (window, minimise, the phone's home)       pause without an ad (see PauseWithoutAd);
 //                                                           "hr.PauseOnFocusLoss" 0 turns it off
-//   R                                                       RESET the truck
-//   H                                                       the horn
+//   R (a controller's Y)                                    RESET the truck
+//   C (a controller's X)                                    CAM: what the CAM button does
+//   H (a controller's left shoulder)                        the horn
 // A pause comes only while the level is there to drive: not over the mission card, the result
 // panels or the ad overlays, which have their own buttons. The same keys serve both modes: the
 // cargo level's pause menu (Pause) or the tow level's (TowMenu), whichever the scene set.
@@ -19,6 +20,7 @@
 namespace hr {
 class AudioClip;
 class AudioSource;
+class Button;
 }  // namespace hr
 
 class ArenaPauseGame;
@@ -30,6 +32,8 @@ public:
     hr::Ref<ArenaPauseGame> Pause;
     hr::Ref<TowLevelMenu> TowMenu;
     hr::Ref<TruckReset> Reset;
+    /// The level's CAM button: C clicks it.
+    hr::Ref<hr::Button> Camera;
     /// Panels and overlays that cover the level (no pause by key while one is up).
     std::vector<hr::Ref<hr::GameObject>> Covers;
     std::shared_ptr<hr::AudioClip> Horn;

@@ -7,7 +7,7 @@
 #include "platform/image/image_decode.h"
 
 std::string PromoFiles::settingsFilePath(const PromoFileNames& names) {
-    return hr::files::dataPath(names.descriptorFile);
+    return hr::files::cachePath(names.descriptorFile);
 }
 
 bool PromoFiles::configFileExists(const PromoFileNames& names) {
@@ -17,7 +17,7 @@ bool PromoFiles::configFileExists(const PromoFileNames& names) {
 
 std::string PromoFiles::imagePath(const PromoFileNames& names, int32_t index) {
     if (index < 0) return {};
-    return hr::files::dataPath(std::string(names.iconPrefix) + std::to_string(index) + ".png");
+    return hr::files::cachePath(std::string(names.iconPrefix) + std::to_string(index) + ".png");
 }
 
 namespace {

@@ -12,6 +12,7 @@
 namespace {
 
 TEST(AudioOutput, WithoutTheSoundModuleTheWindowPlaysSilentAfterOneLoggedError) {
+    if (hr::modules::oneProgram()) GTEST_SKIP() << "one program: the sound output is linked in";
     hr::LogCapture log;
     hr::modules::setFolder(hr::files::dataDir());  // holds no modules
     auto output = desktop::openAudioOutput();

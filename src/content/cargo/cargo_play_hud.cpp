@@ -166,10 +166,11 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
         reset.PenaltyText = &penalty;
     }
 
-    // --- keys: Escape, focus loss, R, the horn --------------------------------------------------------
+    // --- keys: Escape, focus loss, R, C, the horn -----------------------------------------------------
     auto& keysOf = menu.addComponent<LevelKeys>();
     keysOf.Pause = &pause;
     keysOf.Reset = &reset;
+    if (hr::GameObject* cam = child(canvas, "ChangeCamera")) keysOf.Camera = cam->getComponent<hr::Button>();
     for (hr::GameObject* c : {hud.InstructionPanel, hud.LevelCompletePanel, hud.LevelFailPanel, hud.AdLoad,
                               pause.LoadingAd.get()})
         keysOf.Covers.push_back(c);

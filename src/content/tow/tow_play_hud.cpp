@@ -126,10 +126,11 @@ void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
         reset.PenaltyText = &penalty;
     }
 
-    // --- keys: Escape, focus loss, R, the horn --------------------------------------------------------
+    // --- keys: Escape, focus loss, R, C, the horn -----------------------------------------------------
     auto& keysOf = holder.addComponent<LevelKeys>();
     keysOf.TowMenu = &menu;
     keysOf.Reset = &reset;
+    if (hr::GameObject* cam = child(canvas, "CameraChange")) keysOf.Camera = cam->getComponent<hr::Button>();
     for (hr::GameObject* c : {game.InstructionPanel.get(), game.LevelCompletePanel.get(), game.GameOverPanel.get()})
         keysOf.Covers.push_back(c);
     auto& horn = holder.addComponent<hr::AudioSource>();

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/core/process_statics.h"
 
 // Generated at build time from the files under content/ (see CMakeLists.txt).
 namespace hr::files::generated {
@@ -25,9 +26,20 @@ std::string& dataDirOverride() {
     return dir;
 }
 
-std::string computeDataDir() {
+std::string& platformDataDir() {
+    static std::string dir;
+    return dir;
+}
+
+/// The data directory when one was named or the platform gave one; "" for the XDG rule.
+std::string namedDataDir() {
     if (!dataDirOverride().empty()) return dataDirOverride();
     if (const char* d = std::getenv("HAULRUSH_DATA_DIR"); d && *d) return d;
+    return platformDataDir();
+}
+
+std::string computeDataDir() {
+    if (std::string named = namedDataDir(); !named.empty()) return named;
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/haulrush";
     if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/haulrush";
     return "./haulrush-data";
@@ -47,15 +59,52 @@ const std::string& dataDir() {
 }
 
 void setDataDir(const std::string& dir) { dataDirOverride() = dir; }
+void setPlatformDataDir(const std::string& dir) { platformDataDir() = dir; }
 
-std::string dataPath(std::string_view name) {
+namespace {
+
+/// $XDG_<KIND>_HOME/haulrush, else ~/<fallback>/haulrush; the data directory when one was named.
+std::string computeXdgDir(const char* variable, const char* fallback) {
+    if (std::string named = namedDataDir(); !named.empty()) return named;
+    if (const char* x = std::getenv(variable); x && *x && x[0] == '/') return std::string(x) + "/haulrush";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/" + fallback + "/haulrush";
+    return dataDir();
+}
+
+/// The folder, created when its path changes (as dataDir() does).
+const std::string& cachedDir(std::string& cached, std::string& cachedFor, std::string want) {
+    if (want != cachedFor) {
+        cachedFor = want;
+        cached = want;
+        if (!makeDirs(cached)) Log::error("could not create the folder " + cached);
+    }
+    return cached;
+}
+
+bool plainName(std::string_view name) {
     if (name.empty() || name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
         name == "." || name == ".." || name.find('\0') != std::string_view::npos) {
         Log::error("refused data file name \"" + std::string(name) + "\"");
-        return {};
+        return false;
     }
-    return dataDir() + "/" + std::string(name);
+    return true;
 }
+
+}  // namespace
+
+const std::string& cacheDir() {
+    static std::string cached, cachedFor = "\x01";
+    return cachedDir(cached, cachedFor, computeXdgDir("XDG_CACHE_HOME", ".cache"));
+}
+
+const std::string& stateDir() {
+    static std::string cached, cachedFor = "\x01";
+    return cachedDir(cached, cachedFor, computeXdgDir("XDG_STATE_HOME", ".local/state"));
+}
+
+std::string dataPath(std::string_view name) { return plainName(name) ? dataDir() + "/" + std::string(name) : std::string(); }
+std::string cachePath(std::string_view name) { return plainName(name) ? cacheDir() + "/" + std::string(name) : std::string(); }
+std::string statePath(std::string_view name) { return plainName(name) ? stateDir() + "/" + std::string(name) : std::string(); }
 
 std::optional<Bytes> readFile(const std::string& path) {
     // In one read of the size the file has (pictures and levels are read at every start).
@@ -155,7 +204,16 @@ std::string& contentDirOverride() {
     static std::string dir;
     return dir;
 }
+ContentReader& contentReader() {
+    static ContentReader reader;
+    return reader;
+}
 }  // namespace
+
+void setContentReader(ContentReader reader) { contentReader() = std::move(reader); }
+
+HR_PROCESS_STATIC_WITH(files_contentReader, [] { setContentReader({}); }, [] { return !contentReader(); });
+HR_PROCESS_STATIC_WITH(files_platformDataDir, [] { setPlatformDataDir(""); }, [] { return platformDataDir().empty(); });
 
 std::string contentDir() {
     if (const char* d = std::getenv("HAULRUSH_CONTENT_DIR"); d && *d) return d;
@@ -167,7 +225,7 @@ void setContentDir(const std::string& dir) { contentDirOverride() = dir; }
 
 std::optional<Bytes> readContent(std::string_view name) {
     for (const std::string& n : contentIndex())
-        if (n == name) return readFile(contentDir() + "/" + n);
+        if (n == name) return contentReader() ? contentReader()(n) : readFile(contentDir() + "/" + n);
     Log::error("no bundled content named \"" + std::string(name) + "\"");
     return std::nullopt;
 }

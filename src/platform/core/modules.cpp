@@ -28,6 +28,7 @@ struct Entry {
 
 struct State {
     std::mutex mutex;
+    std::map<std::string, const void*> linked;  // the one-program build's parts, by name
     std::string folder;
     std::string programFolder;            // worked out on the first open
     std::map<std::string, Entry> byPath;  // failures are kept too: asked again, the same answer
@@ -77,6 +78,15 @@ std::string modulesOfTheProgram() {
 }
 
 Entry& entryFor(State& s, const std::string& name) {
+    if constexpr (oneProgram()) {
+        auto [it, fresh] = s.byPath.try_emplace(name);
+        if (fresh) {
+            const auto part = s.linked.find(name);
+            it->second.opened = part != s.linked.end() ? Opened{part->second, ""}
+                                                       : Opened{nullptr, "the " + name + " part is not built into this program"};
+        }
+        return it->second;
+    }
     if (s.folder.empty() && s.programFolder.empty()) s.programFolder = modulesOfTheProgram();
     const std::string path = (s.folder.empty() ? s.programFolder : s.folder) + "/haulrush-" + name + ".so";
     auto [it, fresh] = s.byPath.try_emplace(path);
@@ -92,6 +102,11 @@ HR_PROCESS_STATIC_WITH(
 void setFolder(const std::string& folder) {
     std::lock_guard lock(state().mutex);
     state().folder = folder;
+}
+
+void linkIn(const std::string& name, const void* table) {
+    std::lock_guard lock(state().mutex);
+    state().linked[name] = table;
 }
 
 Opened load(const std::string& name) {

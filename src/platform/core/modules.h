@@ -12,6 +12,10 @@
 //     if (!curl) ...  // the error is logged; go on without downloads
 //
 // A module stays open for the life of the process.
+//
+// Built as one program (-DHR_ONE_BINARY=ON: the phone's shape, where the game is a single native
+// library, and a supported Linux build) the same parts are linked in: each gives its table with
+// linkIn() before main runs (app/linked_parts.cpp), open() answers with it and no file is looked for.
 
 #include <string>
 
@@ -52,8 +56,21 @@ void beginEnding();
 bool ending();
 [[noreturn]] void exitNow(int status);
 
+/// Gives the table of part `name` linked into this program (the one-program build). open() and
+/// load() then answer with it. Called from static initialisers, before main.
+void linkIn(const std::string& name, const void* table);
+/// True when this program was built as one, its parts linked in rather than opened from files.
+constexpr bool oneProgram() {
+#ifdef HR_ONE_BINARY
+    return true;
+#else
+    return false;
+#endif
+}
+
 /// The folder modules are opened from ("" = the program's, the default). Tests point it at a folder
-/// without modules to see the game go on without them.
+/// without modules to see the game go on without them. A one-program build opens no files: the
+/// folder is not used there.
 void setFolder(const std::string& folder);
 
 }  // namespace hr::modules

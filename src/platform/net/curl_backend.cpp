@@ -71,6 +71,11 @@ public:
         CURL* e = t->easy;
         curl_easy_setopt(e, CURLOPT_URL, t->fetch->url().c_str());
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        if (const std::string& pem = caBundle(); !pem.empty()) {
+            // curl copies the blob (CURL_BLOB_COPY): the bundle may change for later transfers.
+            curl_blob blob{const_cast<char*>(pem.data()), pem.size(), CURL_BLOB_COPY};
+            curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+        }
         curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(std::max(0, limits.maxRedirects)));

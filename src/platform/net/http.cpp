@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/modules.h"
+#include "platform/core/process_statics.h"
 #include "platform/net/curl_module.h"
 
 namespace hr {
@@ -104,6 +105,17 @@ private:
 }  // namespace
 
 std::unique_ptr<HttpBackend> makeCurlHttpBackend() { return std::make_unique<OpeningBackend>(); }
+
+namespace {
+std::string& caBundleText() {
+    static std::string pem;
+    return pem;
+}
+HR_PROCESS_STATIC_WITH(Http_caBundle, [] { setCaBundle(""); }, [] { return caBundleText().empty(); });
+}  // namespace
+
+void setCaBundle(std::string pem) { caBundleText() = std::move(pem); }
+const std::string& caBundle() { return caBundleText(); }
 
 HttpFetch::HttpFetch(std::string url) : url_(std::move(url)) {}
 

@@ -41,6 +41,13 @@ public:
 /// offline one, after one logged error.
 std::unique_ptr<HttpBackend> makeCurlHttpBackend();
 
+/// The certificate authorities that https fetches trust, as PEM text; "" (the default, the
+/// desktop's way) = the system's bundle. A phone has no system bundle that the game's libcurl can
+/// read, so the phone build hands over the one it ships (curl's cacert.pem, an asset) at start-up;
+/// the backend passes it to libcurl as a blob (CURLOPT_CAINFO_BLOB) for every transfer after that.
+void setCaBundle(std::string pem);
+const std::string& caBundle();
+
 class Http : public System {
 public:
     explicit Http(World& world);

@@ -76,7 +76,13 @@ const char* const kPromoUrl = " --promo-url http://127.0.0.1:9/promo.json";
 
 bool opened(const ChildRun& r, const char* file) { return r.loaderReport.find(file) != std::string::npos; }
 
+// The tests of module files mean nothing to a one-program build, which opens none (its own tests
+// follow at the end).
+#define SKIP_IN_ONE_PROGRAM() \
+    if (hr::modules::oneProgram()) GTEST_SKIP() << "one program: its parts are linked in, no module file is opened"
+
 TEST(LazyLibraries, AHeadlessStartOpensNoneOfTheWindowSoundOrDownloadLibraries) {
+    SKIP_IN_ONE_PROGRAM();
     const ChildRun r = play(HR_HAULRUSH_BIN, "--headless --seconds 0");
     ASSERT_EQ(r.status, 0) << r.loaderReport.substr(0, 2000);
     ASSERT_TRUE(opened(r, "libBulletDynamics")) << "the loader's report is missing";
@@ -85,6 +91,7 @@ TEST(LazyLibraries, AHeadlessStartOpensNoneOfTheWindowSoundOrDownloadLibraries) 
 }
 
 TEST(LazyLibraries, AHeadlessLevelOpensNothingOfTheWindowOrTheSound) {
+    SKIP_IN_ONE_PROGRAM();
     // (its menu fetches the promotion: the downloads may open)
     const ChildRun r = play(HR_HAULRUSH_BIN, "--headless --ads off --seed 1 --autoplay --level 0");
     ASSERT_EQ(r.status, 0) << r.loaderReport.substr(0, 2000);
@@ -92,6 +99,7 @@ TEST(LazyLibraries, AHeadlessLevelOpensNothingOfTheWindowOrTheSound) {
 }
 
 TEST(LazyLibraries, ADownloadOpensTheDownloadsModuleAndNothingOfTheWindow) {
+    SKIP_IN_ONE_PROGRAM();
     const ChildRun r = play(HR_HAULRUSH_BIN, "--headless --ads off --script " + menuScript() + kPromoUrl);
     ASSERT_EQ(r.status, 0) << r.log;
     EXPECT_TRUE(opened(r, "haulrush-curl.so"));
@@ -109,6 +117,7 @@ std::string programWithoutModules() {
 }
 
 TEST(LazyLibraries, WithoutItsDownloadsModuleTheGamePlaysOfflineAndSaysWhy) {
+    SKIP_IN_ONE_PROGRAM();
     const std::string program = programWithoutModules();
     const ChildRun r = play(program, "--headless --ads off --script " + menuScript() + kPromoUrl);
     EXPECT_EQ(r.status, 0) << r.log;
@@ -121,6 +130,7 @@ TEST(LazyLibraries, WithoutItsDownloadsModuleTheGamePlaysOfflineAndSaysWhy) {
 }
 
 TEST(LazyLibraries, WithoutItsWindowModuleAWindowRunEndsWithAnErrorNotACrash) {
+    SKIP_IN_ONE_PROGRAM();
     if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display: no window is asked for";
     const fs::path shot = fs::path(hr::files::dataDir()) / "shot.png";
     const std::string program = programWithoutModules();
@@ -134,6 +144,7 @@ TEST(LazyLibraries, WithoutItsWindowModuleAWindowRunEndsWithAnErrorNotACrash) {
 }
 
 TEST(Modules, AModuleThatCannotBeOpenedIsOneLoggedErrorAndAnOfflineHttp) {
+    SKIP_IN_ONE_PROGRAM();
     hr::LogCapture log;
     hr::modules::setFolder(hr::files::dataDir());  // holds no modules
     EXPECT_EQ(hr::modules::open("curl"), nullptr);
@@ -158,6 +169,7 @@ TEST(Modules, AModuleThatCannotBeOpenedIsOneLoggedErrorAndAnOfflineHttp) {
 }
 
 TEST(Modules, TheDownloadsModuleOpensFromBesideTheProgram) {
+    SKIP_IN_ONE_PROGRAM();
     hr::LogCapture log;
     EXPECT_NE(hr::modules::open("curl"), nullptr);
     EXPECT_EQ(hr::modules::open("no-such-part"), nullptr);
@@ -166,6 +178,7 @@ TEST(Modules, TheDownloadsModuleOpensFromBesideTheProgram) {
 }
 
 TEST(Modules, AnEndingProgramLeavesWithoutWaitingForAModuleStillOpeningAndKeepsWhatItSaved) {
+    SKIP_IN_ONE_PROGRAM();
     const fs::path dir = fs::path(hr::files::dataDir()) / "slow";
     fs::create_directories(dir);
     // Opening a named pipe blocks until something writes to it: a module that opens as slowly as we like.
@@ -195,6 +208,43 @@ TEST(Modules, AnEndingProgramLeavesWithoutWaitingForAModuleStillOpeningAndKeepsW
     ASSERT_TRUE(hr::Settings::open(saves));
     EXPECT_EQ(hr::Settings::getInt("TotalCoins"), 750);
     hr::Settings::close();
+}
+
+// The one-program build: the same runs with every part linked in, and no file beside the program.
+const char* const kModuleFiles[] = {"haulrush-desktop.so", "haulrush-audio.so", "haulrush-curl.so"};
+
+#define ONLY_IN_ONE_PROGRAM() \
+    if (!hr::modules::oneProgram()) GTEST_SKIP() << "the modules build: its parts are files opened at run time"
+
+TEST(OneProgram, EveryPartIsLinkedInAndAnUnknownOneIsALoggedError) {
+    ONLY_IN_ONE_PROGRAM();
+    hr::LogCapture log;
+    hr::modules::setFolder(hr::files::dataDir());  // no files are looked for, here or anywhere
+    for (const char* part : {"curl", "desktop", "audio"}) EXPECT_NE(hr::modules::open(part), nullptr) << part;
+    EXPECT_EQ(hr::modules::open("no-such-part"), nullptr);
+    EXPECT_EQ(log.count("the no-such-part part is not built into this program"), 1);
+    EXPECT_FALSE(log.contains("cannot open the"));
+}
+
+TEST(OneProgram, AloneInItsFolderItPlaysALevelFetchesAndOpensAWindowWithNoModuleFile) {
+    ONLY_IN_ONE_PROGRAM();
+    const std::string program = programWithoutModules();
+    const ChildRun level = play(program, "--headless --ads off --seed 1 --autoplay --level 0");
+    ASSERT_EQ(level.status, 0) << level.loaderReport.substr(0, 2000);
+    EXPECT_NE(level.loaderReport.find("libBulletDynamics"), std::string::npos) << "the loader's report is missing";
+    for (const char* module : kModuleFiles) EXPECT_FALSE(opened(level, module)) << module << " was looked for";
+
+    const ChildRun menu = play(program, "--headless --ads off --script " + menuScript() + kPromoUrl);
+    EXPECT_EQ(menu.status, 0) << menu.log;
+    EXPECT_EQ(menu.log.find("downloads are off"), std::string::npos) << menu.log;
+    EXPECT_NE(menu.log.find("WWW error"), std::string::npos) << "the promotion's fetch did not run: " << menu.log;
+
+    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) GTEST_SKIP() << "no display: no window to open";
+    const fs::path shot = fs::path(hr::files::dataDir()) / "shot.png";
+    const ChildRun window = play(program, "--ads off --screenshot " + shot.string(), true);
+    EXPECT_EQ(window.status, 0) << window.loaderReport.substr(0, 2000);
+    EXPECT_TRUE(fs::exists(shot));
+    for (const char* module : kModuleFiles) EXPECT_FALSE(opened(window, module)) << module << " was looked for";
 }
 
 }  // namespace
