@@ -151,6 +151,53 @@ TEST_F(Events, ControllerStickDrivesTheAxesWithADeadZone) {
     EXPECT_EQ(hr::Input::getAxisRaw("Vertical"), 1);
 }
 
+TEST_F(Events, TriggersDriveAndBrakeAndTheButtonsAreTheLevelsKeysWithConfirmApartFromTheBrake) {
+    auto axis = [&](Uint8 which, Sint16 v) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = which;
+        e.caxis.value = v;
+        feed(e);
+        world.frame(test::kStep);
+    };
+    axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    EXPECT_EQ(hr::Input::getAxisRaw("Vertical"), 1);
+    axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);  // both pulled: they cancel
+    EXPECT_EQ(hr::Input::getAxisRaw("Vertical"), 0);
+    axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+    EXPECT_EQ(hr::Input::getAxisRaw("Vertical"), -1);  // the brake, as Down: slows, then backs up
+    axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+
+    struct Case {
+        Uint8 button;
+        hr::Key key;
+    };
+    const Case cases[] = {{SDL_CONTROLLER_BUTTON_A, hr::Key::Return},          {SDL_CONTROLLER_BUTTON_B, hr::Key::Escape},
+                          {SDL_CONTROLLER_BUTTON_START, hr::Key::Escape},      {SDL_CONTROLLER_BUTTON_Y, hr::Key::R},
+                          {SDL_CONTROLLER_BUTTON_X, hr::Key::C},               {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, hr::Key::H},
+                          {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, hr::Key::Space}};
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.button = c.button;
+        feed(e);
+        bool down = false, brake = true;
+        watcher->look = [&] {
+            down = hr::Input::getKeyDown(c.key);
+            brake = hr::Input::getKey(hr::Key::Space);
+        };
+        world.frame(test::kStep);
+        EXPECT_TRUE(down) << int(c.button);
+        if (c.key != hr::Key::Space) {
+            EXPECT_FALSE(brake) << int(c.button) << " also brakes";
+        }
+        e.type = SDL_CONTROLLERBUTTONUP;
+        feed(e);
+        watcher->look = nullptr;
+        world.frame(test::kStep);
+    }
+}
+
 TEST_F(Events, TypedTextReachesTheFocusedField) {
     hr::InputField* field = nullptr;
     world.build([&](hr::World& w) {

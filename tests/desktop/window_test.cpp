@@ -59,12 +59,16 @@ TEST_F(Window, DemoSceneDrawsTheSkyTheButtonAndTheTitleIntoTheScreenshot) {
     world.build([&](hr::World& w) { demo = desktop::demo::build(w); });
     std::string path = tempPng("demo.png");
     int frames = 0;
+    std::string accelerometerHint;  // while the window is open (closing it clears SDL's hints)
     int status = desktop::run(world, {}, [&](hr::World& w) {
+        if (const char* hint = SDL_GetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK)) accelerometerHint = hint;
         if (++frames < 6) return true;
         EXPECT_TRUE(w.presenter() && w.presenter()->saveScreenshot(path));
         return false;
     });
     ASSERT_EQ(status, 0);
+    // The accelerometer is read as a sensor, never also as a joystick that would steer again.
+    EXPECT_EQ(accelerometerHint, "0");
     auto shot = readPng(path);
     ASSERT_TRUE(shot) << path;
     ASSERT_EQ(shot->width(), 1280);

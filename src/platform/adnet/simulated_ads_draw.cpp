@@ -1,8 +1,12 @@
-// Drawing the simulated ads through the immediate-mode pass: banners as labelled placeholders,
-// the full-screen ad with its countdown and close button, and the consent form. Everything is
-// marked as a test ad so that nobody mistakes it for the game's own screens.
+// Drawing the simulated ads through the immediate-mode pass. What they show are house ads: the
+// maker's own games (the list the menu's MORE GAMES page starts with), drawn in the game's colours
+// and marked "AD", so the desktop game, which has no ad network, shows a player nothing that looks
+// like a placeholder. Banners carry one game each; the full-screen ads a larger card with the
+// countdown and close button; the consent form asks as a real one does.
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "platform/adnet/simulated_ads_state.h"
@@ -13,31 +17,27 @@ namespace hr::adnet {
 
 namespace {
 
-constexpr Color kBannerFill = Color::hex(0xF2E8C9);
-constexpr Color kBannerText = Color::hex(0x3A3226);
+constexpr Color kBannerFill = Color::hex(0x1D2330);  // the game's dark panels
+constexpr Color kBannerText = Color::hex(0xFFFFFF);
+constexpr Color kGold = Color::hex(0xFFC83D);
+constexpr Color kPlay = Color::hex(0x3FB950);
 constexpr Color kScreenFill{0.06f, 0.07f, 0.10f, 0.97f};
 constexpr Color kAccent = Color::hex(0xFFC83D);
 constexpr Color kPanelFill = Color::hex(0xFAFAFA);
 constexpr Color kPanelText = Color::hex(0x202020);
 
-const char* screenTitle(SimAdKind kind) {
-    switch (kind) {
-        case SimAdKind::Interstitial:
-            return "Interstitial";
-        case SimAdKind::Rewarded:
-            return "Rewarded video";
-        case SimAdKind::RewardedInterstitial:
-            return "Rewarded interstitial";
-        case SimAdKind::AppOpen:
-            return "App-open ad";
-        case SimAdKind::VantixInterstitial:
-            return "Interstitial (secondary network)";
-        case SimAdKind::VantixRewarded:
-            return "Rewarded video (secondary network)";
-        default:
-            return "Ad";
-    }
-}
+struct HouseAd {
+    const char* title;
+    const char* line;
+};
+// The maker's own games, as the menu's MORE GAMES page lists them before a list is downloaded.
+constexpr HouseAd kHouseAds[] = {
+    {"QUARRY CREW", "Dig, load and haul: run a quarry of your own"},
+    {"SNOW PLOUGH RUN", "Clear the mountain roads before the morning bus"},
+    {"NIGHT BUS 7", "Drive the last bus across the sleeping city"},
+};
+
+const HouseAd& houseAd(size_t n) { return kHouseAds[n % std::size(kHouseAds)]; }
 
 GuiStyle style(int size, Color color, TextAnchor anchor = TextAnchor::MiddleCenter, bool bold = false) {
     GuiStyle s;
@@ -48,9 +48,27 @@ GuiStyle style(int size, Color color, TextAnchor anchor = TextAnchor::MiddleCent
     return s;
 }
 
-void drawBanner(Gui& gui, Rect r, const std::string& text, float d) {
+/// A small "AD" mark in a corner of `r`, as every advertisement carries.
+void adMark(Gui& gui, Rect r, float d) {
+    const Rect mark{r.x + 2 * d, r.y + 2 * d, 16 * d, 9 * d};
+    gui.box(mark, kGold);
+    gui.label(mark, "AD", style(int(std::lround(6 * d)), kBannerFill, TextAnchor::MiddleCenter, true));
+}
+
+void drawBanner(Gui& gui, Rect r, const HouseAd& ad, float d) {
     gui.box(r, kBannerFill);
-    gui.label(r, text, style(int(std::lround(9 * d)), kBannerText));
+    adMark(gui, r, d);
+    const float pill = std::min(56 * d, r.width * 0.25f);
+    const Rect text{r.x + 22 * d, r.y, r.width - pill - 30 * d, r.height};
+    const bool tall = r.height >= 80 * d;  // a large banner has room for the line
+    gui.label(tall ? Rect{text.x, text.y + r.height * 0.15f, text.width, r.height * 0.35f} : Rect{text.x, text.y, text.width, r.height * 0.6f},
+              ad.title, style(int(std::lround(10 * d)), kGold, TextAnchor::MiddleLeft, true));
+    gui.label(tall ? Rect{text.x, text.y + r.height * 0.5f, text.width, r.height * 0.4f}
+                   : Rect{text.x, text.y + r.height * 0.55f, text.width, r.height * 0.4f},
+              ad.line, style(int(std::lround(7 * d)), kBannerText, TextAnchor::MiddleLeft));
+    const Rect play{r.x + r.width - pill - 6 * d, r.y + r.height * 0.5f - 10 * d, pill, 20 * d};
+    gui.roundedBox(play, kPlay, 6 * d);
+    gui.label(play, "PLAY", style(int(std::lround(8 * d)), kBannerText, TextAnchor::MiddleCenter, true));
 }
 
 }  // namespace
@@ -85,27 +103,29 @@ void SimulatedAds::draw(Gui& gui) {
     const int W = s.screenWidth, H = s.screenHeight;
     const float d = simDensity(H);
 
+    size_t shown = 0;  // each banner on screen shows the next game
     for (auto& weak : s.banners) {
         auto b = weak.lock();
         if (!b || !b->onScreen()) continue;
-        std::string size =
-            b->size.kind == AdSize::Kind::AnchoredAdaptive
-                ? "adaptive " + std::to_string(int(std::lround(W / d))) + "x" + std::to_string(b->size.heightDp)
-                : std::to_string(b->size.widthDp) + "x" + std::to_string(b->size.heightDp);
-        drawBanner(gui, simBannerRect(b->size, b->position, W, H), "Test Ad - banner " + size, d);
+        drawBanner(gui, simBannerRect(b->size, b->position, W, H), houseAd(shown++), d);
     }
     if (secondaryBannerOnScreen())
-        drawBanner(gui, simBannerRect(AdSize::banner(), AdPosition::Bottom, W, H), "Test Ad - secondary banner 320x50",
-                   d);
+        drawBanner(gui, simBannerRect(AdSize::banner(), AdPosition::Bottom, W, H), houseAd(shown++), d);
 
     if (s.screen) {
         const State::Screen& sc = *s.screen;
         auto info = fullScreen();
+        // One game per kind of ad, so an interstitial and a rewarded video differ.
+        const HouseAd& ad = houseAd(size_t(sc.kind));
         gui.box({0, 0, float(W), float(H)}, kScreenFill);
-        gui.label({0, H * 0.18f, float(W), 40 * d}, "TEST AD",
-                  style(int(32 * d), kAccent, TextAnchor::MiddleCenter, true));
-        gui.label({0, H * 0.18f + 44 * d, float(W), 20 * d}, screenTitle(sc.kind), style(int(14 * d), Color::white()));
-        gui.label({0, H * 0.18f + 66 * d, float(W), 16 * d}, sc.unit, style(int(9 * d), Color::gray()));
+        const Rect card{W * 0.5f - 220 * d, H * 0.16f, 440 * d, 150 * d};
+        gui.roundedBox(card, kBannerFill, 12 * d);
+        adMark(gui, {card.x + 6 * d, card.y + 6 * d, card.width, card.height}, d);
+        gui.label({card.x, card.y + 24 * d, card.width, 40 * d}, ad.title,
+                  style(int(30 * d), kAccent, TextAnchor::MiddleCenter, true));
+        gui.label({card.x, card.y + 70 * d, card.width, 20 * d}, ad.line, style(int(12 * d), Color::white()));
+        gui.label({card.x, card.y + 100 * d, card.width, 20 * d}, "from the makers of Haul Rush",
+                  style(int(10 * d), Color::gray()));
         const int left = int(std::ceil(info->secondsLeft));
         std::string countdown = sc.rewarded
                                     ? (sc.finished ? "Reward earned" : "Reward in " + std::to_string(left) + " s")
@@ -120,7 +140,7 @@ void SimulatedAds::draw(Gui& gui) {
         Rect panel{W * 0.2f, H * 0.2f, W * 0.6f, H * 0.6f};
         gui.box({0, 0, float(W), float(H)}, Color{0, 0, 0, 0.5f});
         gui.box(panel, kPanelFill);
-        gui.label({panel.x, panel.y + 10 * d, panel.width, 20 * d}, "Your privacy (test consent form)",
+        gui.label({panel.x, panel.y + 10 * d, panel.width, 20 * d}, "Your privacy",
                   style(int(13 * d), kPanelText, TextAnchor::MiddleCenter, true));
         gui.label({panel.x + 12 * d, panel.y + 40 * d, panel.width - 24 * d, panel.height * 0.45f},
                   "This game and its ad partners may use data from this device to show personalised ads.",

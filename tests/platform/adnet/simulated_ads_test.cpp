@@ -169,7 +169,8 @@ TEST_F(SimulatedAdsTest, TheCloseButtonOnScreenClosesTheAd) {
     auto ad = loadedAd(AdFormat::Interstitial, "unit");
     ad->show();
     run(0.1);
-    ASSERT_NE(world.gui().findText("TEST AD"), nullptr);
+    ASSERT_NE(world.gui().findText("AD"), nullptr);  // a house ad, marked as an ad
+    EXPECT_NE(world.gui().findText("from the makers of Haul Rush"), nullptr);
     const hr::GuiCommand* close = world.gui().findText("Close");
     ASSERT_NE(close, nullptr);
     hr::Vec2 c = close->rect.center();
@@ -261,7 +262,7 @@ TEST_F(SimulatedAdsTest, SecondaryBannerShowsOnceLoadedAndHidesWithoutBeingDestr
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(sim->secondaryBannerOnScreen());
-    EXPECT_NE(world.gui().findText("secondary banner"), nullptr);
+    EXPECT_NE(world.gui().findText("QUARRY CREW"), nullptr);  // a house ad in its place
     nets.secondary->bannerHide(false);
     EXPECT_FALSE(sim->secondaryBannerOnScreen());
     nets.secondary->bannerShow("Banner", {});
@@ -300,13 +301,15 @@ TEST_F(SimulatedAdsTest, BannerViewsDrawOnlyWhenVisibleAndFilledAndRetryWhenUnfi
     sim->settings().fill = 1.0f;
     run(11.0);  // the retry, 10 s after the empty result, fills it
     EXPECT_TRUE(sim->bannerOnScreen(view.get()));
-    const hr::GuiCommand* label = world.gui().findText("Test Ad - banner 320x50");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->rect, (hr::Rect{640, 0, 640, 100}));
+    // A house ad for one of the maker's games fills the banner's place, marked as an ad.
+    const hr::GuiCommand* title = world.gui().findText("QUARRY CREW");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE((hr::Rect{640, 0, 640, 100}).contains(title->rect.center()));
+    EXPECT_NE(world.gui().findText("AD"), nullptr);
     view->hide();
     run(0.1);
     EXPECT_FALSE(sim->bannerOnScreen(view.get()));
-    EXPECT_EQ(world.gui().findText("Test Ad - banner"), nullptr);
+    EXPECT_EQ(world.gui().findText("QUARRY CREW"), nullptr);
     EXPECT_EQ(sim->loads(SimAdKind::Banner), 2);
 }
 

@@ -166,6 +166,22 @@ TEST(Http, AddressesThatAreNotHttpFailAtOnceWithoutATransfer) {
     EXPECT_TRUE(hr::isHttpAddress("HTTPS://127.0.0.1/a"));
 }
 
+TEST(Http, AShippedCaBundleIsWhatSecureFetchesTrust) {
+    // A local server speaks plain HTTP, so every https fetch to it fails; what differs is where:
+    // with a bundle given, curl reads it before the handshake and finds no certificate in it.
+    test::HttpServer server;
+    server.serve("/x", "body");
+    const std::string url = "https://127.0.0.1:" + std::to_string(server.port()) + "/x";
+    hr::World world;
+    auto system = fetchNow(world, url, shortLimits());
+    ASSERT_FALSE(system->ok());
+    hr::setCaBundle("not a certificate");
+    auto shipped = fetchNow(world, url, shortLimits());
+    ASSERT_FALSE(shipped->ok());
+    EXPECT_NE(shipped->error(), system->error());
+    EXPECT_NE(shipped->error().find("CA certificate blob"), std::string::npos) << shipped->error();
+}
+
 TEST(Http, ServerThatNeverAnswersTimesOutWhileFramesKeepRunning) {
     test::SilentServer silent;
     hr::World world;
