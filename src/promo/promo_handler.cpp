@@ -53,6 +53,9 @@ void PromoHandler::loadConfig() {
 
 void PromoHandler::checkForUpdates() {
     *kind_.updatesChecked = true;
+    // A game built with no promotion address (content/promo.json's "") has nothing to download:
+    // what it has cached, or the scene's own list, stays.
+    if (configFileUrl.empty()) return;
     startSequence("DownloadJsonDescriptor", DownloadJsonDescriptor());
 }
 

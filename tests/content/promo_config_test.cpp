@@ -52,14 +52,12 @@ TEST(PromoConfig, EachHandlerReadsItsOwnAddressAndABadOneIsLeftEmptyWithAnError)
     EXPECT_TRUE(broken.slot.empty() && broken.window.empty() && broken.page.empty());
 }
 
-TEST(PromoConfig, TheShippedFileGivesEveryHandlerAnAddressAndTheOptionOverridesThemAll) {
+TEST(PromoConfig, TheShippedFileNamesNoAddressAndTheOptionGivesEveryHandlerOne) {
+    // The game ships with no promotion server: the menu shows its own list and downloads nothing.
     hr::LogCapture log;
     PromoUrls shipped = PromoUrls::load();
     EXPECT_EQ(log.lines().size(), 0u);
-    for (const std::string& url : {shipped.slot, shipped.window, shipped.page}) {
-        std::string error;
-        EXPECT_TRUE(PromoUrls::check(url, error)) << error;
-    }
+    for (const std::string& url : {shipped.slot, shipped.window, shipped.page}) EXPECT_EQ(url, "");
 
     PromoUrls::setOverride("https://promo.example.com/haulrush.json");
     PromoUrls o = PromoUrls::load();

@@ -85,6 +85,18 @@ TEST_F(MenuPromo, WithoutAListTheSlotAndWindowHideAndMoreGamesListsOurOwnGames) 
     EXPECT_TRUE(shown("Main_Pannel"));
 }
 
+TEST_F(MenuPromo, AsShippedWithNoAddressNothingIsDownloadedNothingIsLoggedAndMoreGamesListsOurOwn) {
+    hr::LogCapture log;
+    start();
+    run(2.0);
+    EXPECT_EQ(world.system<hr::Http>().inFlight(), 0);
+    EXPECT_FALSE(log.contains("WWW error"));
+    EXPECT_FALSE(shown("NativeAds/Card"));
+    tap("BackMain_4m_Profile");
+    tap("OpenMoreApps_4m_Main");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Quarry Crew", "Snow Plough Run", "Night Bus 7"}));
+}
+
 TEST_F(MenuPromo, ADownloadedListFillsTheSlotThePageAndTheWindowOncePerStart) {
     serveTwoApps();
     start();

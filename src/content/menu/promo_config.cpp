@@ -56,6 +56,7 @@ PromoUrls PromoUrls::parse(std::string_view json) {
             hr::Log::error(std::string("promo.json: ") + handler + ".configFileUrl is missing or not a string");
             return;
         }
+        if (url->empty()) return;  // no address: this handler downloads nothing
         std::string why;
         if (!check(*url, why)) {
             hr::Log::error(std::string("promo.json: ") + handler + ": " + why);
