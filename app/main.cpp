@@ -348,7 +348,7 @@ int main(int argc, char** argv) {
     if (!o.headless && front_end::displayAvailable()) {
         desktop::Options d;
         d.fullscreen = o.fullscreen;
-        d.gles = o.gles;
+        d.gles = d.gles || o.gles;  // a phone's build starts with it on
         d.screenshotPath = o.screenshot;
         d.width = o.windowW;
         d.height = o.windowH;

@@ -62,8 +62,8 @@ Opened openFile(const std::string& name, const std::string& path) {
     return {fn(), ""};
 }
 
-/// PREFIX/lib/haulrush when the running program is PREFIX/bin/..., else the program's own folder (a
-/// build tree). The path the program was started by, made absolute and free of links.
+/// PREFIX/lib/haulrush when the running program is PREFIX/bin/... or PREFIX/games/... (where a games
+/// package puts it), else the program's own folder (a build tree). The path the program was started by, made absolute and free of links.
 std::string modulesOfTheProgram() {
     namespace fs = std::filesystem;
     const char* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
@@ -72,7 +72,7 @@ std::string modulesOfTheProgram() {
     const fs::path dir = fs::path(program).parent_path();
     std::error_code ec;
     if (const fs::path installed = dir.parent_path() / "lib" / "haulrush";
-        dir.filename() == "bin" && fs::is_directory(installed, ec))
+        (dir.filename() == "bin" || dir.filename() == "games") && fs::is_directory(installed, ec))
         return installed.string();
     return dir.string();
 }

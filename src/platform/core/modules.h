@@ -5,7 +5,7 @@
 // downloads (libcurl). The program exports its own symbols, the engine, for the modules to use.
 //
 // A module is the file "haulrush-NAME.so" beside the program in a build tree, or in
-// PREFIX/lib/haulrush when the program is PREFIX/bin/haulrush. It exports one C function,
+// PREFIX/lib/haulrush when the program is PREFIX/bin/haulrush or PREFIX/games/haulrush. It exports one C function,
 // haulrush_module_NAME, returning its table of entry points (a struct its header declares):
 //
 //     const CurlModule* curl = hr::modules::open<CurlModule>("curl");
