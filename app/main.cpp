@@ -353,6 +353,9 @@ int main(int argc, char** argv) {
         d.width = o.windowW;
         d.height = o.windowH;
         d.benchFrames = o.benchFrames;
+        // A script's waits count game time, as headless: its screenshots show the same moment on
+        // any machine, however long each frame takes to draw.
+        if (script) d.fixedFrameSeconds = 1.0 / 60.0;
         status = front_end::run(world, d, [&](hr::World& w) { return driver.beforeFrame(w); });
         if (script) status = script->exitStatus();
     } else

@@ -373,7 +373,7 @@ int run(hr::World& world, const Options& options, std::function<bool(hr::World&)
         if (!session.pollEvents()) break;
         if (beforeFrame && !beforeFrame(world)) break;
         double now = wallSeconds();
-        double dt = frames == 0 ? framePeriod : now - last;
+        double dt = options.fixedFrameSeconds > 0 ? options.fixedFrameSeconds : frames == 0 ? framePeriod : now - last;
         last = now;
         world.frame(dt);
         ++frames;

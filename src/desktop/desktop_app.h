@@ -27,6 +27,10 @@ struct Options {
     /// When above 0: draw this many frames as fast as possible, print the CPU time per frame and
     /// the frames per second, and end.
     int benchFrames = 0;
+    /// When above 0, every frame advances the game by this many seconds whatever time it took to
+    /// draw: a playtest script in the window then reaches the same moment after the same waits on
+    /// any machine (a slow one plays in slow motion). 0: frames follow the wall clock.
+    double fixedFrameSeconds = 0;
     /// Draw on an OpenGL ES 3.0 context (as phones do) instead of desktop OpenGL 3.3 core: the same
     /// shader bodies under their "#version 300 es" prefix. Always on in the Android build.
 #if defined(__ANDROID__)

@@ -27,6 +27,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_query.h"
+#include "platform/core/time.h"
 #include "platform/ui/ui_script.h"
 
 namespace {
@@ -106,6 +107,23 @@ TEST_F(Window, DemoSceneDrawsTheSkyTheButtonAndTheTitleIntoTheScreenshot) {
     if (log.contains("no audio device")) {
         EXPECT_EQ(log.count("no audio device: the game runs silent"), 1);
     }
+}
+
+TEST_F(Window, WithAFixedFrameEveryFrameAdvancesTheGameByItWhateverItTookToDraw) {
+    hr::World world;
+    desktop::demo::DemoScene demo;
+    world.build([&](hr::World& w) { demo = desktop::demo::build(w); });
+    desktop::Options options;
+    options.fixedFrameSeconds = 0.25;
+    int frames = 0;
+    double seen = -1;
+    ASSERT_EQ(desktop::run(world, options, [&](hr::World&) {
+                  if (++frames <= 9) return true;
+                  seen = hr::Time::unscaledTime();
+                  return false;
+              }),
+              0);
+    EXPECT_EQ(seen, 2.25);  // nine frames of 0.25 s, however long each took to draw
 }
 
 TEST_F(Window, AFrameComposedInTheWindowItselfIsThePictureAScreenshotDrawsAgain) {
