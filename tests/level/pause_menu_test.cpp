@@ -166,6 +166,17 @@ TEST_F(PauseMenu, ChangeCameraStepsTheActiveChaseCameraAndIsHarmlessWithoutOne) 
     EXPECT_EQ(chase.mode, hr::ChaseMode::Far);
 }
 
+TEST_F(PauseMenu, CIsTheCamButton) {
+    build(0);
+    pause->InstructionExit();
+    auto& chase = world.create("Main Camera").addComponent<hr::ChaseCamera>();
+    world.input().pressKey(hr::Key::C);
+    world.frame(1.0 / 64);
+    world.input().releaseKey(hr::Key::C);
+    world.frame(1.0 / 64);
+    EXPECT_EQ(chase.mode, hr::ChaseMode::Far);
+}
+
 TEST_F(PauseMenu, OpenUrlGoesThroughThePlatformOpener) {
     build(0);
     size_t before = hr::openedUrls().size();

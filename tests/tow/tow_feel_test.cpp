@@ -89,6 +89,16 @@ INSTANTIATE_TEST_SUITE_P(Tow, TowEnds,
                                            EndCase{"TimeUp", beginTimeUp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TowFeel, CIsTheCamButtonButNotUnderThePausePanel) {
+    build(0);
+    game->InstExit();
+    press(hr::Key::C);
+    EXPECT_EQ(game->cam, 1);
+    press(hr::Key::Escape);
+    press(hr::Key::C);
+    EXPECT_EQ(game->cam, 1) << "C does nothing under the pause panel";
+}
+
 TEST_F(TowFeel, EscapePausesAndResumesButNotOverTheMissionCardOrAResultPanel) {
     build(0);
     press(hr::Key::Escape);
