@@ -90,7 +90,8 @@ struct Session::Impl : hr::Presenter {
 
     void setIcon() {
         std::vector<uint32_t> pixels = windowIconPixels(64);
-        if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 64, 64, 32, 64 * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        if (SDL_Surface* icon =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 64, 64, 32, 64 * 4, SDL_PIXELFORMAT_ARGB8888)) {
             SDL_SetWindowIcon(window, icon);
             SDL_FreeSurface(icon);
         }

@@ -13,15 +13,15 @@ struct Shape {
 
 // The picture's shapes, drawn in order (later ones over earlier ones).
 constexpr Shape kShapes[] = {
-    {8, 186, 248, 248, 0, 0xFF3A4150},    // the road
-    {44, 120, 136, 160, 6, 0xFF2F6FD6},   // the bed
-    {58, 92, 110, 124, 4, 0xFFB8794A},    // the crate
-    {132, 86, 212, 160, 10, 0xFF2F6FD6},  // the cab
-    {146, 98, 180, 126, 2, 0xFFCFE8FF},   // its window
-    {40, 152, 220, 166, 6, 0xFF1F4EA0},   // the frame
-    {58, 150, 98, 190, 20, 0xFF1D2330},   // wheels: squares rounded into circles
-    {162, 150, 202, 190, 20, 0xFF1D2330},
-    {70, 162, 86, 178, 8, 0xFFC9CED8},
+    {8, 186, 248, 248, 0, 0xFF3A4150},     // the road
+    {44, 120, 136, 160, 6, 0xFF2F6FD6},    // the bed
+    {58, 92, 110, 124, 4, 0xFFB8794A},     // the crate
+    {132, 86, 212, 160, 10, 0xFF2F6FD6},   // the cab
+    {146, 98, 180, 126, 2, 0xFFCFE8FF},    // its window
+    {40, 152, 220, 166, 6, 0xFF1F4EA0},    // the frame
+    {58, 150, 98, 190, 20, 0xFF1D2330},    // the rear wheel: a square rounded into a circle
+    {162, 150, 202, 190, 20, 0xFF1D2330},  // the front wheel
+    {70, 162, 86, 178, 8, 0xFFC9CED8},     // the hubs
     {174, 162, 190, 178, 8, 0xFFC9CED8},
 };
 

@@ -51,5 +51,6 @@ void LevelKeys::onUpdate() {
     if (paused() || covered()) return;
     if (hr::Input::getKeyDown(hr::Key::R) && Reset) Reset->ResetTruck();
     if (hr::Input::getKeyDown(hr::Key::H) && Source && Horn) Source->playOneShot(Horn);
-    if (hr::Input::getKeyDown(hr::Key::C) && Camera && Camera->gameObject().activeInHierarchy()) Camera->onClick.invoke();
+    if (hr::Input::getKeyDown(hr::Key::C) && Camera && Camera->gameObject().activeInHierarchy())
+        Camera->onClick.invoke();
 }

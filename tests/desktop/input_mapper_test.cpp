@@ -172,9 +172,12 @@ TEST_F(Events, TriggersDriveAndBrakeAndTheButtonsAreTheLevelsKeysWithConfirmApar
         Uint8 button;
         hr::Key key;
     };
-    const Case cases[] = {{SDL_CONTROLLER_BUTTON_A, hr::Key::Return},          {SDL_CONTROLLER_BUTTON_B, hr::Key::Escape},
-                          {SDL_CONTROLLER_BUTTON_START, hr::Key::Escape},      {SDL_CONTROLLER_BUTTON_Y, hr::Key::R},
-                          {SDL_CONTROLLER_BUTTON_X, hr::Key::C},               {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, hr::Key::H},
+    const Case cases[] = {{SDL_CONTROLLER_BUTTON_A, hr::Key::Return},
+                          {SDL_CONTROLLER_BUTTON_B, hr::Key::Escape},
+                          {SDL_CONTROLLER_BUTTON_START, hr::Key::Escape},
+                          {SDL_CONTROLLER_BUTTON_Y, hr::Key::R},
+                          {SDL_CONTROLLER_BUTTON_X, hr::Key::C},
+                          {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, hr::Key::H},
                           {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, hr::Key::Space}};
     for (const Case& c : cases) {
         SDL_Event e{};

@@ -26,7 +26,8 @@ std::string assets(bool withBundle) {
     const fs::path root = fs::path(hr::files::dataDir()) / "assets";
     fs::create_directories(root / "content");
     std::ofstream(root / "content" / "promo.json") << "{\"from\": \"the assets\"}";
-    if (withBundle) std::ofstream(root / "cacert.pem") << "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+    if (withBundle)
+        std::ofstream(root / "cacert.pem") << "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
     return root.string() + "/";
 }
 
@@ -82,8 +83,9 @@ TEST(PhoneServices, APhoneAlwaysAsksForItsDisplayADesktopOnlyWhenOneIsNamed) {
         const char *x11, *wayland;
         bool ask;
     };
-    for (const Case& c : {Case{true, nullptr, nullptr, true}, Case{false, nullptr, nullptr, false},
-                          Case{false, "", "", false}, Case{false, ":0", nullptr, true}, Case{false, nullptr, "wayland-0", true}})
+    for (const Case& c :
+         {Case{true, nullptr, nullptr, true}, Case{false, nullptr, nullptr, false}, Case{false, "", "", false},
+          Case{false, ":0", nullptr, true}, Case{false, nullptr, "wayland-0", true}})
         EXPECT_EQ(front_end::displayToAsk(c.phone, c.x11, c.wayland), c.ask)
             << c.phone << " " << (c.x11 ? c.x11 : "-") << " " << (c.wayland ? c.wayland : "-");
 }

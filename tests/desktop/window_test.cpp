@@ -18,6 +18,7 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/image/image_decode.h"
 #include "platform/render/camera.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_query.h"
-#include "platform/core/time.h"
 #include "platform/ui/ui_script.h"
 
 namespace {
@@ -117,11 +117,12 @@ TEST_F(Window, WithAFixedFrameEveryFrameAdvancesTheGameByItWhateverItTookToDraw)
     options.fixedFrameSeconds = 0.25;
     int frames = 0;
     double seen = -1;
-    ASSERT_EQ(desktop::run(world, options, [&](hr::World&) {
-                  if (++frames <= 9) return true;
-                  seen = hr::Time::unscaledTime();
-                  return false;
-              }),
+    ASSERT_EQ(desktop::run(world, options,
+                           [&](hr::World&) {
+                               if (++frames <= 9) return true;
+                               seen = hr::Time::unscaledTime();
+                               return false;
+                           }),
               0);
     EXPECT_EQ(seen, 2.25);  // nine frames of 0.25 s, however long each took to draw
 }

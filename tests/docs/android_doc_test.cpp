@@ -68,7 +68,8 @@ TEST(AndroidDoc, EveryCodeNameAndPathOnThePageIsInTheCode) {
         std::smatch m;
         if (std::regex_search(s, m, name)) {
             std::string n = m[1];
-            if (size_t last = n.rfind("::"); last != std::string::npos) n = n.substr(last + 2);  // hr::files::readContent
+            if (size_t last = n.rfind("::"); last != std::string::npos)
+                n = n.substr(last + 2);  // hr::files::readContent
             EXPECT_NE(code.find(n), std::string::npos) << "the page names " << s << ", which the code lacks";
             ++checked;
         } else if (std::regex_match(s, header)) {

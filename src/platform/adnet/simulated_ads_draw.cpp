@@ -61,7 +61,8 @@ void drawBanner(Gui& gui, Rect r, const HouseAd& ad, float d) {
     const float pill = std::min(56 * d, r.width * 0.25f);
     const Rect text{r.x + 22 * d, r.y, r.width - pill - 30 * d, r.height};
     const bool tall = r.height >= 80 * d;  // a large banner has room for the line
-    gui.label(tall ? Rect{text.x, text.y + r.height * 0.15f, text.width, r.height * 0.35f} : Rect{text.x, text.y, text.width, r.height * 0.6f},
+    gui.label(tall ? Rect{text.x, text.y + r.height * 0.15f, text.width, r.height * 0.35f}
+                   : Rect{text.x, text.y, text.width, r.height * 0.6f},
               ad.title, style(int(std::lround(10 * d)), kGold, TextAnchor::MiddleLeft, true));
     gui.label(tall ? Rect{text.x, text.y + r.height * 0.5f, text.width, r.height * 0.4f}
                    : Rect{text.x, text.y + r.height * 0.55f, text.width, r.height * 0.4f},

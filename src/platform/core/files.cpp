@@ -102,9 +102,15 @@ const std::string& stateDir() {
     return cachedDir(cached, cachedFor, computeXdgDir("XDG_STATE_HOME", ".local/state"));
 }
 
-std::string dataPath(std::string_view name) { return plainName(name) ? dataDir() + "/" + std::string(name) : std::string(); }
-std::string cachePath(std::string_view name) { return plainName(name) ? cacheDir() + "/" + std::string(name) : std::string(); }
-std::string statePath(std::string_view name) { return plainName(name) ? stateDir() + "/" + std::string(name) : std::string(); }
+std::string dataPath(std::string_view name) {
+    return plainName(name) ? dataDir() + "/" + std::string(name) : std::string();
+}
+std::string cachePath(std::string_view name) {
+    return plainName(name) ? cacheDir() + "/" + std::string(name) : std::string();
+}
+std::string statePath(std::string_view name) {
+    return plainName(name) ? stateDir() + "/" + std::string(name) : std::string();
+}
 
 std::optional<Bytes> readFile(const std::string& path) {
     // In one read of the size the file has (pictures and levels are read at every start).
@@ -212,8 +218,10 @@ ContentReader& contentReader() {
 
 void setContentReader(ContentReader reader) { contentReader() = std::move(reader); }
 
-HR_PROCESS_STATIC_WITH(files_contentReader, [] { setContentReader({}); }, [] { return !contentReader(); });
-HR_PROCESS_STATIC_WITH(files_platformDataDir, [] { setPlatformDataDir(""); }, [] { return platformDataDir().empty(); });
+HR_PROCESS_STATIC_WITH(
+    files_contentReader, [] { setContentReader({}); }, [] { return !contentReader(); });
+HR_PROCESS_STATIC_WITH(
+    files_platformDataDir, [] { setPlatformDataDir(""); }, [] { return platformDataDir().empty(); });
 
 std::string contentDir() {
     if (const char* d = std::getenv("HAULRUSH_CONTENT_DIR"); d && *d) return d;

@@ -63,7 +63,8 @@ Opened openFile(const std::string& name, const std::string& path) {
 }
 
 /// PREFIX/lib/haulrush when the running program is PREFIX/bin/... or PREFIX/games/... (where a games
-/// package puts it), else the program's own folder (a build tree). The path the program was started by, made absolute and free of links.
+/// package puts it), else the program's own folder (a build tree). The path the program was started by, made absolute
+/// and free of links.
 std::string modulesOfTheProgram() {
     namespace fs = std::filesystem;
     const char* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
@@ -82,8 +83,9 @@ Entry& entryFor(State& s, const std::string& name) {
         auto [it, fresh] = s.byPath.try_emplace(name);
         if (fresh) {
             const auto part = s.linked.find(name);
-            it->second.opened = part != s.linked.end() ? Opened{part->second, ""}
-                                                       : Opened{nullptr, "the " + name + " part is not built into this program"};
+            it->second.opened = part != s.linked.end()
+                                    ? Opened{part->second, ""}
+                                    : Opened{nullptr, "the " + name + " part is not built into this program"};
         }
         return it->second;
     }

@@ -111,7 +111,8 @@ std::string& caBundleText() {
     static std::string pem;
     return pem;
 }
-HR_PROCESS_STATIC_WITH(Http_caBundle, [] { setCaBundle(""); }, [] { return caBundleText().empty(); });
+HR_PROCESS_STATIC_WITH(
+    Http_caBundle, [] { setCaBundle(""); }, [] { return caBundleText().empty(); });
 }  // namespace
 
 void setCaBundle(std::string pem) { caBundleText() = std::move(pem); }

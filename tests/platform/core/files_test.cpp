@@ -23,12 +23,13 @@ void set(const char* name, const char* value) { value ? ::setenv(name, value, 1)
 
 TEST(Files, CacheAndStateFollowTheXdgRuleUnlessAFolderIsNamed) {
     const std::string home = hr::files::dataDir();
-    const std::optional<std::string> oldHome = std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+    const std::optional<std::string> oldHome =
+        std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
     set("HOME", home.c_str());
     hr::files::setDataDir("");
     const std::string named = home + "/named", cache = home + "/c", state = home + "/s";
     const Env cases[] = {
-        {named.c_str(), "/xc", "/xs", "named", "named"},                 // a named folder keeps everything together
+        {named.c_str(), "/xc", "/xs", "named", "named"},  // a named folder keeps everything together
         {nullptr, cache.c_str(), nullptr, "c/haulrush", ".local/state/haulrush"},
         {nullptr, nullptr, state.c_str(), ".cache/haulrush", "s/haulrush"},
         {nullptr, "relative", "", ".cache/haulrush", ".local/state/haulrush"},  // not absolute: ignored
