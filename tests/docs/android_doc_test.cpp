@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -56,26 +56,52 @@ std::vector<std::string> spans(const std::string& page) {
     return out;
 }
 
+bool identChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':'; }
+
+/// The code name a span starts with ("SDL_RWFromFile" of `SDL_RWFromFile("content/<name>", "rb")`,
+/// the last part of an hr:: name), or "" when it names none of the code's kinds.
+std::string codeName(std::string s) {
+    if (s.rfind("-D", 0) == 0) s = s.substr(2);
+    bool ours = false;
+    for (const char* prefix : {"SDL_", "CURLOPT_", "HR_", "hr::"}) ours = ours || s.rfind(prefix, 0) == 0;
+    if (!ours) return "";
+    size_t end = 0;
+    while (end < s.size() && identChar(s[end])) ++end;
+    std::string n = s.substr(0, end);
+    if (size_t last = n.rfind("::"); last != std::string::npos) n = n.substr(last + 2);
+    return n;
+}
+
+/// `<GLES3/gl3.h>`: a header, not one of the manifest's <tags>.
+bool headerName(const std::string& s) {
+    if (s.size() < 5 || s.front() != '<' || s.back() != '>') return false;
+    const std::string inner = s.substr(1, s.size() - 2);
+    for (char c : inner)
+        if (!(identChar(c) || c == '/' || c == '.')) return false;
+    return inner.size() > 2 && (inner.ends_with(".h") || inner.ends_with(".hpp"));
+}
+
+/// `src/desktop/` and the like: a path of the repository.
+bool repoPath(const std::string& s) {
+    for (const char* top : {"src/", "app/", "tests/", "content/", "scripts/", "packaging/", "docs/", "bench/"})
+        if (s.rfind(top, 0) == 0)
+            return s.find_first_of(" <>\"'()") == std::string::npos;
+    return s == "CMakeLists.txt";
+}
+
 TEST(AndroidDoc, EveryCodeNameAndPathOnThePageIsInTheCode) {
     const std::string page = slurp(fs::path(HR_SOURCE_DIR) / "docs" / "android.md");
     ASSERT_FALSE(page.empty());
     const std::string code = allCode();
-    const std::regex name(R"(^(?:-D)?(SDL_\w+|CURLOPT_\w+|HR_\w+|hr::[\w:]+))");
-    const std::regex header(R"(^<[\w/]+\.h(pp)?>$)");  // not the manifest's <tags>
-    const std::regex repoPath(R"(^(src|app|tests|content|scripts|packaging|docs|bench)/[\w./-]*$)");
     int checked = 0;
     for (const std::string& s : spans(page)) {
-        std::smatch m;
-        if (std::regex_search(s, m, name)) {
-            std::string n = m[1];
-            if (size_t last = n.rfind("::"); last != std::string::npos)
-                n = n.substr(last + 2);  // hr::files::readContent
+        if (const std::string n = codeName(s); !n.empty()) {
             EXPECT_NE(code.find(n), std::string::npos) << "the page names " << s << ", which the code lacks";
             ++checked;
-        } else if (std::regex_match(s, header)) {
+        } else if (headerName(s)) {
             EXPECT_NE(code.find("#include " + s), std::string::npos) << "the page says the code includes " << s;
             ++checked;
-        } else if (std::regex_match(s, repoPath) || s == "CMakeLists.txt") {
+        } else if (repoPath(s)) {
             EXPECT_TRUE(fs::exists(fs::path(HR_SOURCE_DIR) / s)) << "the page names " << s << ", which does not exist";
             ++checked;
         } else if (s == "if(ANDROID)") {
