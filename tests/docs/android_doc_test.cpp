@@ -84,8 +84,7 @@ bool headerName(const std::string& s) {
 /// `src/desktop/` and the like: a path of the repository.
 bool repoPath(const std::string& s) {
     for (const char* top : {"src/", "app/", "tests/", "content/", "scripts/", "packaging/", "docs/", "bench/"})
-        if (s.rfind(top, 0) == 0)
-            return s.find_first_of(" <>\"'()") == std::string::npos;
+        if (s.rfind(top, 0) == 0) return s.find_first_of(" <>\"'()") == std::string::npos;
     return s == "CMakeLists.txt";
 }
 
