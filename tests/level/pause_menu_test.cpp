@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // the steering wheel it applies is remembered, in place of what was stored
                       FirstRunCase{"FirstRunOverAStoredType", true, 2, 0},
                       FirstRunCase{"LaterRunWithNoStoredType", false, 9, -1},
-                      FirstRunCase{"LaterRunWithTheStoredTilt", false, 1, 1}),
+                      FirstRunCase{"LaterRunWithTheStoredWheel", false, 0, 0},
+                      FirstRunCase{"LaterRunWithTheStoredTilt", false, 1, 1},
+                      FirstRunCase{"LaterRunWithTheStoredButtons", false, 2, 2}),
     [](const ::testing::TestParamInfo<FirstRunCase>& i) { return std::string(i.param.name); });
 
 TEST_F(PauseMenu, InstructionButtonStartsTheCountdownOfTheRunningLevel) {
