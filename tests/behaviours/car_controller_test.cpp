@@ -154,6 +154,27 @@ TEST(CarController, AntiLockGivesEachWheelItsOwnLimitWhileTheWheelsTurn) {
     EXPECT_EQ(rig.wheels[3]->brakeTorque, 0.0f) << "rear right";
 }
 
+TEST(CarController, HoldingReverseBrakesTheForwardRollThenDrivesBackwards) {
+    test::DriveRig rig(false);
+    rig.step(25);  // settles on its wheels
+    rig.input().setAxisOverride("Vertical", 1);
+    rig.step(150);
+    ASSERT_GT(rig.cc->velocity, 2.0f) << "under way forwards";
+    rig.input().setAxisOverride("Vertical", -1);
+    bool braked = false;
+    for (int k = 0; k < 250 && rig.cc->velocity > 0; ++k) {
+        rig.step();
+        braked = braked || rig.cc->brake;
+    }
+    EXPECT_TRUE(braked) << "reverse against the roll brakes first";
+    const float stoppedAt = rig.car->transform().position().z;
+    rig.step(150);
+    EXPECT_EQ(rig.cc->transmission.gear, 0) << "reverse";
+    EXPECT_LT(rig.cc->velocity, -1.0f) << "and then drives backwards";
+    EXPECT_EQ(rig.cc->direction, -1);
+    EXPECT_LT(rig.car->transform().position().z, stoppedAt - 1.0f) << "back past where it stopped";
+}
+
 TEST(CarController, WheelModelsTakeThePhysicsWheelPoses) {
     test::DriveRig rig(false);
     GameObject& model = rig.s.world.create("Model");
