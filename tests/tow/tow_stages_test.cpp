@@ -118,8 +118,15 @@ TEST_F(TowStageScene, TheLiftStageIsWorkedWithItsButtonsAndSliderAndEndsWhenTheP
     hr::Slider& slider = *obj("SliderGame").getComponent<hr::Slider>();
     EXPECT_EQ(slider.value(), content::kLiftSliderMin);
 
+    // The last gate hands the way over to the lift's own arrow, which goes in the very frame of
+    // the arrival.
+    game.Arrow->setActive(false);
+    obj("Level_8/ThirdCheck").setActive(true);
+    world.frame(kFrame);
+    ASSERT_TRUE(obj("LiftArrow").activeSelf());
     driveTo(game, "Level_8/ThirdCheck");
     ASSERT_TRUE(runUntil([&] { return !third->flag; }, 1));
+    EXPECT_FALSE(obj("LiftArrow").activeSelf()) << "gone with the arrival";
     for (const char* shown : {"Buton1", "Buton2", "ButonHand", "CameraOn", "LiftControls"}) EXPECT_TRUE(obj(shown).activeSelf()) << shown;
     EXPECT_FALSE(obj("JoyStick").activeSelf());
     EXPECT_FALSE(obj("Button1Hand").activeSelf());

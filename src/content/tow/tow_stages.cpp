@@ -55,7 +55,8 @@ public:
     hr::Ref<hr::GameObject> liftArrow, mainArrow, spot;
     void onLateUpdate() override {
         if (!liftArrow) return;
-        const bool on = spot && spot->activeInHierarchy() && mainArrow && !mainArrow->activeSelf();
+        // The spot reached is destroyed at the end of its frame: from the arrival on it counts as gone.
+        const bool on = spot && !spot->destroying() && spot->activeInHierarchy() && mainArrow && !mainArrow->activeSelf();
         if (liftArrow->activeSelf() != on) liftArrow->setActive(on);
     }
 };
