@@ -208,6 +208,10 @@ TEST_F(CargoLevel, APayAtTheTopOfTheCoinCountStaysAtTheTopAndStillUnlocks) {
     run(2.5);
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), INT_MAX);
     EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
+    run(1.0);
+    ASSERT_TRUE(hud.LevelCompletePanel->activeSelf());
+    EXPECT_EQ(text(world.findPath("LevelCompletePanel/Card/Coins")->getComponent<hr::Text>()), "+1000 COINS")
+        << "the card says what the balance really rose by";
 }
 
 TEST_F(CargoLevel, ReplayingAnEarlierLevelPaysAgainButUnlocksNothing) {
