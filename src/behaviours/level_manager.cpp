@@ -24,9 +24,17 @@ void LevelManager::onUpdate() {
         if (auto* cc = v->getComponent<CarController>()) cc->setEnabled(v == followed);
     }
 
-    if (!cam) return;
-    if (hr::Input::getMouseButtonDown(1)) pick(*cam, orbit, hr::Input::mousePosition());
+    if (cam && hr::Input::getMouseButtonDown(1)) pick(*cam, orbit, hr::Input::mousePosition());
+}
+
+void LevelManager::onLateUpdate() {
+    // The tap is judged after every per-frame update, once the on-screen controls have claimed
+    // their fingers: a press on a pedal or the wheel is the control's, never a tap on what lies
+    // behind it, even if it lets go quickly.
     if (!pickOnTap) return;
+    hr::Camera* cam = hr::Camera::main();
+    if (!cam) return;
+    CameraDefault* orbit = cam->gameObject().getComponent<CameraDefault>();
     hr::Vec2 at = hr::Input::mousePosition();
     if (hr::Input::getMouseButtonDown(0)) {
         pressed_ = true;
@@ -34,6 +42,8 @@ void LevelManager::onUpdate() {
         pressedWhere_ = at;
     }
     if (pressed_ && (at - pressedWhere_).length() >= kTapPixels) pressed_ = false;  // a drag, not a tap
+    if (pressed_ && hr::Input::getMouseButton(0) && hr::Input::pointerClaimed(hr::Input::mousePointerId()))
+        pressed_ = false;
     if (pressed_ && hr::Input::getMouseButtonUp(0)) {
         pressed_ = false;
         if (hr::Time::unscaledTime() - pressedAt_ <= kTapSeconds) pick(*cam, orbit, at);

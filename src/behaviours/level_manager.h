@@ -3,7 +3,7 @@
 // transform the main camera's orbit camera circles gets its drive controller enabled and every
 // other vehicle tagged "Vehicle" has its controller disabled, so exactly the followed one drives.
 // A right click (or a tap) on a vehicle makes the camera follow it; it becomes drivable the frame
-// after, when the controllers are set again.
+// after, when the controllers are set again. A finger an on-screen control holds is never a tap.
 
 #include <vector>
 
@@ -34,6 +34,8 @@ public:
     static constexpr float kTapPixels = 12;
 
     void onUpdate() override;
+    /// The tap pick (see pickOnTap), after the on-screen controls have claimed their fingers.
+    void onLateUpdate() override;
 
 private:
     /// Casts the pick ray through `pixels` and follows a struck vehicle.

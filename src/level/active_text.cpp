@@ -21,6 +21,11 @@ int lengthOf(const std::vector<std::string>& strings, int index) {
     return int(strings[size_t(index)].size());
 }
 
+const std::string& messageAt(const std::vector<std::string>& strings, int index) {
+    static const std::string kNone;
+    return index >= 0 && size_t(index) < strings.size() ? strings[size_t(index)] : kNone;
+}
+
 }  // namespace
 
 void ActiveText::onStart() {
@@ -44,8 +49,7 @@ void ActiveText::onUpdate() {
             else if (color == "Green") textArea->color = {0, 1, 0, 1};
             else if (color == "Yellow") textArea->color = {1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
         }
-        std::string message = stringIndex >= 0 && size_t(stringIndex) < strings.size() ? strings[size_t(stringIndex)] : "";
-        startSequence("WriteOut", WriteOut(std::move(message)));
+        startSequence("WriteOut", WriteOut());
     }
     if (characterIndex > myLength && isLevel) {
         isLevel = false;
@@ -57,11 +61,13 @@ void ActiveText::onUpdate() {
     }
 }
 
-hr::Sequence<> ActiveText::WriteOut(std::string message) {
-    // characterIndex is the instance's, so a second write-out started meanwhile steps it too.
-    while (characterIndex <= int(message.size())) {
+hr::Sequence<> ActiveText::WriteOut() {
+    // The message and the count are the instance's, read at every step: a second request started
+    // meanwhile makes every running write-out type its message on the one count.
+    while (characterIndex <= lengthOf(strings, stringIndex)) {
         co_await hr::wait(speed);
-        if (textArea) textArea->text = message.substr(0, size_t(std::max(0, characterIndex)));
+        const std::string& message = messageAt(strings, stringIndex);
+        if (textArea) textArea->text = message.substr(0, std::min(message.size(), size_t(std::max(0, characterIndex))));
         ++characterIndex;
     }
 }

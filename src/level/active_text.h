@@ -52,5 +52,5 @@ public:
     void onUpdate() override;
 
 private:
-    hr::Sequence<> WriteOut(std::string message);
+    hr::Sequence<> WriteOut();
 };

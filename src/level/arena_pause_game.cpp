@@ -58,8 +58,12 @@ void ArenaPauseGame::PauseWithoutAd() {
 }
 
 void ArenaPauseGame::SettingsFromPause() {
-    ResumeGame();
+    // The pause card goes as RESUME takes it away, but the level stays held under the panel, and
+    // silent as it was: the sound comes back when the panel closes.
+    if (Paused) Paused->setActive(false);
+    hideBigBanner();
     OpenSettingPannel();
+    soundOnClose_ = true;
 }
 
 bool ArenaPauseGame::paused() const {
@@ -97,6 +101,10 @@ void ArenaPauseGame::OpenSettingPannel() {
 void ArenaPauseGame::CloseSettingPannel() {
     if (SettingPannel) SettingPannel->setActive(false);
     hr::Time::setTimeScale(1.0f);
+    if (soundOnClose_) {
+        soundOnClose_ = false;
+        hr::AudioListener::setVolume(hr::Settings::getFloat(keys::Sound));
+    }
 }
 
 void ArenaPauseGame::applyControl(int type) {

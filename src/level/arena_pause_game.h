@@ -39,8 +39,9 @@ public:
     /// The pause the player did not ask for (the game lost focus): the same held level and PAUSED
     /// card as PauesGame, but no banner and no level-pause ad, so coming back shows the game, not an ad.
     void PauseWithoutAd();
-    /// The pause card's SETTINGS: leaves the pause (as RESUME) and opens the settings panel in the
-    /// same frame, so the game never runs under PAUSED once the panel closes.
+    /// The pause card's SETTINGS: takes the pause card and its banner away (as RESUME) and opens the
+    /// settings panel in the same frame, so the game never runs under PAUSED once the panel closes.
+    /// The level stays silent under the panel; closing it brings back the stored volume.
     void SettingsFromPause();
     /// Whether the level is held under the pause card or the settings panel.
     bool paused() const;
@@ -49,5 +50,6 @@ public:
 
 private:
     void applyControl(int type);
+    bool soundOnClose_ = false;  ///< the settings panel was opened from the pause card
     hr::Sequence<> NextAd();
 };

@@ -140,6 +140,11 @@ public:
     /// Asks the ad manager for the rewarded video that pays 300 coins.
     void Watch_RewardedAD();
     void OpenGarage_4m_Main();
+    /// Shows the whole page of truck `index` (0-4; another value shows the first truck): its display
+    /// alone, its stats, its price and buy button per ownership, the play button's gate, "Vehicle"
+    /// and the page number. The way back from the showroom opens the garage on the stored choice
+    /// with it, so the garage never offers PLAY under an unowned truck's choice.
+    void showPage(int index);
     void Open_GaragePannel();
     void Close_GaragePannel();
 

@@ -170,6 +170,23 @@ void ArenaMainMenu::Watch_RewardedAD() {
     if (AdsScript* a = ads()) a->ShowRewardedVideo(0);
 }
 
+void ArenaMainMenu::showPage(int index) {
+    const int k = index >= 0 && index < kPages ? index : 0;
+    R_Num = k;
+    for (int j = 0; j < kPages; ++j) {
+        show(display(j), j == k);
+        if (j > 0) show(*buyButton(j), false);
+    }
+    showStats(k);
+    hr::Settings::setInt(keys::Vehicle, k);
+    if (k == 0) {
+        setInteractable(PlayButton, true);
+        setText(PriceText, "0");
+    } else {
+        applyOwnership(k);
+    }
+}
+
 // --- entrances ----------------------------------------------------------------------------------
 
 void ArenaMainMenu::OpenGarage_4m_Main() {

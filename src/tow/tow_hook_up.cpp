@@ -4,6 +4,7 @@
 #include "platform/physics/hitch_joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/animator.h"
+#include "tow/game_play.h"
 
 void TowHookUp::onUpdate() {
     if (hitched_) return;
@@ -15,7 +16,10 @@ void TowHookUp::onUpdate() {
             break;
         }
     hitched_ = true;
-    if (vehicle)
+    // A level already lost or won (the countdown ran out during the hook-up) keeps its vehicle
+    // frozen: the end sequence holds it for the result panel.
+    const bool over = GamePlay::ins && !GamePlay::ins->endReason().empty();
+    if (vehicle && !over)
         if (auto* body = vehicle->getComponent<hr::Rigidbody>()) {
             body->setConstraints(hr::kFreezeNone);
             body->setIsKinematic(false);

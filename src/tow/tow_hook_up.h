@@ -2,8 +2,8 @@
 // What ends the hook-up scene of a pull level: the lift arm's fork (the first child of `join1`) carries
 // this component. When the fork's animator has played its clip to the end, the car waiting behind the
 // vehicle is lifted by its front onto the fork and hitched to the vehicle with a pivoting joint, the
-// vehicle is let go (the level controller froze it for the scene), and the hook-up camera steps aside
-// so the player drives on with the car in tow.
+// vehicle is let go (the level controller froze it for the scene; a level that has ended meanwhile
+// keeps it frozen), and the hook-up camera steps aside so the player drives on with the car in tow.
 
 #include <vector>
 

@@ -47,6 +47,24 @@ TEST(CameraDefault, StartsAtTheNearestDistanceBehindTheTargetTenDegreesUpAndLook
     EXPECT_NEAR(dot(look, (offset * -1.0f).normalized()), 1.0f, 1e-4f);
 }
 
+TEST(CameraDefault, EachAxisFollowsAJumpOfTheTargetWithItsOwnSmoothingTime) {
+    // The critically damped spring from rest covers 1 - (1 + x) / (1 + x + 0.48 x² + 0.235 x³) of
+    // the gap in one step, with x = 2 / smoothing time × step: x and z follow in 0.05 s, y in 0.1 s.
+    auto share = [](double smoothTime, double dt) {
+        const double x = 2 / smoothTime * dt;
+        return 1 - (1 + x) / (1 + x + 0.48 * x * x + 0.235 * x * x * x);
+    };
+    Orbit o;
+    o.run(3);  // settled
+    const Vec3 before = o.camPos();
+    o.target->transform().setPosition(o.target->transform().position() + Vec3{4, 4, 4});
+    o.world.frame(1.0 / 64);
+    const Vec3 moved = o.camPos() - before;
+    EXPECT_NEAR(moved.x / 4, share(0.05, 1.0 / 64), 1e-4);
+    EXPECT_NEAR(moved.y / 4, share(0.1, 1.0 / 64), 1e-4);
+    EXPECT_NEAR(moved.z / 4, share(0.05, 1.0 / 64), 1e-4);
+}
+
 TEST(CameraDefault, AnEditorDistanceIsKeptWithinItsLimitsAndResetReturnsToIt) {
     Orbit far(25);
     far.run(0.1);

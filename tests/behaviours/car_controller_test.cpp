@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "behaviours/drive_rig.h"
 #include "behaviours/trailer_controller.h"
 #include "platform/physics/fixed_joint.h"
@@ -87,6 +91,88 @@ TEST(CarController, AntiLockReleasesWheelsTurningSlowerThanTheRuleAllows) {
     rig.rb->setVelocity({0, 0, 0.4f});  // at 0.5 m/s or less the rule is off
     rig.step(2);
     for (WheelCollider* w : rig.wheels) EXPECT_EQ(w->brakeTorque, 7500.0f);
+}
+
+TEST(CarController, ThrottleAgainstTheRollBrakesOnlyBeyondAFifthOfTravelAndAFifthOfAMetrePerSecond) {
+    // Anti-lock off, so every wheel shows a quarter of the 30000 N·m brake when the rule fires.
+    struct {
+        float throttle;  // "Vertical", against a forward roll when negative
+        float speed;     // m/s forward
+        bool brakes;
+    } cases[] = {
+        {-0.25f, 5, true},   // a light touch of reverse already brakes
+        {-0.15f, 5, false},  // within a fifth of travel: no
+        {-1, 0.3f, true},
+        {-1, 0.15f, false},  // nearly stopped: reverse takes over instead
+        {0.5f, 5, false},    // throttle with the roll
+    };
+    for (const auto& c : cases) {
+        test::DriveRig rig(true);
+        rig.cc->abs = false;
+        rig.cc->transmission.gear = 3;
+        rig.step();
+        rig.input().setAxisOverride("Vertical", c.throttle);
+        rig.rb->setVelocity({0, 0, c.speed});
+        rig.step(2);
+        EXPECT_EQ(rig.cc->brake, c.brakes) << c.throttle << " at " << c.speed;
+        for (WheelCollider* w : rig.wheels)
+            EXPECT_EQ(w->brakeTorque, c.brakes ? 7500.0f : 0.0f) << c.throttle << " at " << c.speed;
+    }
+}
+
+TEST(CarController, AntiLockGivesEachWheelItsOwnLimitWhileTheWheelsTurn) {
+    // Wheels spun up on the road, then lifted clear of it to coast, the body then moving so fast
+    // that the wheels' rpm lies between 2 and 5 times its speed: the left wheels keep a quarter of
+    // the brake, the right ones (whose limit is 5 times the speed) are let go.
+    test::DriveRig rig(false);
+    rig.step(25);  // settles on its wheels
+    rig.input().setAxisOverride("Vertical", 1);
+    rig.step(100);
+    rig.input().setAxisOverride("Vertical", std::nullopt);
+    rig.rb->setUseGravity(false);
+    rig.car->transform().setPosition(rig.car->transform().position() + Vec3{0, 50, 0});
+    rig.rb->setVelocity({0, 0, 0});
+    rig.step(2);
+    float slowest = 1e9f, fastest = 0;
+    for (WheelCollider* w : rig.wheels) {
+        slowest = std::min(slowest, std::fabs(w->rpm()));
+        fastest = std::max(fastest, std::fabs(w->rpm()));
+    }
+    ASSERT_GT(slowest, 20.0f) << "the wheels turn";
+    const float speed = (slowest + fastest) / 2 / 3.5f;
+    rig.rb->setVelocity({0, 0, speed});
+    rig.step();
+    for (WheelCollider* w : rig.wheels) {
+        ASSERT_GT(std::fabs(w->rpm()), 2 * speed);
+        ASSERT_LT(std::fabs(w->rpm()), 5 * speed);
+    }
+    rig.input().pressKey(Key::Space);
+    rig.step();
+    EXPECT_EQ(rig.wheels[0]->brakeTorque, 7500.0f) << "front left";
+    EXPECT_EQ(rig.wheels[2]->brakeTorque, 7500.0f) << "rear left";
+    EXPECT_EQ(rig.wheels[1]->brakeTorque, 0.0f) << "front right";
+    EXPECT_EQ(rig.wheels[3]->brakeTorque, 0.0f) << "rear right";
+}
+
+TEST(CarController, HoldingReverseBrakesTheForwardRollThenDrivesBackwards) {
+    test::DriveRig rig(false);
+    rig.step(25);  // settles on its wheels
+    rig.input().setAxisOverride("Vertical", 1);
+    rig.step(150);
+    ASSERT_GT(rig.cc->velocity, 2.0f) << "under way forwards";
+    rig.input().setAxisOverride("Vertical", -1);
+    bool braked = false;
+    for (int k = 0; k < 250 && rig.cc->velocity > 0; ++k) {
+        rig.step();
+        braked = braked || rig.cc->brake;
+    }
+    EXPECT_TRUE(braked) << "reverse against the roll brakes first";
+    const float stoppedAt = rig.car->transform().position().z;
+    rig.step(150);
+    EXPECT_EQ(rig.cc->transmission.gear, 0) << "reverse";
+    EXPECT_LT(rig.cc->velocity, -1.0f) << "and then drives backwards";
+    EXPECT_EQ(rig.cc->direction, -1);
+    EXPECT_LT(rig.car->transform().position().z, stoppedAt - 1.0f) << "back past where it stopped";
 }
 
 TEST(CarController, WheelModelsTakeThePhysicsWheelPoses) {

@@ -43,6 +43,18 @@ TEST(Inputs, OnAPhoneTheTiltOfTheDeviceSteersAndDrives) {
     EXPECT_FLOAT_EQ(car.inputs.direction, 1);
 }
 
+TEST(Inputs, TiltBeyondOneGIsFullSteeringAndFullThrottle) {
+    World world;
+    CarController car;
+    Inputs::readsAccelerometer = true;
+    world.input().setAcceleration({2.5f, 1.8f, 0});
+    car.inputs.Main(car);
+    Inputs::readsAccelerometer = false;
+    EXPECT_FLOAT_EQ(car.inputs.xAxis, 1);
+    EXPECT_FLOAT_EQ(car.inputs.yAxis, 1);
+    EXPECT_FLOAT_EQ(car.inputs.direction, 1);
+}
+
 TEST(Inputs, HeldKeysFlipAwdAndAbsAtEveryStep) {
     for (int steps : {3, 4}) {
         World world;

@@ -12,8 +12,12 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_query.h"
+#include "platform/physics/physics_world.h"
+#include "platform/vehicles/mobile_controls.h"
 #include "platform/vehicles/player_vehicle.h"
+#include "shell/keys.h"
 
 namespace {
 
@@ -74,6 +78,101 @@ TEST_F(Showroom, ATapOnAnotherTruckHandsItTheWheelAndBackReturnsToTheGarage) {
     EXPECT_EQ(world.activeSceneName(), "Menu");
     EXPECT_NE(world.find("Canvas/Garage_Pannel"), nullptr) << "the garage is open again";
     EXPECT_EQ(world.find("Canvas/Main_Pannel"), nullptr);
+}
+
+TEST_F(Showroom, ThumbsOnTheWheelAndGasNeitherZoomNorHandTheWheelToATruckBehindThem) {
+    hr::MobileControls::setType(int(hr::MobileControlType::SteeringWheel));
+    world.loadSceneNow(content::kShowroomScene);
+    world.runFor(1.5);
+    const float h = float(world.screenHeight());
+    const hr::MobileControls::Layout l = hr::MobileControls::layout(float(world.screenWidth()), h);
+    auto screen = [&](hr::Vec2 topLeft) { return hr::Vec2{topLeft.x, h - topLeft.y}; };
+    const hr::Vec2 gas = screen(l.gas.center()), wheel = screen(l.wheel.center());
+
+    // A parked truck right behind the GAS pedal.
+    hr::GameObject* followed = orbit().TargetLookAt.get();
+    hr::GameObject* behind = world.find("Vehicle1");
+    ASSERT_NE(behind, followed);
+    hr::RaycastHit floor;
+    ASSERT_TRUE(hr::PhysicsWorld::current().raycast(hr::Camera::main()->screenPointToRay(gas), 1000, &floor));
+    behind->transform().setPosition(floor.point + hr::Vec3{0, 1.0f, 0});
+    world.runFor(0.5);
+    hr::RaycastHit struck;
+    ASSERT_TRUE(hr::PhysicsWorld::current().raycast(hr::Camera::main()->screenPointToRay(gas), 1000, &struck));
+    ASSERT_TRUE(struck.transform && &struck.transform->gameObject() == behind) << "the truck stands behind GAS";
+
+    // A quick tap on GAS is the pedal's.
+    world.input().touchDown(1, gas);
+    world.frame(1.0 / 60);
+    world.input().touchUp(1);
+    world.runFor(0.3);
+    EXPECT_EQ(orbit().TargetLookAt.get(), followed) << "GAS tapped, not the truck behind it";
+
+    // Steering with the wheel while GAS is held is no pinch.
+    const float distance = orbit().wantedDistance();
+    world.input().touchDown(1, wheel);
+    world.input().touchDown(2, gas);
+    world.runFor(0.1);
+    for (int k = 1; k <= 20; ++k) {
+        world.input().touchMove(1, wheel + hr::Vec2{-6.0f * float(k), 0});
+        world.frame(1.0 / 60);
+    }
+    EXPECT_FLOAT_EQ(orbit().wantedDistance(), distance) << "the camera did not zoom";
+    world.input().touchUp(1);
+    world.input().touchUp(2);
+    world.runFor(0.3);
+    EXPECT_EQ(orbit().TargetLookAt.get(), followed);
+
+    // Two free fingers spread apart still pinch the camera nearer.
+    const hr::Vec2 mid{float(world.screenWidth()) * 0.5f, h * 0.6f};
+    world.input().touchDown(1, mid - hr::Vec2{50, 0});
+    world.input().touchDown(2, mid + hr::Vec2{50, 0});
+    world.runFor(0.1);
+    for (int k = 1; k <= 20; ++k) {
+        world.input().touchMove(1, mid - hr::Vec2{50 + 5.0f * float(k), 0});
+        world.input().touchMove(2, mid + hr::Vec2{50 + 5.0f * float(k), 0});
+        world.frame(1.0 / 60);
+    }
+    EXPECT_LT(orbit().wantedDistance(), distance - 1) << "200 px wider: one step of 5 m nearer, down to the nearest";
+    world.input().touchUp(1);
+    world.input().touchUp(2);
+}
+
+TEST_F(Showroom, BackInTheGarageTheChosenTruckShowsItsOwnPageAndAnUnownedOneStaysOutOfALevel) {
+    world.loadSceneNow(1);
+    world.runFor(0.5);
+    ASSERT_TRUE(ArenaMainMenu::ins);
+    ArenaMainMenu::ins->OpenMode_4m_Main();
+    ArenaMainMenu::ins->OpenLevel_4m_Main();
+    ArenaMainMenu::ins->Select_Level(0);
+    ArenaMainMenu::ins->NextVehicle();  // the second truck, not owned: "Vehicle" follows the page
+    const int price = ArenaMainMenu::ins->Vehicle2_Price;
+    ASSERT_GT(price, 0);
+    click("Canvas/Garage_Pannel/Open_Showroom");
+    world.runFor(1);
+    ASSERT_EQ(world.activeSceneName(), content::kShowroomScene);
+    click("Canvas/Back");
+    world.runFor(0.5);
+    ASSERT_EQ(world.activeSceneName(), "Menu");
+
+    auto shown = [&](const char* name) { hr::GameObject* o = world.find(name); return o && o->activeSelf(); };
+    auto textOf = [&](hr::Text* t) { return t ? t->text : std::string("(none)"); };
+    ArenaMainMenu& m = *ArenaMainMenu::ins;
+    EXPECT_EQ(hr::Settings::getInt(keys::Vehicle), 1);
+    EXPECT_EQ(m.pageShown(), 1);
+    EXPECT_TRUE(shown("Vehicle2"));
+    EXPECT_FALSE(shown("Vehicle1"));
+    EXPECT_EQ(textOf(m.SpeedText.get()), "45");
+    EXPECT_EQ(textOf(m.AccelerationText.get()), "32");
+    EXPECT_EQ(textOf(m.PowerText.get()), "40");
+    EXPECT_EQ(textOf(m.PriceText.get()), std::to_string(price));
+    EXPECT_TRUE(shown("Buy2"));
+    EXPECT_FALSE(m.PlayButton->getComponent<hr::Selectable>()->interactable);
+
+    // A press on PLAY there starts nothing (a button that is not interactable takes no press).
+    if (m.PlayButton->getComponent<hr::Selectable>()->interactable) click("Canvas/Garage_Pannel/PlayButton");
+    world.runFor(4);
+    EXPECT_EQ(world.activeSceneName(), "Menu") << "no level with a truck the player does not own";
 }
 
 }  // namespace

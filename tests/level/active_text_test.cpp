@@ -107,9 +107,19 @@ TEST_F(Typewriter, ASecondRequestRunsBesideTheFirstAndBothStepTheSameCount) {
     world.frame(1.0 / 80);
     EXPECT_EQ(typer->runningSequenceCount(), 2);
     EXPECT_EQ(typer->stringIndex, 1);
-    run(0.6);
-    // Two write-outs on one count: about two letters per step, so the count races ahead.
-    EXPECT_GE(typer->characterIndex, 10);
+    EXPECT_EQ(typer->characterIndex, 0) << "the new request starts its count again";
+    // Two write-outs on one count and one message, the requested one: a letter every 0.05 s, each
+    // step showing the requested message's first letters, never the earlier message's.
+    for (int frame = 0; frame < 80 && typer->runningSequenceCount() > 0; ++frame) {
+        world.frame(1.0 / 80);
+        const std::string shown = area->text;
+        ASSERT_EQ(std::string("TEN LETTER").rfind(shown, 0), 0u) << shown;
+    }
+    EXPECT_EQ(area->text, "TEN LETTER");
+    // Each checks the count before its wait: the one that saw 10 steps it once more after the
+    // other took it to 11.
+    EXPECT_EQ(typer->characterIndex, 12) << "both end once the count is past the ten letters";
+    EXPECT_EQ(typer->runningSequenceCount(), 0);
 }
 
 TEST_F(Typewriter, OnlyTheFirstRunningInstanceTakesARequest) {

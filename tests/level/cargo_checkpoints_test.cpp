@@ -58,7 +58,15 @@ TEST_P(SkippedGates, TheFinalZoneIsNotThereUntilEveryGateIsPassed) {
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 0);
 
     // Through the gates in order, then back to the zone: it is there now, and the level completes.
+    // With one gate still to pass it is not.
+    ASSERT_GT(game->TotalCheckPoints, 1);
     while (game->target) {
+        if (game->i == game->TotalCheckPoints - 1) {
+            EXPECT_FALSE(zone->activeSelf()) << "one gate left";
+            placeTruckAt(zoneAt);
+            world.runFor(3.0);
+            EXPECT_EQ(game->endReason(), "") << "one gate left";
+        }
         placeTruckAt(game->target->transform().position());
         world.runFor(0.5);
     }

@@ -137,6 +137,9 @@ TEST_F(CargoLevel, PickupArrivalUnlocksAtOnceAndCompletesFourSecondsLater) {
     run(0.5);
     EXPECT_TRUE(game->Cargo[2]->activeSelf());
     EXPECT_FALSE(game->CargoLevel[2]->activeSelf());
+    auto* body = game->gameObject().getComponent<hr::Rigidbody>();
+    EXPECT_TRUE(body->isKinematic()) << "the truck is held while the cargo is loaded";
+    EXPECT_EQ(body->constraints(), uint32_t(hr::kFreezeAll));
     run(1.0);
     EXPECT_FALSE(game->fail);
     EXPECT_EQ(game->endReason(), "completed");
@@ -205,6 +208,10 @@ TEST_F(CargoLevel, APayAtTheTopOfTheCoinCountStaysAtTheTopAndStillUnlocks) {
     run(2.5);
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), INT_MAX);
     EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
+    run(1.0);
+    ASSERT_TRUE(hud.LevelCompletePanel->activeSelf());
+    EXPECT_EQ(text(world.findPath("LevelCompletePanel/Card/Coins")->getComponent<hr::Text>()), "+1000 COINS")
+        << "the card says what the balance really rose by";
 }
 
 TEST_F(CargoLevel, ReplayingAnEarlierLevelPaysAgainButUnlocksNothing) {

@@ -112,7 +112,7 @@ TEST_F(CargoScene, TheBriefingTypesOutBesideTheInstructionsAndStartWorksWhileItT
     EXPECT_LT(typed.size(), full.size()) << "still typing";
     EXPECT_EQ(full.rfind(typed, 0), 0u) << typed;
     EXPECT_EQ(world.find("Panels/InstructionPanel/Card/InsText")->getComponent<hr::Text>()->text,
-              ArenaGamePlay::kDeliveryText);
+              "FOLLOW CHECKPOINT\nGO TO FINAL POINT\nDONOT DROP THE CARGO");
 
     world.find("Panels/InstructionPanel/Card/InstructionExit")->getComponent<hr::Button>()->onClick.invoke();
     world.runFor(0.2);

@@ -66,6 +66,23 @@ TEST_F(PauseMenu, PausingHoldsTimeCutsTheSoundShowsTheBigBannerAndAsksForAnAd) {
     EXPECT_FLOAT_EQ(hr::AudioListener::volume(), 0.6f) << "resume plays at the stored volume";
 }
 
+TEST_F(PauseMenu, SettingsFromThePauseCardKeepsTheLevelHeldAndSilentUntilThePanelCloses) {
+    sound = 0.6f;
+    build(0);
+    game->InstExit();
+    pause->PauesGame();
+    pause->SettingsFromPause();
+    EXPECT_FALSE(pause->Paused->activeSelf());
+    EXPECT_TRUE(pause->SettingPannel->activeSelf());
+    EXPECT_FLOAT_EQ(hr::Time::timeScale(), 0.0001f);
+    EXPECT_EQ(hr::AudioListener::volume(), 0.0f) << "held, and silent";
+    run(0.5);
+    EXPECT_EQ(hr::AudioListener::volume(), 0.0f);
+    pause->CloseSettingPannel();
+    EXPECT_FLOAT_EQ(hr::Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(hr::AudioListener::volume(), 0.6f) << "back in play at the stored volume";
+}
+
 // Every way out of the pause takes the big banner down with it.
 struct LeavePauseCase {
     const char* name;
@@ -87,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(EveryButton, LeavingThePause,
                          ::testing::Values(LeavePauseCase{"Resume", [](ArenaPauseGame& p) { p.ResumeGame(); }},
                                            LeavePauseCase{"Retry", [](ArenaPauseGame& p) { p.RetryGame(); }},
                                            LeavePauseCase{"Home", [](ArenaPauseGame& p) { p.Home(); }},
-                                           LeavePauseCase{"Next", [](ArenaPauseGame& p) { p.Next(); }}),
+                                           LeavePauseCase{"Next", [](ArenaPauseGame& p) { p.Next(); }},
+                                           LeavePauseCase{"Settings", [](ArenaPauseGame& p) { p.SettingsFromPause(); }}),
                          [](const ::testing::TestParamInfo<LeavePauseCase>& i) { return std::string(i.param.name); });
 
 TEST_F(PauseMenu, ControlTypesReachTheDrivingControlsMarkTheirButtonAndAreRemembered) {
@@ -147,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // the steering wheel it applies is remembered, in place of what was stored
                       FirstRunCase{"FirstRunOverAStoredType", true, 2, 0},
                       FirstRunCase{"LaterRunWithNoStoredType", false, 9, -1},
-                      FirstRunCase{"LaterRunWithTheStoredTilt", false, 1, 1}),
+                      FirstRunCase{"LaterRunWithTheStoredWheel", false, 0, 0},
+                      FirstRunCase{"LaterRunWithTheStoredTilt", false, 1, 1},
+                      FirstRunCase{"LaterRunWithTheStoredButtons", false, 2, 2}),
     [](const ::testing::TestParamInfo<FirstRunCase>& i) { return std::string(i.param.name); });
 
 TEST_F(PauseMenu, InstructionButtonStartsTheCountdownOfTheRunningLevel) {

@@ -44,4 +44,29 @@ TEST_F(Reset, BackAtTheLastGateFacingTheNextAndThePenaltyKeepsTheLastSecond) {
     EXPECT_EQ(text(game->TimerText.get()), "1") << "the countdown never shows 0";
 }
 
+TEST_F(Reset, TheLoadComesBackToItsPlaceOnTheBedTurnedWithTheTruck) {
+    build(1, 3, 60);  // a delivery: the load rides on the bed
+    hr::GameObject& load = *game->Cargo[size_t(game->LevelCheck)];
+    ASSERT_TRUE(load.activeInHierarchy());
+    load.transform().setLocalPosition({0.3f, 1.2f, -1.5f});
+    load.transform().setLocalRotation(hr::Quat::euler(0, 20, 0));
+    game->InstExit();
+    run(0.25);
+    // Level 1 plays layout 3: its first gate at (300, 0, 20); the second moved off to the side,
+    // so the truck comes back turned a quarter right.
+    hr::GameObject* second = world.findPath("Level_3/CheckPoints/P2");
+    ASSERT_NE(second, nullptr);
+    second->transform().setPosition({340, 0, 20});
+    enter("Level_3/CheckPoints/P1");
+    run(0.25);
+    game->transform().setPosition({310, 1, 60});
+    ASSERT_TRUE(reset().ResetTruck());
+    const hr::Transform& truck = game->transform();
+    EXPECT_GT(dot(truck.forward(), hr::Vec3{1, 0, 0}), 0.99f) << "facing P2";
+    // On the bed where it rode, 5 cm higher to drop into place, turned with the truck.
+    const hr::Vec3 want = truck.position() + hr::Quat::euler(0, 90, 0) * hr::Vec3{0.3f, 1.2f, -1.5f} + hr::Vec3{0, 0.05f, 0};
+    EXPECT_LT(distance(load.transform().position(), want), 0.01f);
+    EXPECT_GT(dot(load.transform().forward(), hr::Quat::euler(0, 110, 0) * hr::Vec3{0, 0, 1}), 0.999f);
+}
+
 }  // namespace

@@ -84,6 +84,26 @@ TEST_F(GarageAfford, OutsideTheGarageTheTurntableCarriesTheTruckThePlayerOwns) {
     EXPECT_EQ(displays(), "00100") << "back in the garage its page shows its own truck again";
 }
 
+TEST_F(GarageAfford, ChoosingALevelAfterTheTurntableTookTheStageShowsTheFirstTrucksWholePage) {
+    ArenaMainMenu& m = openGarage(0);
+    m.NextVehicle();  // the second truck, not owned
+    frame();
+    m.BackLevel_4m_Garage();
+    frame();
+    ASSERT_EQ(displays(), "10000") << "outside the garage the turntable carries the first truck";
+
+    m.Select_Level(1);
+    frame();
+    frame();
+    EXPECT_EQ(displays(), "10000") << "the page the level choice opened, not the one left before";
+    EXPECT_EQ(text("SpeedText"), "28");
+    EXPECT_EQ(text("AccelerationText"), "35");
+    EXPECT_EQ(text("PowerText"), "20");
+    EXPECT_EQ(text("PriceText"), "0");
+    EXPECT_EQ(hr::Settings::getInt(keys::Vehicle), 0);
+    EXPECT_TRUE(interactable("PlayButton"));
+}
+
 TEST_F(GarageAfford, AtTheStartTheTurntableCarriesTheTruckLastDriven) {
     hr::Settings::setInt(keys::First1, 1);
     hr::Settings::setInt(keys::R3_Buy, 1);

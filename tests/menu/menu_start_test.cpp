@@ -96,6 +96,20 @@ TEST_F(MenuStart, ALaterStartRestoresEverySettingButLeavesTheSoundButtonsAsBuilt
     EXPECT_EQ(hr::Settings::getString(keys::PlayerName), "Ana");
 }
 
+TEST_F(MenuStart, EachStoredControlTypeComesBackAsItselfAtTheNextStart) {
+    const struct {
+        int stored;
+        const char* marked;
+    } cases[] = {{0, "Ster"}, {1, "Tillt"}, {2, "Both"}};
+    for (const auto& c : cases) {
+        hr::Settings::setInt(keys::First1, 1);
+        hr::Settings::setInt(keys::Control, c.stored);
+        start();
+        EXPECT_EQ(chosen(*this, {"Ster", "Tillt", "Both"}), c.marked) << c.stored;
+        EXPECT_EQ(hr::Settings::getInt(keys::Control), c.stored);
+    }
+}
+
 TEST_F(MenuStart, StoredChoicesNoButtonStandsForLeaveTheirGroupsAsBuiltAndAreKept) {
     hr::Settings::setInt(keys::First1, 1);
     hr::Settings::setInt(keys::DriveSide, 5);

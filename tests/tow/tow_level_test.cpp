@@ -40,6 +40,10 @@ TEST_F(TowLevel, GatesCountInOrderAndACheckPoint2StopsTheArrowWithoutRetargeting
     build(0);
     enter("Level_0/CheckPoints/P1");
     EXPECT_EQ(counter(), "1 / 4");
+    // The vehicle's second collider reaches the gate in the same step: it is passed already.
+    enter("Level_0/CheckPoints/P1");
+    EXPECT_EQ(counter(), "1 / 4");
+    EXPECT_EQ(game->i, 1);
     hr::GameObject* p2 = find("Level_0/CheckPoints/P2");
     ASSERT_NE(p2, nullptr) << "the next gate appears";
     EXPECT_EQ(game->target.get(), p2);

@@ -4,6 +4,7 @@
 #include "content/scenes.h"
 #include "content/tow/tow_scene.h"
 #include "platform/core/open_url.h"
+#include "platform/ui/slider.h"
 #include "tow/game_play.h"
 #include "tow_menu_fixture.h"
 
@@ -55,7 +56,13 @@ TEST_F(TowMenu, ALaterVisitFollowsTheStoredVolumeOnlyWhenItIsExactlyOnOrOff) {
         EXPECT_EQ(shown("SoundOn"), c.onShown) << c.stored;
         EXPECT_EQ(shown("SoundOff"), c.offShown) << c.stored;
         EXPECT_FLOAT_EQ(hr::Settings::getFloat(keys::Sound), c.stored);
+        EXPECT_FLOAT_EQ(obj("SoundCard/Sound").getComponent<hr::Slider>()->value(), c.stored) << "the slider shows it";
     }
+    // A first visit sets full volume, and the slider says so.
+    hr::Settings::deleteAll();
+    hr::Settings::setFloat(keys::Sound, 0.2f);
+    start();
+    EXPECT_FLOAT_EQ(obj("SoundCard/Sound").getComponent<hr::Slider>()->value(), 1.0f);
 }
 
 TEST_F(TowMenu, LevelButtonsOpenUpToMissionCheckAndUnlockAllLevelWritesNothing) {

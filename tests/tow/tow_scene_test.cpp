@@ -100,11 +100,9 @@ TEST_F(TowScene, TheCountdownRunningOutFailsTheLevel) {
     EXPECT_EQ(game.endReason(), "time");
 }
 
-TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
-    GamePlay& game = start(3);
-    hr::GameObject* car = game.JoinCars[1].get();
-    ASSERT_TRUE(car && car->activeInHierarchy());
-    // Straight into the parking zone, as if the gates before it were passed.
+/// Puts the vehicle straight into the parking zone, as if the gates before it were passed, and
+/// runs until the hook-up scene has begun.
+void parkForHookUp(TowScene& t, GamePlay& game) {
     hr::GameObject* zone = nullptr;
     for (size_t k = 0; k < game.CheckPoint.size() && !zone; ++k)
         if (game.CheckPoint[k] && game.CheckPoint[k]->compareTag("Bus_Park")) {
@@ -115,8 +113,16 @@ TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
     zone->setActive(true);
     game.transform().setPosition(zone->transform().position() + hr::Vec3{0, 0.6f, 0});
     game.transform().setRotation(zone->transform().rotation());
-    runUntil([&] { return game.hookedUp(); }, 4);
+    t.runUntil([&] { return game.hookedUp(); }, 4);
     ASSERT_TRUE(game.hookedUp());
+}
+
+TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
+    GamePlay& game = start(3);
+    hr::GameObject* car = game.JoinCars[1].get();
+    ASSERT_TRUE(car && car->activeInHierarchy());
+    parkForHookUp(*this, game);
+    if (HasFatalFailure()) return;
     auto* body = game.gameObject().getComponent<hr::Rigidbody>();
     EXPECT_TRUE(body->isKinematic());
     TowHookUp* hookUp = game.join1->transform().child(0)->gameObject().getComponent<TowHookUp>();
@@ -144,6 +150,28 @@ TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
     EXPECT_GT((car->transform().position() - carFrom).length(), 10.0f) << "the car came along";
     EXPECT_NEAR((game.transform().position() - car->transform().position()).length(), gap, 0.5f);
     EXPECT_TRUE(game.endReason().empty());
+}
+
+TEST_F(TowScene, AHookUpThatEndsAfterTheCountdownFailedTheLevelLeavesTheVehicleFrozen) {
+    GamePlay& game = start(3);
+    parkForHookUp(*this, game);
+    if (HasFatalFailure()) return;
+    // The countdown runs out while the arm is still on its way (the hook-up takes 4.5 s; the
+    // failure holds the game 3.5 s after it began).
+    world.runFor(2.0);
+    game.OnGameOver();
+    TowHookUp* hookUp = game.join1->transform().child(0)->gameObject().getComponent<TowHookUp>();
+    ASSERT_NE(hookUp, nullptr);
+    runUntil([&] { return hookUp->hitched(); }, 8);
+    ASSERT_TRUE(hookUp->hitched());
+    ASSERT_EQ(game.endReason(), "time");
+    auto* body = game.gameObject().getComponent<hr::Rigidbody>();
+    EXPECT_TRUE(body->isKinematic()) << "the failed level holds its vehicle";
+    const hr::Vec3 from = game.transform().position();
+    world.input().setAxisOverride("Vertical", 1.0f);
+    world.runFor(2.0);
+    world.input().setAxisOverride("Vertical", std::nullopt);
+    EXPECT_LT((game.transform().position() - from).length(), 0.05f) << "nothing moves until the panel holds the game";
 }
 
 struct VehicleCase {

@@ -17,6 +17,7 @@
 #include "shell/keys.h"
 #include "support/game_world.h"
 #include "support/test_names.h"
+#include "platform/ui/text.h"
 #include "tow/game_play.h"
 #include "tow/third_script.h"
 
@@ -118,8 +119,18 @@ TEST_F(TowStageScene, TheLiftStageIsWorkedWithItsButtonsAndSliderAndEndsWhenTheP
     hr::Slider& slider = *obj("SliderGame").getComponent<hr::Slider>();
     EXPECT_EQ(slider.value(), content::kLiftSliderMin);
 
+    // The last gate hands the way over to the lift's own arrow, which goes in the very frame of
+    // the arrival.
+    game.Arrow->setActive(false);
+    obj("Level_8/ThirdCheck").setActive(true);
+    world.frame(kFrame);
+    ASSERT_TRUE(obj("LiftArrow").activeSelf());
+    const int passed = game.counter;
     driveTo(game, "Level_8/ThirdCheck");
     ASSERT_TRUE(runUntil([&] { return !third->flag; }, 1));
+    EXPECT_FALSE(obj("LiftArrow").activeSelf()) << "gone with the arrival";
+    world.frame(kFrame);
+    EXPECT_EQ(game.counter, passed + 1) << "the lift spot is the route's last point on the counter";
     for (const char* shown : {"Buton1", "Buton2", "ButonHand", "CameraOn", "LiftControls"}) EXPECT_TRUE(obj(shown).activeSelf()) << shown;
     EXPECT_FALSE(obj("JoyStick").activeSelf());
     EXPECT_FALSE(obj("Button1Hand").activeSelf());
@@ -144,6 +155,23 @@ TEST_F(TowStageScene, TheLiftStageIsWorkedWithItsButtonsAndSliderAndEndsWhenTheP
     EXPECT_TRUE(GamePlay::StopCo);
     EXPECT_TRUE(game.LevelCompletePanel->activeSelf());  // at once: the level was unlocked already
     EXPECT_GT(obj("LiftPlatform").transform().position().y, down + 0.8f * content::kLiftTravel);
+}
+
+TEST_F(TowStageScene, ThroughEveryGateToTheFinishMarkerTheCounterEndsFull) {
+    GamePlay& game = start(2, 3);
+    ASSERT_NE(world.findPath("Level_2/CubeFinish"), nullptr);
+    for (int k = 0; k < 20 && game.i < game.TotalCheckPoints - 1; ++k) {
+        const int at = game.i;
+        ASSERT_TRUE(game.CheckPoint[size_t(at)]) << at;
+        driveTo(game, "Level_2/CheckPoints/" + game.CheckPoint[size_t(at)]->name());
+        ASSERT_TRUE(runUntil([&] { return game.i > at; }, 1)) << at;
+    }
+    driveTo(game, "Level_2/CubeFinish");
+    ASSERT_TRUE(runUntil([&] { return !game.endReason().empty(); }, 1));
+    world.frame(kFrame);
+    EXPECT_EQ(game.endReason(), "completed");
+    EXPECT_EQ(game.counter, game.count);
+    EXPECT_EQ(game.CheckText->text, std::to_string(game.count) + " / " + std::to_string(game.count));
 }
 
 TEST_F(TowStageScene, TheCrateRidesOnTheBedAndFailsTheLevelWhenItSlidesOff) {

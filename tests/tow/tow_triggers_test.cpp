@@ -158,7 +158,7 @@ struct LoadZone : TowTriggers {
 
 TEST_F(LoadZone, ALoadThatSlidesOutWarnsAtOnceAndFailsTwoSecondsLaterAtTimeScaleOneThousandth) {
     build();
-    glider("Crate", 0, drop::kLoadTag);
+    glider("Crate", 0, "droping");
     ASSERT_TRUE(runUntil([&] { return zone->nextcarefull->activeSelf(); }));
     EXPECT_FALSE(zone->alllevels->activeSelf());
     EXPECT_FALSE(zone->failpanel->activeSelf());
@@ -167,7 +167,7 @@ TEST_F(LoadZone, ALoadThatSlidesOutWarnsAtOnceAndFailsTwoSecondsLaterAtTimeScale
     EXPECT_EQ(interstitials(), 0);
     run(2 * kFrame);
     EXPECT_TRUE(zone->failpanel->activeSelf());
-    EXPECT_EQ(hr::Time::timeScale(), drop::kLostTimeScale);
+    EXPECT_FLOAT_EQ(hr::Time::timeScale(), 0.001f) << "the lost load holds the game at a thousandth";
     EXPECT_EQ(hr::AudioListener::volume(), 0.0f);
     EXPECT_EQ(interstitials(), 1);
     EXPECT_FALSE(GamePlay::StopCo);  // the countdown is not this zone's business
@@ -176,10 +176,10 @@ TEST_F(LoadZone, ALoadThatSlidesOutWarnsAtOnceAndFailsTwoSecondsLaterAtTimeScale
 TEST_F(LoadZone, EachLoadThatLeavesStartsItsOwnLossAndOtherBodiesOrRemovedLoadsStartNone) {
     build();
     // Side by side across the zone, apart from one another.
-    glider("Crate", 0, drop::kLoadTag, -2.2f);
-    glider("Barrel", -0.6f, drop::kLoadTag, -0.8f);
+    glider("Crate", 0, "droping", -2.2f);
+    glider("Barrel", -0.6f, "droping", -0.8f);
     glider("Vehicle", 0.3f, "Untagged", 0.6f);
-    hr::GameObject& kept = glider("Kept", -0.8f, drop::kLoadTag, 2.0f);
+    hr::GameObject& kept = glider("Kept", -0.8f, "droping", 2.0f);
     kept.getComponent<hr::Rigidbody>()->setVelocity({0, 0, 0});
     run(0.2);
     hr::destroy(kept);  // taken away inside the zone: not lost

@@ -41,11 +41,20 @@ hr::GameObject* child(hr::GameObject& root, const char* path) {
     return t ? &t->gameObject() : nullptr;
 }
 
+// The coin balance as the level began: nothing but the completion pays within a level, so the
+// difference is what the completion really paid (less than its figure at the top of the count).
+class CoinsAtStart : public hr::Component {
+public:
+    long long coins = 0;
+    void onStart() override { coins = hr::Settings::getInt(keys::TotalCoins); }
+};
+
 // The result panels tell what happened: the mission done with its coins and the time left, or why
 // the level failed. Filled each time the panel opens, from the running level.
 class ResultStory : public hr::Component {
 public:
     hr::Ref<hr::Text> Line1, Line2, Line3;
+    hr::Ref<CoinsAtStart> before;
     bool complete = true;
 
     void onEnable() override {
@@ -54,7 +63,8 @@ public:
         if (complete) {
             int level = hr::Settings::getInt(keys::Level);
             if (Line1) Line1->text = missionDoneText(g->LevelCheck % 2 == 0);
-            if (Line2) Line2->text = "+" + std::to_string(200 * (level + 1)) + " COINS";
+            const long long paid = before ? hr::Settings::getInt(keys::TotalCoins) - before->coins : 200LL * (level + 1);
+            if (Line2) Line2->text = "+" + std::to_string(paid) + " COINS";
             if (Line3) Line3->text = "TIME LEFT " + std::to_string(std::max(0, g->LevelTime)) + " s";
         } else if (Line1) {
             Line1->text = failReasonText(g->endReason());
@@ -207,6 +217,7 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
     // --- the result panels' story -------------------------------------------------------------------
     if (hr::GameObject* card = hud.LevelCompletePanel ? child(*hud.LevelCompletePanel, "Card") : nullptr) {
         auto& story = card->addComponent<ResultStory>();
+        story.before = &menu.addComponent<CoinsAtStart>();
         if (hr::GameObject* reward = child(*card, "Reward")) {
             story.Line1 = reward->getComponent<hr::Text>();
             if (auto* rt = reward->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 100};

@@ -3,7 +3,9 @@
 #include "content/showroom/showroom_scene.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/process_statics.h"
+#include "platform/core/settings.h"
 #include "platform/core/world.h"
+#include "shell/keys.h"
 
 namespace content::menu {
 
@@ -23,7 +25,11 @@ void ShowroomDoor::onStart() {
 void ShowroomDoor::onUpdate() {
     if (!openGarage_) return;
     openGarage_ = false;
-    if (ArenaMainMenu::ins) ArenaMainMenu::ins->OpenGarage_4m_Main();
+    if (!ArenaMainMenu::ins) return;
+    // The menu started afresh on its first page while "Vehicle" still names the truck chosen
+    // before the showroom, owned or not: the garage opens on that truck's own page.
+    ArenaMainMenu::ins->OpenGarage_4m_Main();
+    ArenaMainMenu::ins->showPage(hr::Settings::getInt(keys::Vehicle));
 }
 
 }  // namespace content::menu

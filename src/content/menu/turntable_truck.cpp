@@ -1,5 +1,6 @@
 #include "content/menu/turntable_truck.h"
 
+#include "menu/arena_main_menu.h"
 #include "platform/core/settings.h"
 #include "shell/keys.h"
 
@@ -10,6 +11,10 @@ bool TurntableTruck::owned(int slot) {
     if (slot == 0) return true;
     if (slot < 0 || slot > 4) return false;
     return hr::Settings::getInt(kOwnership[slot]) == 1;
+}
+
+int TurntableTruck::page() {
+    return ArenaMainMenu::ins ? ArenaMainMenu::ins->pageShown() : 0;
 }
 
 TurntableTruck::Shown TurntableTruck::shown() const {
@@ -32,9 +37,10 @@ void TurntableTruck::onLateUpdate() {
     const bool open = garage && garage->activeSelf();
     if (open) {
         if (overriding_) {
-            // Opened with the stage as the turntable left it: the page's own truck comes back.
-            // Opened through an entrance that set the stage itself: that stays.
-            if (shown() == ours_) show(menuShown_);
+            // Opened with the stage and the page as the turntable left them: the page's own truck
+            // comes back. Opened through an entrance that set a page itself: that stays.
+            if (shown() == ours_ && page() == pageThen_ && hr::Settings::getInt(keys::Vehicle) == vehicleThen_)
+                show(menuShown_);
             overriding_ = false;
         }
         for (size_t k = 0; k < vehicles.size(); ++k)
@@ -47,7 +53,11 @@ void TurntableTruck::onLateUpdate() {
     want[size_t(drive)] = true;
     const Shown now = shown();
     if (now == want) return;
-    if (!overriding_) menuShown_ = now;
+    if (!overriding_) {
+        menuShown_ = now;
+        pageThen_ = page();
+        vehicleThen_ = v;
+    }
     show(want);
     ours_ = want;
     overriding_ = true;

@@ -13,6 +13,7 @@
 #include "content/menu/menu_widgets.h"
 #include "content/tow/tow_vehicles.h"
 #include "platform/core/open_url.h"
+#include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "shell/keys.h"
 #include "tow/level_selection.h"
 
 namespace content::tow {
@@ -137,7 +139,9 @@ void buildTowMainPanel(hr::GameObject& canvas, levelSelection& m) {
     auto& sound = card(main, "SoundCard", ui::kTopRight, {-40, -kBannerSpace - 20}, {760, 150});
     hr::GameObject& sc = sound.gameObject();
     line(sc, "Caption", "SOUND", ui::kLeft, {30, 0}, {180, 80}, 44, colors::kGold).bold = true;
-    auto& volume = ui::slider(sc, "Sound", ui::kLeft, {200, 0}, {300, 60}, 0, 1, 1);
+    // It starts at the stored volume; before the first visit (which sets full volume) at full.
+    const float stored = hr::Settings::getInt(keys::S1) == 1 ? hr::Settings::getFloat(keys::Sound) : 1.0f;
+    auto& volume = ui::slider(sc, "Sound", ui::kLeft, {200, 0}, {300, 60}, 0, 1, stored);
     hr::Ref<levelSelection> ref = &m;
     volume.onValueChanged.addListener([ref](float v) {
         if (ref) ref->Sound(v);

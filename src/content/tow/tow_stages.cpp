@@ -6,6 +6,7 @@
 #include "content/cargo/cargo_trucks.h"
 #include "content/hud_parts.h"
 #include "content/tow/tow_levels.h"
+#include "level/level_rules.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -55,10 +56,35 @@ public:
     hr::Ref<hr::GameObject> liftArrow, mainArrow, spot;
     void onLateUpdate() override {
         if (!liftArrow) return;
-        const bool on = spot && spot->activeInHierarchy() && mainArrow && !mainArrow->activeSelf();
+        // The spot reached is destroyed at the end of its frame: from the arrival on it counts as gone.
+        const bool on = spot && !spot->destroying() && spot->activeInHierarchy() && mainArrow && !mainArrow->activeSelf();
         if (liftArrow->activeSelf() != on) liftArrow->setActive(on);
     }
 };
+
+/// The finish marker and the lift spot are the route's last point on the checkpoint counter, but
+/// the components that end the level there do not count it: this counts it once the point is
+/// reached (it is destroyed then), so the counter ends full.
+class LastPointTally : public hr::Component {
+public:
+    hr::Ref<GamePlay> game;
+    hr::Ref<hr::GameObject> point;
+    void onLateUpdate() override {
+        if (counted_ || !game || (point && !point->destroying())) return;
+        counted_ = true;
+        ++game->counter;
+        if (game->CheckText) game->CheckText->text = level_rules::counterText(game->counter, game->count);
+    }
+
+private:
+    bool counted_ = false;
+};
+
+void tallyLastPoint(GamePlay& game, hr::GameObject& point) {
+    auto& tally = game.gameObject().addComponent<LastPointTally>();
+    tally.game = &game;
+    tally.point = &point;
+}
 
 /// Puts `o` among the level screen's own pieces, under its panels (instructions, pause, results),
 /// which are built after them.
@@ -257,6 +283,7 @@ void buildLift(hr::World& world, const TowStageParts& p, const Ends& ends, hr::G
     show.liftArrow = &arrow;
     show.mainArrow = game.Arrow;
     show.spot = &spot;
+    tallyLastPoint(*p.game, spot);
 }
 
 }  // namespace
@@ -278,6 +305,7 @@ void buildTowStages(hr::World& world, const TowLevel& level, const TowStageParts
         auto& finish = p.game->gameObject().addComponent<LevelComplete>();
         finish.CompletePanel = p.game->LevelCompletePanel;
         finish.NextBtn = p.game->NextBtn;
+        tallyLastPoint(*p.game, *ends.endPoint);
     }
     if (st.load) {
         auto& warn = ui::image(*p.canvas, "nextcarefull", ui::kTop, {0, -200}, {1100, 130}, palette::kRed);

@@ -211,17 +211,13 @@ void Input::beginFrame(float dt) {
     scrollPending_ = {};
     pointerDelta_ = pointer_ - lastPointer_;
     lastPointer_ = pointer_;
-    // Two fingers pinch: the change of their span is wheel motion, not a drag.
-    const Touch* pair[2] = {};
-    for (const auto& [id, t] : touches_)
-        if (t.held && !pair[1]) (pair[0] ? pair[1] : pair[0]) = &t;
-    if (pair[1]) {
-        float span = (pair[0]->position - pair[1]->position).length();
-        if (pinchSpan_ >= 0) scroll_.y += (span - pinchSpan_) / kPinchPixelsPerStep;
-        pinchSpan_ = span;
-        pointerDelta_ = {};
-    } else {
-        pinchSpan_ = -1;
+    // Where each finger is at this frame and was at the last one, for the pinch (read when asked,
+    // once the on-screen controls have claimed their fingers).
+    for (auto& [id, t] : touches_) {
+        t.lastFrame = t.thisFrame;
+        t.thisFrame = t.position;
+        t.tracked = t.inFrame;
+        t.inFrame = t.held;
     }
     horizontal_ = rampAxis(horizontal_, keyAxisTarget("Horizontal"), dt);
     vertical_ = rampAxis(vertical_, keyAxisTarget("Vertical"), dt);
@@ -254,10 +250,10 @@ float Input::axis(std::string_view name) const {
     if (name == "Mouse X" || name == "Mouse Y") {
         // The motion follows the mouse, or the first finger where a touch screen works it.
         const int follows = primaryTouch_ >= 0 ? primaryTouch_ : 0;
-        if (std::find(claimed_.begin(), claimed_.end(), follows) != claimed_.end()) return 0;
+        if (claimed(follows) || pinch()) return 0;
         return (name == "Mouse X" ? pointerDelta_.x : pointerDelta_.y) * 0.1f;
     }
-    if (name == "Mouse ScrollWheel") return scroll_.y;
+    if (name == "Mouse ScrollWheel") return scroll_.y + pinch().value_or(0.0f);
     float keys = name == "Horizontal" ? horizontal_ : (name == "Vertical" ? vertical_ : 0.0f);
     if (auto it = sticks_.find(name); it != sticks_.end() && std::fabs(it->second) > std::fabs(keys)) return it->second;
     return keys;
@@ -271,6 +267,21 @@ float Input::axisRaw(std::string_view name) const {
         return keys;
     }
     return axis(name);
+}
+
+bool Input::claimed(int id) const { return std::find(claimed_.begin(), claimed_.end(), id) != claimed_.end(); }
+
+std::optional<float> Input::pinch() const {
+    // Two fingers no on-screen control holds pinch: the change of their span since the last frame
+    // is wheel motion, not a drag. A thumb on the wheel and one on a pedal are no pinch.
+    const Touch* pair[2] = {};
+    for (const auto& [id, t] : touches_)
+        if (t.held && !claimed(id) && !pair[1]) (pair[0] ? pair[1] : pair[0]) = &t;
+    if (!pair[1]) return std::nullopt;
+    if (!pair[0]->tracked || !pair[1]->tracked) return 0.0f;  // a finger just landed: no span before
+    const float span = (pair[0]->thisFrame - pair[1]->thisFrame).length();
+    const float before = (pair[0]->lastFrame - pair[1]->lastFrame).length();
+    return (span - before) / kPinchPixelsPerStep;
 }
 
 // --- static queries -----------------------------------------------------------------------------
@@ -297,6 +308,8 @@ Vec2 Input::mouseScrollDelta() { return in().scroll_; }
 Vec3 Input::acceleration() { return in().acceleration_; }
 std::vector<Pointer> Input::getPointers() { return in().pointers(); }
 void Input::claimPointer(int id) { in().claimed_.push_back(id); }
+bool Input::pointerClaimed(int id) { return in().claimed(id); }
+int Input::mousePointerId() { return in().primaryTouch_ >= 0 ? in().primaryTouch_ : kMousePointer; }
 bool Input::getFocusLost() { return in().focusLost_; }
 
 }  // namespace hr

@@ -7,9 +7,10 @@
 //   "Horizontal"  left/a -1, right/d +1, or a controller's left stick x
 //   "Vertical"    down/s -1, up/w +1, or the left stick y
 //   "Mouse X", "Mouse Y"  pointer motion this frame (pixels * 0.1), "Mouse ScrollWheel" wheel steps
-//   On a touch screen one finger's drag is that motion; while two fingers are down they pinch
-//   instead: spreading them by kPinchPixelsPerStep is one wheel step forward (nearer), and the
-//   pointer motion reads 0.
+//   On a touch screen one finger's drag is that motion; while two fingers no on-screen control
+//   holds are down they pinch instead: spreading them by kPinchPixelsPerStep is one wheel step
+//   forward (nearer), and the pointer motion reads 0. The pinch is read when asked, so it leaves
+//   out the fingers the controls claimed before (read it in a late update).
 // Pointers: every finger on a touch screen is a pointer of its own (ids 1, 2, ... in the order they
 // land, a lifted finger's id is reused), and the mouse is one more (id 0, listed while its left
 // button is held). The first finger down also works the mouse button 0 and position, so the UI takes
@@ -83,6 +84,12 @@ public:
     /// the control's, so "Mouse X" and "Mouse Y" read 0 while it is the pointer they follow (a thumb
     /// on the wheel does not also turn an orbiting camera). Claims last until the next frame.
     static void claimPointer(int id);
+    /// Whether an on-screen control has claimed pointer `id` so far this frame (the controls claim
+    /// in their per-frame update: ask in a late update to see every claim).
+    static bool pointerClaimed(int id);
+    /// The pointer that works mouse button 0 and the mouse position: the first finger down while
+    /// one is held, else the mouse (kMousePointer).
+    static int mousePointerId();
     /// The game lost the player's attention since the last frame: the window lost focus or was
     /// minimised, or the phone sent the app to the background.
     static bool getFocusLost();
@@ -148,14 +155,19 @@ private:
     float horizontal_ = 0, vertical_ = 0;  // smoothed keyboard axes
     std::map<std::string, float, std::less<>> sticks_;
     std::map<std::string, float, std::less<>> overrides_;
+    bool claimed(int id) const;
+    /// Wheel steps of a pinch this frame; nullopt while fewer than two unclaimed fingers are down.
+    std::optional<float> pinch() const;
     struct Touch {
         Vec2 position;
+        Vec2 thisFrame, lastFrame;  // the position at this frame's start and at the last one's
+        bool inFrame = false;       // held at this frame's start
+        bool tracked = false;       // held at the last frame's start too
         bool held = false, pressed = false, released = false;  // since the last beginFrame
         bool down = false, up = false;                         // this frame
     };
     std::map<int, Touch> touches_;
     bool focusLostPending_ = false, focusLost_ = false;
-    float pinchSpan_ = -1;        // distance between the first two fingers last frame, -1 without two
     int primaryTouch_ = -1;       // the finger that works the mouse button, or -1
     std::vector<int> claimed_;    // pointers an on-screen control holds this frame
     bool mouseFromTouch_ = false;  // mouse button 0 is held (or was last worked) by that finger
