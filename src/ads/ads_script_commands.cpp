@@ -62,9 +62,14 @@ void registerAdsScript(hr::ScriptRunner& runner) {
                     });
 
     runner.addCommand("ad", [](hr::ScriptCommand& cmd) {
-        if (cmd.args.size() != 1 || (cmd.args[0] != "close" && cmd.args[0] != "watch"))
-            return cmd.error("ad needs close|watch");
+        if (cmd.args.size() != 1 || (cmd.args[0] != "close" && cmd.args[0] != "watch" && cmd.args[0] != "dismiss"))
+            return cmd.error("ad needs close|watch|dismiss");
         SimulatedAdDisplay* d = display(cmd.world);
+        // dismiss: closes the full-screen ad if one is up (the ads off, or none paced in: nothing).
+        if (cmd.args[0] == "dismiss") {
+            if (d && d->ads().fullScreen()) return closeAndSettle(cmd, d->ads());
+            return;
+        }
         if (!d) return cmd.error(kNoNetworks);
         if (!d->ads().fullScreen()) return cmd.error("no full-screen ad on screen");
         if (cmd.args[0] == "close") return closeAndSettle(cmd, d->ads());

@@ -1,9 +1,11 @@
+#include "content/menu/menu_widgets.h"
 #include "content/tow/tow_menu_panels.h"
 #include "content/tow/tow_menu_stage.h"
 #include "content/tow/tow_menu_scenes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
 #include "tow/level_selection.h"
 
@@ -20,7 +22,14 @@ void buildTowMenuScene(hr::World& world) {
     m.aud = &world.create("aud").addComponent<hr::AudioSource>();
     m.clip = hr::sounds::click();
 
+    // The panels keep room for the corner banners at the top; where a banner covers more than
+    // that room (narrow screens), the safe area takes the rest.
     hr::GameObject& canvas = hr::ui::canvas(world, "Canvas");
+    {
+        auto* c = canvas.getComponent<hr::Canvas>();
+        c->keepInSafeArea = true;
+        c->reservedTop = menu::kBannerSpace;
+    }
     buildTowMainPanel(canvas, m);
     buildTowMissionPanel(canvas, m);
     buildTowLevelPanel(canvas, m);
