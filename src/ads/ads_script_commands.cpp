@@ -26,9 +26,9 @@ void registerAdsScript(hr::ScriptRunner& runner) {
         std::string what = arg.substr(0, space);
         std::string kindName = space == std::string::npos ? std::string() : arg.substr(space + 1);
         auto kind = hr::adnet::simAdKindFromName(kindName);
-        if ((what != "shown" && what != "loads") || !kind) {
+        if ((what != "shown" && what != "loads" && what != "opened") || !kind) {
             error =
-                "ads needs shown|loads KIND (interstitial, rewarded, rewarded-interstitial, app-open, banner, "
+                "ads needs shown|loads|opened KIND (interstitial, rewarded, rewarded-interstitial, app-open, banner, "
                 "vantix-interstitial, vantix-rewarded, vantix-banner)";
             return std::nullopt;
         }
@@ -37,7 +37,8 @@ void registerAdsScript(hr::ScriptRunner& runner) {
             error = kNoNetworks;
             return std::nullopt;
         }
-        return std::to_string(what == "shown" ? d->ads().shows(*kind) : d->ads().loads(*kind));
+        const hr::adnet::SimulatedAds& a = d->ads();
+        return std::to_string(what == "shown" ? a.shows(*kind) : what == "opened" ? a.opened(*kind) : a.loads(*kind));
     });
 
     runner.addQuery("banner",
