@@ -66,10 +66,11 @@ void registerAdsScript(hr::ScriptRunner& runner) {
         if (cmd.args.size() != 1 || (cmd.args[0] != "close" && cmd.args[0] != "watch" && cmd.args[0] != "dismiss"))
             return cmd.error("ad needs close|watch|dismiss");
         SimulatedAdDisplay* d = display(cmd.world);
-        // dismiss: closes the full-screen ad if one is up (the ads off, or none paced in: nothing).
+        // dismiss: closes the full-screen ad if one is up (the ads off, or none paced in: nothing
+        // to close); either way a frame passes, as after a close.
         if (cmd.args[0] == "dismiss") {
             if (d && d->ads().fullScreen()) return closeAndSettle(cmd, d->ads());
-            return;
+            return cmd.runFrames(1);
         }
         if (!d) return cmd.error(kNoNetworks);
         if (!d->ads().fullScreen()) return cmd.error("no full-screen ad on screen");

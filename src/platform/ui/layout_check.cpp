@@ -8,7 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
-#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_metrics.h"
 #include "platform/ui/ui_query.h"
@@ -69,11 +69,11 @@ bool excused(const LayoutAllowance& allowed, const std::string& a, const std::st
     return false;
 }
 
-// The control (a Selectable) `o` is part of, up to its canvas.
+// The slider `o` is part of (its track, fill and knob lie on each other by design), up to its canvas.
 const GameObject* controlOf(const GameObject& o) {
     for (const Transform* t = &o.transform(); t; t = t->parent()) {
         const GameObject& g = t->gameObject();
-        if (g.getComponent<Selectable>()) return &g;
+        if (g.getComponent<Slider>()) return &g;
         if (g.getComponent<Canvas>()) break;
     }
     return nullptr;

@@ -4,7 +4,7 @@
 // text_metrics lays them out), plus what the screen's immediate-mode controls report, and finds:
 // - "overlap A | B": two elements neither of which holds the other, whose rectangles cross, unless
 //   the later one lies wholly on an earlier picture (a label on its card, an icon on its tile) or
-//   both are parts of one control (a slider's knob on its track);
+//   both are parts of one slider (its knob on its track);
 // - "outside A | B": an element that leaves the picture (card, button, tile) it is drawn on;
 // - "under banner A": an element a banner covers;
 // - "off screen A": an element that leaves the screen.
@@ -30,7 +30,7 @@ struct LayoutItem {
     bool picture = false;                 ///< an image (others may sit on it), not a text
     bool backdrop = false;                ///< covers the whole screen
     const GameObject* object = nullptr;   ///< null for immediate-mode controls
-    const GameObject* control = nullptr;  ///< the control (button, slider...) it is part of, if any
+    const GameObject* control = nullptr;  ///< the slider it is part of, if any
 };
 
 /// Overlaps a design makes on purpose, by name: an entry "A|B" excuses the pair of A and B (in
