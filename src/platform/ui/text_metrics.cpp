@@ -7,13 +7,24 @@
 #include "platform/core/files.h"
 #include "platform/ui/text.h"
 
+// Static, so the front end's own copy (inside its UI library) never binds to this one.
 #define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb_truetype.h>
+#pragma GCC diagnostic pop
 
 namespace hr::ui {
 namespace {
 
-constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
+// Where the build finds the faces the front end draws with (the phone build brings its own, or
+// none: then the estimate).
+#ifdef HR_FONT_DIR
+constexpr const char* kFontDir = HR_FONT_DIR;
+#else
+constexpr const char* kFontDir = "";
+#endif
 
 struct Face {
     std::vector<unsigned char> bytes;
@@ -28,7 +39,7 @@ const Face& faceNamed(const std::string& name) {
     if (slot) return *slot;
     slot = std::make_unique<Face>();
     const std::string path = std::string(kFontDir) + name + ".ttf";
-    if (files::exists(path)) {
+    if (*kFontDir && files::exists(path)) {
         if (auto bytes = files::readFile(path)) slot->bytes.assign(bytes->begin(), bytes->end());
         slot->ok = !slot->bytes.empty() && stbtt_InitFont(&slot->info, slot->bytes.data(), 0) != 0;
     }

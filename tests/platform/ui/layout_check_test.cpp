@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ui::text(c, "Reason", "THE TRUCK WENT INTO THE WATER", ui::kCenter, {0, 60}, {500, 80}, 60);
                       ui::button(c, "Retry", "RETRY", ui::kCenter, {0, -60}, {400, 120});
                   },
-                  {}, {}, {"overlap Canvas/Card/Reason | Canvas/Card/Retry"}},
+                  {}, {}, {"overlap Canvas/Card/Reason | Canvas/Card/Retry", "overlap Canvas/Card/Reason | Canvas/Card/Retry/Text"}},
         CheckCase{"AStarHangingOverItsCardsEdge",
                   [](GameObject& cv) {
                       GameObject& c = card(cv).gameObject();
