@@ -129,7 +129,7 @@ void buildTowMainPanel(hr::GameObject& canvas, levelSelection& m) {
     bindCall(ui::button(main, "OpenUrl_MoreGames", "MORE GAMES", ui::kLeft, {70, -350}, {290, 130}, palette::kBlue), m,
              [](levelSelection& menu) { menu.OpenUrl(hr::bundledPageUrl(kMoreGamesPage)); });
     bind(ui::button(main, "Quit", "EXIT", ui::kLeft, {380, -350}, {290, 130}, palette::kRed), m, &levelSelection::Quit);
-    auto& privacy = ui::button(main, "OpenUrl_Privacy", "PRIVACY", ui::kBottomRight, {-40, 40}, {260, 90}, hr::Color{0.10f, 0.14f, 0.24f, 0.92f});
+    auto& privacy = ui::button(main, "OpenUrl_Privacy", "PRIVACY", ui::kBottomRight, {-40, 40 + kLargeBannerSpace}, {260, 90}, hr::Color{0.10f, 0.14f, 0.24f, 0.92f});
     bindCall(privacy, m, [](levelSelection& menu) { menu.OpenUrl(hr::bundledPageUrl(kPrivacyPage)); });
 
     // Sound, top right under the banner: the toggle shows the state it is in, the slider sets
@@ -178,7 +178,8 @@ void buildTowMissionPanel(hr::GameObject& canvas, levelSelection& m) {
     icon(panel.transform().find("PullTheCar")->gameObject(), "Truck", truckIcon(), ui::kBottom, {0, 20}, {200, 100});
 
     // To the level list: this panel gives way to the main panel, which gives way to the list.
-    bindCall(ui::button(panel, "ActiveLevelFromMain", "SELECT LEVEL", ui::kBottom, {0, 60}, {560, 160}, palette::kGreen), m,
+    // Beside BACK, left of where the large banner stands on any screen shape.
+    bindCall(ui::button(panel, "ActiveLevelFromMain", "SELECT LEVEL", ui::kBottomLeft, {220, 40}, {400, 150}, palette::kGreen), m,
              [](levelSelection& menu) {
                  menu.BackMainFromMission();
                  menu.ActiveLevelFromMain();
@@ -290,11 +291,12 @@ void buildTowVehiclePanel(hr::GameObject& canvas, levelSelection& m) {
     m.Back = &back.gameObject();
     back.gameObject().setActive(false);
 
-    bind(ui::button(panel, "PlayGame", "PLAY", ui::kBottomRight, {-60, 60}, {520, 170}, palette::kGreen), m,
+    // Above the large banner in the bottom-right corner.
+    bind(ui::button(panel, "PlayGame", "PLAY", ui::kBottomRight, {-60, 20 + kLargeBannerSpace}, {520, 170}, palette::kGreen), m,
          &levelSelection::PlayGame);
     // The lock marker lies over the play control and takes its presses: a locked vehicle cannot
     // be started.
-    auto& lock = bind(ui::button(panel, "LockedButton", "", ui::kBottomRight, {-60, 60}, {520, 170}, hr::Color::hex(0x3a4150)), m,
+    auto& lock = bind(ui::button(panel, "LockedButton", "", ui::kBottomRight, {-60, 20 + kLargeBannerSpace}, {520, 170}, hr::Color::hex(0x3a4150)), m,
                       &levelSelection::PlayAudio);
     hr::GameObject& lo = lock.gameObject();
     icon(lo, "Padlock", padlockIcon(), ui::kLeft, {30, 0}, {110, 110});

@@ -22,13 +22,15 @@ void buildTowMenuScene(hr::World& world) {
     m.aud = &world.create("aud").addComponent<hr::AudioSource>();
     m.clip = hr::sounds::click();
 
-    // The panels keep room for the corner banners at the top; where a banner covers more than
-    // that room (narrow screens), the safe area takes the rest.
+    // The panels keep room for the corner banners at the top and for the large one in the
+    // bottom-right corner (the level list and the vehicle panel bring it up); where a banner covers
+    // more than that room (narrow screens), the safe area takes the rest.
     hr::GameObject& canvas = hr::ui::canvas(world, "Canvas");
     {
         auto* c = canvas.getComponent<hr::Canvas>();
         c->keepInSafeArea = true;
         c->reservedTop = menu::kBannerSpace;
+        c->reservedBottom = menu::kLargeBannerSpace;
     }
     buildTowMainPanel(canvas, m);
     buildTowMissionPanel(canvas, m);
