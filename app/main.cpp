@@ -1,9 +1,9 @@
 // haulrush: the game. Opens the window where there is a display, or runs headless (tests, playtest
 // scripts, autoplay) with --headless or when no display is available.
 
-#include <algorithm>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -65,7 +65,8 @@ void usage(std::FILE* to) {
                  "  --data-dir DIR        keep settings, log and caches in DIR\n"
                  "  --seed N              seed the game's random numbers\n"
                  "  --script FILE         run a playtest script (headless or in the window)\n"
-                 "  --seconds S           headless with no script or autoplay: run S seconds of frames (60 a second), then quit\n"
+                 "  --seconds S           headless with no script or autoplay: run S seconds of frames (60 a second), "
+                 "then quit\n"
                  "  --fullscreen          start in full screen (F11 toggles)\n"
                  "  --window WxH          the window's size (default 1280x720); headless, the screen's\n"
                  "  --gles                draw on an OpenGL ES 3.0 context, as on a phone\n"

@@ -51,7 +51,8 @@ std::vector<std::string> layoutFindings(hr::World& world) {
     addDrivingControls(world, items);
     const float w = float(world.screenWidth()), h = float(world.screenHeight());
     std::vector<hr::Rect> banners;
-    for (const hr::Rect& r : hr::SafeArea::of(world).covers()) banners.push_back({r.x, h - r.y - r.height, r.width, r.height});
+    for (const hr::Rect& r : hr::SafeArea::of(world).covers())
+        banners.push_back({r.x, h - r.y - r.height, r.width, r.height});
     return hr::ui::layoutProblems(items, {0, 0, w, h}, banners, kLayoutAllowance);
 }
 

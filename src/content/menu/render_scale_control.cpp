@@ -34,7 +34,8 @@ namespace ui = hr::ui;
 RenderScaleControl& buildRenderScaleCard(hr::GameObject& panelCard, float y) {
     // A row like the card's others: the caption at the left, the slider where their buttons stand
     // and the value after it.
-    hr::GameObject& c = ui::image(panelCard, "RenderScale", ui::kTopLeft, {60, y}, {1380, 100}, hr::Color::clear()).gameObject();
+    hr::GameObject& c =
+        ui::image(panelCard, "RenderScale", ui::kTopLeft, {60, y}, {1380, 100}, hr::Color::clear()).gameObject();
     c.getComponent<hr::Image>()->raycastTarget = false;
     auto& label = ui::text(c, "Caption", "RENDER SCALE", ui::kLeft, {0, 0}, {330, 100}, 40, colors::kMuted);
     label.alignment = hr::TextAnchor::MiddleLeft;

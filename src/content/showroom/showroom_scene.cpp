@@ -130,14 +130,16 @@ void buildShowroomScene(hr::World& world) {
     hr::GameObject& canvas = hr::ui::canvas(world, "Canvas");
     canvas.getComponent<hr::Canvas>()->keepInSafeArea = true;
     auto& focus = canvas.addComponent<ShowroomFocus>();
-    auto& back = hr::ui::button(canvas, "Back", "BACK", hr::ui::kTopLeft, {40, -40}, {260, 120}, hr::ui::palette::kBlue);
+    auto& back =
+        hr::ui::button(canvas, "Back", "BACK", hr::ui::kTopLeft, {40, -40}, {260, 120}, hr::ui::palette::kBlue);
     back.isCancel = true;
     bind(back, focus, &ShowroomFocus::BackToGarage);
     auto& name = hr::ui::text(canvas, "TruckName", "", hr::ui::kTop, {0, -40}, {900, 100}, 72, Color::hex(0xffc83d));
     name.outlineColor = Color(0, 0, 0, 0.8f);
     focus.TruckName = &name;
-    auto& hint = hr::ui::text(canvas, "Hint", "DRAG TO WALK ROUND  -  WHEEL OR PINCH TO ZOOM  -  TAP A TRUCK TO DRIVE IT",
-                              hr::ui::kTop, {0, -175}, {1700, 60}, 34);
+    auto& hint =
+        hr::ui::text(canvas, "Hint", "DRAG TO WALK ROUND  -  WHEEL OR PINCH TO ZOOM  -  TAP A TRUCK TO DRIVE IT",
+                     hr::ui::kTop, {0, -175}, {1700, 60}, 34);
     hint.outlineColor = Color(0, 0, 0, 0.8f);
 }
 

@@ -37,8 +37,8 @@ void buildTowHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     game.ster = &bind(ui::button(canvas, "ster", "STEER", ui::kTopLeft, {450, -20}, {200, 150}, palette::kOrange), game,
                       &GamePlay::Steer)
                      .gameObject();
-    game.tillt = &bind(ui::button(canvas, "tillt", "TILT", ui::kTopLeft, {450, -20}, {200, 150}, palette::kOrange), game,
-                       &GamePlay::Tilt)
+    game.tillt = &bind(ui::button(canvas, "tillt", "TILT", ui::kTopLeft, {450, -20}, {200, 150}, palette::kOrange),
+                       game, &GamePlay::Tilt)
                       .gameObject();
     game.tillt->setActive(false);
 

@@ -129,7 +129,8 @@ void buildTowMainPanel(hr::GameObject& canvas, levelSelection& m) {
     bindCall(ui::button(main, "OpenUrl_MoreGames", "MORE GAMES", ui::kLeft, {70, -350}, {290, 130}, palette::kBlue), m,
              [](levelSelection& menu) { menu.OpenUrl(hr::bundledPageUrl(kMoreGamesPage)); });
     bind(ui::button(main, "Quit", "EXIT", ui::kLeft, {380, -350}, {290, 130}, palette::kRed), m, &levelSelection::Quit);
-    auto& privacy = ui::button(main, "OpenUrl_Privacy", "PRIVACY", ui::kBottomRight, {-40, 40 + kLargeBannerSpace}, {260, 90}, hr::Color{0.10f, 0.14f, 0.24f, 0.92f});
+    auto& privacy = ui::button(main, "OpenUrl_Privacy", "PRIVACY", ui::kBottomRight, {-40, 40 + kLargeBannerSpace},
+                               {260, 90}, hr::Color{0.10f, 0.14f, 0.24f, 0.92f});
     bindCall(privacy, m, [](levelSelection& menu) { menu.OpenUrl(hr::bundledPageUrl(kPrivacyPage)); });
 
     // Sound, top right under the banner: the toggle shows the state it is in, the slider sets
@@ -179,8 +180,9 @@ void buildTowMissionPanel(hr::GameObject& canvas, levelSelection& m) {
 
     // To the level list: this panel gives way to the main panel, which gives way to the list.
     // Beside BACK, left of where the large banner stands on any screen shape.
-    bindCall(ui::button(panel, "ActiveLevelFromMain", "SELECT LEVEL", ui::kBottomLeft, {220, 40}, {400, 150}, palette::kGreen), m,
-             [](levelSelection& menu) {
+    bindCall(ui::button(panel, "ActiveLevelFromMain", "SELECT LEVEL", ui::kBottomLeft, {220, 40}, {400, 150},
+                        palette::kGreen),
+             m, [](levelSelection& menu) {
                  menu.BackMainFromMission();
                  menu.ActiveLevelFromMain();
              });
@@ -201,8 +203,8 @@ void buildTowLevelPanel(hr::GameObject& canvas, levelSelection& m) {
     for (int p = 0; p < 3; ++p) {
         hr::GameObject& page = group(panel, pageNames[p]);
         *pages[p] = &page;
-        auto& count = ui::text(page, "PageNo", "PAGE " + std::to_string(p + 1) + " / 3", ui::kCenter, {0, 220}, {500, 60}, 40,
-                               colors::kMuted);
+        auto& count = ui::text(page, "PageNo", "PAGE " + std::to_string(p + 1) + " / 3", ui::kCenter, {0, 220},
+                               {500, 60}, 40, colors::kMuted);
         count.bold = true;
         for (int k = p * kLevelsPerPage; k < std::min(kTowLevels, (p + 1) * kLevelsPerPage); ++k) {
             const hr::Vec2 at{-640.0f + 320.0f * float(k % kLevelsPerPage), 20};
@@ -292,12 +294,14 @@ void buildTowVehiclePanel(hr::GameObject& canvas, levelSelection& m) {
     back.gameObject().setActive(false);
 
     // Above the large banner in the bottom-right corner.
-    bind(ui::button(panel, "PlayGame", "PLAY", ui::kBottomRight, {-60, 20 + kLargeBannerSpace}, {520, 170}, palette::kGreen), m,
-         &levelSelection::PlayGame);
+    bind(ui::button(panel, "PlayGame", "PLAY", ui::kBottomRight, {-60, 20 + kLargeBannerSpace}, {520, 170},
+                    palette::kGreen),
+         m, &levelSelection::PlayGame);
     // The lock marker lies over the play control and takes its presses: a locked vehicle cannot
     // be started.
-    auto& lock = bind(ui::button(panel, "LockedButton", "", ui::kBottomRight, {-60, 20 + kLargeBannerSpace}, {520, 170}, hr::Color::hex(0x3a4150)), m,
-                      &levelSelection::PlayAudio);
+    auto& lock = bind(ui::button(panel, "LockedButton", "", ui::kBottomRight, {-60, 20 + kLargeBannerSpace}, {520, 170},
+                                 hr::Color::hex(0x3a4150)),
+                      m, &levelSelection::PlayAudio);
     hr::GameObject& lo = lock.gameObject();
     icon(lo, "Padlock", padlockIcon(), ui::kLeft, {30, 0}, {110, 110});
     line(lo, "Caption", "LOCKED", ui::kLeft, {160, 28}, {340, 70}, 54).bold = true;

@@ -1,7 +1,7 @@
 #include "content/menu/menu_widgets.h"
 #include "content/tow/tow_menu_panels.h"
-#include "content/tow/tow_menu_stage.h"
 #include "content/tow/tow_menu_scenes.h"
+#include "content/tow/tow_menu_stage.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/world.h"

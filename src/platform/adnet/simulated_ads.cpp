@@ -67,8 +67,10 @@ bool SimulatedAds::State::filled() const {
 
 bool SimulatedAds::State::interstitialAllowed() const {
     const double t = now();
-    if (settings.firstInterstitialAfterSeconds > 0 && t - sessionStart < settings.firstInterstitialAfterSeconds) return false;
-    return !lastInterstitial || settings.interstitialEverySeconds <= 0 || t - *lastInterstitial >= settings.interstitialEverySeconds;
+    if (settings.firstInterstitialAfterSeconds > 0 && t - sessionStart < settings.firstInterstitialAfterSeconds)
+        return false;
+    return !lastInterstitial || settings.interstitialEverySeconds <= 0 ||
+           t - *lastInterstitial >= settings.interstitialEverySeconds;
 }
 
 bool SimulatedAds::State::open(Screen s) {

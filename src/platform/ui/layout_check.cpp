@@ -4,8 +4,8 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
