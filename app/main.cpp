@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -75,9 +76,10 @@ void usage(std::FILE* to) {
                  "  --data-dir DIR        keep settings, log and caches in DIR\n"
                  "  --seed N              seed the game's random numbers\n"
                  "  --script FILE         run a playtest script (headless or in the window)\n"
-                 "  --seconds S           headless with no script or autoplay: run S seconds of frames (60 a second), then quit\n"
+                 "  --seconds S           headless with no script or autoplay: run S seconds of frames (60 a second), "
+                 "then quit\n"
                  "  --fullscreen          start in full screen (F11 toggles)\n"
-                 "  --window WxH          the window's size (default 1280x720)\n"
+                 "  --window WxH          the window's size (default 1280x720); headless, the screen's\n"
                  "  --gles                draw on an OpenGL ES 3.0 context, as on a phone\n"
                  "  --screenshot FILE     write the first frames' picture to FILE (PNG) and quit\n"
                  "  --bench-frames N      draw N frames, print the CPU time per frame, and quit\n"
@@ -363,6 +365,9 @@ int main(int argc, char** argv) {
     {
         if (!o.headless) hr::Log::info("no display: running headless");
         world.setHeadlessVisuals(false);  // nobody sees the immediate-mode pass or the wheel models
+        // The screen a headless run lays out for: --window's, in the frame a window of that shape
+        // shows (never narrower than 4:3: a taller window gets a 4:3 frame as wide as itself).
+        world.setScreenSize(o.windowW, std::min(o.windowH, o.windowW * 3 / 4));
         status = runHeadless(world, driver, o);
     }
     hr::modules::beginEnding();

@@ -72,6 +72,8 @@ void applySimulation(const hr::Json& sim, hr::adnet::SimulationSettings& out) {
         if (key == "consentSeconds") target = &out.consentSeconds;
         if (key == "adSeconds") target = &out.adSeconds;
         if (key == "bannerRetrySeconds") target = &out.bannerRetrySeconds;
+        if (key == "interstitialEverySeconds") target = &out.interstitialEverySeconds;
+        if (key == "firstInterstitialAfterSeconds") target = &out.firstInterstitialAfterSeconds;
         if (key == "fill") {
             if (n && *n >= 0 && *n <= 1)
                 out.fill = float(*n);

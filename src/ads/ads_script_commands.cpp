@@ -26,9 +26,9 @@ void registerAdsScript(hr::ScriptRunner& runner) {
         std::string what = arg.substr(0, space);
         std::string kindName = space == std::string::npos ? std::string() : arg.substr(space + 1);
         auto kind = hr::adnet::simAdKindFromName(kindName);
-        if ((what != "shown" && what != "loads") || !kind) {
+        if ((what != "shown" && what != "loads" && what != "opened") || !kind) {
             error =
-                "ads needs shown|loads KIND (interstitial, rewarded, rewarded-interstitial, app-open, banner, "
+                "ads needs shown|loads|opened KIND (interstitial, rewarded, rewarded-interstitial, app-open, banner, "
                 "vantix-interstitial, vantix-rewarded, vantix-banner)";
             return std::nullopt;
         }
@@ -37,7 +37,8 @@ void registerAdsScript(hr::ScriptRunner& runner) {
             error = kNoNetworks;
             return std::nullopt;
         }
-        return std::to_string(what == "shown" ? d->ads().shows(*kind) : d->ads().loads(*kind));
+        const hr::adnet::SimulatedAds& a = d->ads();
+        return std::to_string(what == "shown" ? a.shows(*kind) : what == "opened" ? a.opened(*kind) : a.loads(*kind));
     });
 
     runner.addQuery("banner",
@@ -62,9 +63,15 @@ void registerAdsScript(hr::ScriptRunner& runner) {
                     });
 
     runner.addCommand("ad", [](hr::ScriptCommand& cmd) {
-        if (cmd.args.size() != 1 || (cmd.args[0] != "close" && cmd.args[0] != "watch"))
-            return cmd.error("ad needs close|watch");
+        if (cmd.args.size() != 1 || (cmd.args[0] != "close" && cmd.args[0] != "watch" && cmd.args[0] != "dismiss"))
+            return cmd.error("ad needs close|watch|dismiss");
         SimulatedAdDisplay* d = display(cmd.world);
+        // dismiss: closes the full-screen ad if one is up (the ads off, or none paced in: nothing
+        // to close); either way a frame passes, as after a close.
+        if (cmd.args[0] == "dismiss") {
+            if (d && d->ads().fullScreen()) return closeAndSettle(cmd, d->ads());
+            return cmd.runFrames(1);
+        }
         if (!d) return cmd.error(kNoNetworks);
         if (!d->ads().fullScreen()) return cmd.error("no full-screen ad on screen");
         if (cmd.args[0] == "close") return closeAndSettle(cmd, d->ads());

@@ -1,7 +1,9 @@
 #include "content/hud_parts.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "level/truck_reset.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -16,6 +18,7 @@ namespace palette = hr::ui::palette;
 
 hr::GameObject& modal(hr::GameObject& canvas, const char* name, hr::Vec2 size, hr::Color card) {
     hr::GameObject& root = ui::panel(canvas, name, 0, {0, 0, 0, 0.45f}).gameObject();
+    root.getComponent<hr::RectTransform>()->fillScreen = true;  // the dim reaches under the banners
     auto& c = ui::image(root, "Card", ui::kCenter, {0, 0}, size, card);
     c.cornerRadius = 40;
     c.outlineWidth = 6;
@@ -26,10 +29,34 @@ hr::GameObject& modal(hr::GameObject& canvas, const char* name, hr::Vec2 size, h
 
 hr::GameObject& overlay(hr::GameObject& canvas, const char* name, const char* label) {
     hr::GameObject& root = ui::panel(canvas, name, 0, {0.02f, 0.03f, 0.06f, 0.92f}).gameObject();
+    root.getComponent<hr::RectTransform>()->fillScreen = true;
     ui::text(root, "Text", label, ui::kCenter, {0, 40}, {1200, 120}, 72, palette::kYellow);
     ui::text(root, "Hint", "please wait", ui::kCenter, {0, -60}, {800, 80}, 44);
     root.setActive(false);
     return root;
+}
+
+void addResetControls(hr::GameObject& canvas, hr::GameObject& topBar, TruckReset& reset) {
+    hr::Ref<TruckReset> ref = &reset;
+    ui::button(canvas, "ResetTruck", "RESET", ui::kTopRight, {-370, -20}, {210, 150}, palette::kOrange)
+        .onClick.addListener([ref] {
+            if (ref) ref.get()->ResetTruck();
+        });
+    // In the bar's right end, beside the countdown's digits.
+    auto& penalty = ui::text(topBar, "Penalty", "", ui::kRight, {-14, -14}, {130, 80}, 54, palette::kRed);
+    penalty.outlineColor = {0, 0, 0, 0.8f};
+    penalty.gameObject().setActive(false);
+    reset.PenaltyText = &penalty;
+}
+
+std::string timeLeftText(const hr::Text* timer, int levelTime) {
+    int shown = levelTime;
+    if (timer && !timer->text.empty()) {
+        char* end = nullptr;
+        const long n = std::strtol(timer->text.c_str(), &end, 10);
+        if (end && !*end) shown = int(n);
+    }
+    return "TIME LEFT " + std::to_string(std::max(0, shown)) + " s";
 }
 
 void ControlsVisibility::onUpdate() {

@@ -3,6 +3,7 @@
 // the "please wait" overlay, the rule that keeps the on-screen driving controls out from under a
 // panel, and binding a button to an operation of a component.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -10,6 +11,8 @@
 #include "platform/core/ref.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_factory.h"
+
+class TruckReset;
 
 namespace content {
 
@@ -37,6 +40,14 @@ public:
     std::vector<hr::Ref<hr::GameObject>> cards;
     void onLateUpdate() override;
 };
+
+/// The RESET button both modes put at the same place in the HUD's top row (left of CAM and II),
+/// wired to `reset`, and its "-5 s" penalty inside the countdown's bar `topBar`.
+void addResetControls(hr::GameObject& canvas, hr::GameObject& topBar, TruckReset& reset);
+
+/// The result card's "TIME LEFT N s": N is the countdown as `timer` shows it when the level ends
+/// (the countdown's number ticks down a second after it is shown), else `levelTime`; never below 0.
+std::string timeLeftText(const hr::Text* timer, int levelTime);
 
 /// Binds a button to an operation of `target`, as the editor binds a click action. The weak
 /// reference keeps a late click from reaching a destroyed component.

@@ -2,6 +2,7 @@
 
 #include "ads/ads_script_commands.h"
 #include "content/cargo/cargo_scene.h"
+#include "content/layout_script.h"
 #include "content/loading_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/showroom/showroom_scene.h"
@@ -32,6 +33,7 @@ void registerScriptCommands(hr::ScriptRunner& runner) {
     hr::registerNetScript(runner);
     registerAdsScript(runner);
     registerLevelScript(runner);
+    registerLayoutScript(runner);
     // autopilot on|off [bot|human]: the pace is how it drives (the quick bot by default).
     runner.addCommand("autopilot", [](hr::ScriptCommand& cmd) {
         if (cmd.args.empty() || cmd.args.size() > 2 || (cmd.args[0] != "on" && cmd.args[0] != "off"))

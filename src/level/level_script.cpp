@@ -78,9 +78,8 @@ void registerLevelScript(hr::ScriptRunner& runner) {
             dy = std::strtod(a[3].c_str(), &end);
             ok = ok && end && !*end;
         }
-        const float w = float(cmd.world.screenWidth()), h = float(cmd.world.screenHeight());
-        const auto l = hr::MobileControls::layout(w, h, hr::MobileControls::mirrored(),
-                                                  hr::SafeArea::of(cmd.world).insets().bottom);
+        const auto l = hr::MobileControls::layoutOn(cmd.world);
+        const float h = float(cmd.world.screenHeight());
         const hr::Rect* r = !ok ? nullptr
                             : a[1] == "wheel" ? &l.wheel
                             : a[1] == "gas"   ? &l.gas

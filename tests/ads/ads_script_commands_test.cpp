@@ -79,6 +79,7 @@ TEST_F(AdsPlaytest, AdWatchPaysTheRewardedVideoAndAdCloseEndsAnInterstitialAtOnc
     EXPECT_EQ(out, "int TotalCoins = 300\nads shown rewarded = 1\nads loads rewarded = 2\n");
     EXPECT_EQ(log.count("Rewarded Granted"), 1);
 
+    ASSERT_EQ(play("wait 180\n"), 0);  // the shipped pacing lets no interstitial into a session's first minutes
     ads->ShowInterstitial();
     ASSERT_EQ(play("ad close\nprint ads shown interstitial\n", &out), 0) << out;
     EXPECT_EQ(out, "ads shown interstitial = 1\n");

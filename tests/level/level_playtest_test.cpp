@@ -51,8 +51,11 @@ TEST(LevelPlaytest, ResultPanelsTellTheMissionTheCoinsAndWhyALevelFailed) {
     const Played r = play("level_results.hrs");
     EXPECT_EQ(r.status, 0) << r.out;
     const auto left = r.values("text LevelCompletePanel/Card/TimeLeft");
+    const auto shown = r.values("text TopBar/TimerText");
     ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(left[0], "TIME LEFT 0 s") << r.out;
+    EXPECT_EQ(left[0], "TIME LEFT " + shown[0] + " s") << r.out;  // the countdown on screen at the end
 }
 
 TEST(LevelPlaytest, AMenuWalkedByKeysAloneFromTheConsentFormToALevel) {

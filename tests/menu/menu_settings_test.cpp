@@ -193,7 +193,7 @@ TEST_F(MenuSettings, TheRenderScaleSliderStoresAStepInRangeAndShowsWhatIsStoredW
     EXPECT_EQ(text("RenderScale/Value"), "60%");
 }
 
-TEST_F(MenuSettings, TheRenderScaleCardCoversNoneOfThePanelsOwnControlsAndStaysOnScreen) {
+TEST_F(MenuSettings, TheRenderScaleRowCoversNoneOfThePanelsOwnControlsAndStaysOnItsCard) {
     ArenaMainMenu& m = later();
     m.OpenSetting_4m_Main();
     const hr::Rect extra = hr::ui::screenRectOf(obj("RenderScale"));
@@ -211,5 +211,7 @@ TEST_F(MenuSettings, TheRenderScaleCardCoversNoneOfThePanelsOwnControlsAndStaysO
         ++checked;
     }
     EXPECT_GE(checked, 10);
-    EXPECT_FALSE(overlap(hr::ui::screenRectOf(card), extra));
+    const hr::Rect c = hr::ui::screenRectOf(card);
+    EXPECT_TRUE(extra.x >= c.x && extra.y >= c.y && extra.x + extra.width <= c.x + c.width &&
+                extra.y + extra.height <= c.y + c.height);
 }

@@ -138,7 +138,9 @@ TEST_F(TowFeel, TheResultPanelsTellTheMissionTheTimeLeftAndWhyALevelFailed) {
     run(2);
     ASSERT_TRUE(shown(game->LevelCompletePanel));
     EXPECT_EQ(text("LevelCompletePanel/Card/Hint"), "CAR TOWED IN");
-    EXPECT_EQ(text("LevelCompletePanel/Card/TimeLeft"), "TIME LEFT " + std::to_string(game->LevelTime) + " s");
+    // The countdown as it stands on screen when the level ends (it shows a second before it ticks).
+    EXPECT_EQ(text("TopBar/TimerText"), std::to_string(game->LevelTime + 1));
+    EXPECT_EQ(text("LevelCompletePanel/Card/TimeLeft"), "TIME LEFT " + text("TopBar/TimerText") + " s");
     EXPECT_NE(game->LevelTime, 0);
     EXPECT_EQ(content::towMissionDoneText(4), "LOCATION REACHED");
 

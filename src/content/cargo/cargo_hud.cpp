@@ -23,13 +23,22 @@ namespace palette = hr::ui::palette;
 
 namespace {
 
-// The unloading bar only means something where there is a load to unload: delivery levels.
+// The unloading bar only means something where there is a load to unload (delivery levels), and
+// only once the unloading zone is there to stand in: after the last gate, or once it has begun.
 class UnloadBarVisibility : public hr::Component {
 public:
-    void onStart() override {
-        int layout = ArenaGamePlay::layoutForLevel(hr::Settings::getInt(keys::Level));
-        gameObject().setActive(layout % 2 == 1);
+    hr::Ref<hr::Slider> Bar;
+
+    void onStart() override { delivery_ = ArenaGamePlay::layoutForLevel(hr::Settings::getInt(keys::Level)) % 2 == 1; }
+    void onUpdate() override {
+        if (!Bar) return;
+        const ArenaGamePlay* g = ArenaGamePlay::ins.get();
+        const bool zone = g && (g->i >= g->TotalCheckPoints || Bar->value() > 0);
+        if (Bar->gameObject().activeSelf() != (delivery_ && zone)) Bar->gameObject().setActive(delivery_ && zone);
     }
+
+private:
+    bool delivery_ = false;
 };
 
 }  // namespace
@@ -52,7 +61,8 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
 
     auto& unload = ui::slider(canvas, "SliderGame", ui::kTop, {0, -190}, {560, 56}, 0, 10, 0);
     unload.interactable = false;  // a progress bar, not a control
-    unload.gameObject().addComponent<UnloadBarVisibility>();
+    unload.gameObject().setActive(false);
+    canvas.addComponent<UnloadBarVisibility>().Bar = &unload;
     hud.SliderGame = &unload;
     ui::text(unload.gameObject(), "Label", "UNLOADING", ui::kTop, {0, 40}, {400, 44}, 34, palette::kYellow);
 
@@ -103,9 +113,9 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
     pause.SettingPannel = &settings;
 
     // --- results -------------------------------------------------------------------------------------
-    hr::GameObject& done = modal(canvas, "LevelCompletePanel", {1200, 700});
+    hr::GameObject& done = modal(canvas, "LevelCompletePanel", {1200, 880});
     hr::GameObject& dCard = done.transform().find("Card")->gameObject();
-    ui::text(dCard, "Title", "LEVEL COMPLETE", ui::kTop, {0, -50}, {1100, 120}, 96, palette::kGreen);
+    ui::text(dCard, "Title", "LEVEL COMPLETE", ui::kTop, {0, -180}, {1100, 110}, 96, palette::kGreen);
     ui::text(dCard, "Reward", "CARGO DELIVERED", ui::kCenter, {0, 70}, {1000, 90}, 56);
     bind(ui::button(dCard, "Home", "HOME", ui::kBottom, {-380, 60}, {320, 150}, palette::kRed), pause, &ArenaPauseGame::Home);
     bind(ui::button(dCard, "RetryGame", "RETRY", ui::kBottom, {0, 60}, {320, 150}, palette::kOrange),
@@ -117,7 +127,7 @@ CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
     done.setActive(false);
     hud.LevelCompletePanel = &done;
 
-    hr::GameObject& failed = modal(canvas, "LevelFailPanel", {1100, 640});
+    hr::GameObject& failed = modal(canvas, "LevelFailPanel", {1300, 640});
     hr::GameObject& fCard = failed.transform().find("Card")->gameObject();
     ui::text(fCard, "Title", "LEVEL FAILED", ui::kTop, {0, -50}, {1000, 120}, 96, palette::kRed);
     ui::text(fCard, "Hint", "TRY AGAIN", ui::kCenter, {0, 60}, {1000, 90}, 56);

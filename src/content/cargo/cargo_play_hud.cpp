@@ -65,7 +65,7 @@ public:
             if (Line1) Line1->text = missionDoneText(g->LevelCheck % 2 == 0);
             const long long paid = before ? hr::Settings::getInt(keys::TotalCoins) - before->coins : 200LL * (level + 1);
             if (Line2) Line2->text = "+" + std::to_string(paid) + " COINS";
-            if (Line3) Line3->text = "TIME LEFT " + std::to_string(std::max(0, g->LevelTime)) + " s";
+            if (Line3) Line3->text = timeLeftText(g->TimerText.get(), g->LevelTime);
         } else if (Line1) {
             Line1->text = failReasonText(g->endReason());
         }
@@ -164,17 +164,7 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
     // --- RESET and its penalty ----------------------------------------------------------------------
     auto& reset = menu.addComponent<TruckReset>();
     reset.Lift = kCargoStartLift;
-    hr::Ref<TruckReset> resetRef = &reset;
-    ui::button(canvas, "ResetTruck", "RESET", ui::kTopRight, {-370, -20}, {210, 150}, palette::kOrange)
-        .onClick.addListener([resetRef] {
-            if (resetRef) resetRef.get()->ResetTruck();
-        });
-    if (hr::GameObject* top = child(canvas, "TopBar")) {
-        auto& penalty = ui::text(*top, "Penalty", "", ui::kRight, {150, 0}, {200, 90}, 64, palette::kRed);
-        penalty.outlineColor = {0, 0, 0, 0.8f};
-        penalty.gameObject().setActive(false);
-        reset.PenaltyText = &penalty;
-    }
+    if (hr::GameObject* top = child(canvas, "TopBar")) addResetControls(canvas, *top, reset);
 
     // --- keys: Escape, focus loss, R, C, the horn -----------------------------------------------------
     auto& keysOf = menu.addComponent<LevelKeys>();
@@ -220,15 +210,15 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
         story.before = &menu.addComponent<CoinsAtStart>();
         if (hr::GameObject* reward = child(*card, "Reward")) {
             story.Line1 = reward->getComponent<hr::Text>();
-            if (auto* rt = reward->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 100};
+            if (auto* rt = reward->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 105};
         }
-        story.Line2 = &ui::text(*card, "Coins", "", ui::kCenter, {0, 15}, {1000, 80}, 60, palette::kYellow);
-        story.Line3 = &ui::text(*card, "TimeLeft", "", ui::kCenter, {0, -60}, {1000, 70}, 48);
+        story.Line2 = &ui::text(*card, "Coins", "", ui::kCenter, {0, 20}, {1000, 80}, 60, palette::kYellow);
+        story.Line3 = &ui::text(*card, "TimeLeft", "", ui::kCenter, {0, -55}, {1000, 70}, 48);
     }
     if (hr::GameObject* card = hud.LevelFailPanel ? child(*hud.LevelFailPanel, "Card") : nullptr) {
         auto& story = card->addComponent<ResultStory>();
         story.complete = false;
-        story.Line1 = &ui::text(*card, "Reason", "", ui::kCenter, {0, 90}, {1000, 80}, 60, palette::kYellow);
+        story.Line1 = &ui::text(*card, "Reason", "", ui::kCenter, {0, 90}, {1200, 80}, 52, palette::kYellow);
         if (hr::GameObject* hint = child(*card, "Hint"))
             if (auto* rt = hint->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 0};
     }

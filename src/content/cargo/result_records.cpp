@@ -36,15 +36,15 @@ void ResultRecords::onEnable() {
 void addResultRecords(hr::GameObject& card, level_records::Mode mode) {
     auto& records = card.addComponent<ResultRecords>();
     records.mode = mode;
-    // Three stars sitting on the card's top edge, the middle one raised.
+    // Three stars in a row at the card's top, the middle one larger, above the title.
     for (int k = 0; k < 3; ++k) {
-        const float x = -150.0f + 150.0f * float(k), y = k == 1 ? 70.0f : 40.0f, size = k == 1 ? 150.0f : 120.0f;
+        const float x = -150.0f + 150.0f * float(k), y = k == 1 ? -24.0f : -40.0f, size = k == 1 ? 150.0f : 120.0f;
         hr::Image& s = content::menu::icon(card, "Star_" + std::to_string(k), content::menu::starIcon(), ui::kTop, {x, y},
                                            {size, size});
         s.raycastTarget = false;
         records.star[size_t(k)] = &s;
     }
-    auto& best = ui::text(card, "BestTime", "", ui::kCenter, {0, -112}, {1000, 44}, 36);
+    auto& best = ui::text(card, "BestTime", "", ui::kCenter, {0, -120}, {1000, 44}, 36);
     best.color = {1, 1, 1, 0.85f};
     records.best = &best;
 }

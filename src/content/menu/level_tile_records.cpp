@@ -17,7 +17,7 @@ void showStars(const std::array<hr::Ref<hr::Image>, 3>& star, int lit) {
         if (hr::Image* s = star[size_t(k)].get()) s->color = k < lit ? hr::Color::white() : hr::Color(0.15f, 0.17f, 0.22f, 0.75f);
 }
 
-void LevelTileRecords::addTile(hr::GameObject& tile, float starsAt) {
+void LevelTileRecords::addTile(hr::GameObject& tile, float starsAt, float bestAt) {
     Tile t;
     auto& rowImage = ui::image(tile, "Stars", ui::kBottom, {0, starsAt}, {150, 44}, hr::Color::clear());
     rowImage.raycastTarget = false;
@@ -28,7 +28,7 @@ void LevelTileRecords::addTile(hr::GameObject& tile, float starsAt) {
         t.star[size_t(k)] = &s;
     }
     t.stars = &row;
-    auto& best = ui::text(tile, "Best", "", ui::kBottom, {0, -26}, {240, 40}, 30);
+    auto& best = ui::text(tile, "Best", "", ui::kBottom, {0, bestAt}, {200, 40}, 30);
     best.color = {1, 1, 1, 0.8f};
     best.raycastTarget = false;
     t.best = &best;

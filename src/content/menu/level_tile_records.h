@@ -28,9 +28,9 @@ public:
     std::vector<Tile> tiles;  ///< by level number
     level_records::Mode mode = level_records::Mode::Cargo;
 
-    /// Adds the row (`starsAt` above the tile's bottom) and the best-time line to the tile of the
-    /// next level.
-    void addTile(hr::GameObject& tile, float starsAt = 22);
+    /// Adds the row (`starsAt` canvas units above the tile's bottom) and the best-time line
+    /// (`bestAt` above it, inside the tile) to the tile of the next level.
+    void addTile(hr::GameObject& tile, float starsAt, float bestAt);
     void onEnable() override;
 };
 

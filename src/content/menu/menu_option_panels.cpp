@@ -24,7 +24,7 @@ namespace palette = hr::ui::palette;
 namespace {
 
 hr::Text& rowLabel(hr::GameObject& card, const char* text, float y) {
-    auto& t = ui::text(card, std::string(text), text, ui::kTopLeft, {60, y}, {340, 110}, 46, colors::kMuted);
+    auto& t = ui::text(card, std::string(text), text, ui::kTopLeft, {60, y}, {340, 100}, 46, colors::kMuted);
     t.alignment = hr::TextAnchor::MiddleLeft;
     return t;
 }
@@ -36,36 +36,37 @@ void buildSettingPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     m.Setting_Pannel = &card.transform().parent()->gameObject();
     bind(closeButton(card, "BackMain_4m_Setting"), m, &ArenaMainMenu::BackMain_4m_Setting);
 
-    const hr::Vec2 choice{250, 110};
-    rowLabel(card, "SOUND", -150);
-    bind(choiceButton(card, "SoundOn", "ON", ui::kTopLeft, {400, -150}, {180, 110}), m, &ArenaMainMenu::SoundOnSet);
-    bind(choiceButton(card, "SoundOff", "OFF", ui::kTopLeft, {600, -150}, {180, 110}), m, &ArenaMainMenu::SoundOffSet);
+    // Four rows of 100 under the title: sound, controls, drive side, render scale.
+    const hr::Vec2 choice{250, 100};
+    rowLabel(card, "SOUND", -145);
+    bind(choiceButton(card, "SoundOn", "ON", ui::kTopLeft, {400, -145}, {180, 100}), m, &ArenaMainMenu::SoundOnSet);
+    bind(choiceButton(card, "SoundOff", "OFF", ui::kTopLeft, {600, -145}, {180, 100}), m, &ArenaMainMenu::SoundOffSet);
     m.SoundOn = &card.transform().find("SoundOn")->gameObject();
     m.SoundOff = &card.transform().find("SoundOff")->gameObject();
-    auto& volume = ui::slider(card, "SoundSlider", ui::kTopLeft, {850, -172}, {520, 66}, 0, 1, 1);
+    auto& volume = ui::slider(card, "SoundSlider", ui::kTopLeft, {850, -162}, {520, 66}, 0, 1, 1);
     hr::Ref<ArenaMainMenu> ref = &m;
     volume.onValueChanged.addListener([ref](float v) {
         if (ref) ref->SoundSet(v);
     });
     m.SoundSlider = &volume;
 
-    rowLabel(card, "CONTROLS", -290);
-    bind(choiceButton(card, "Ster", "WHEEL", ui::kTopLeft, {400, -290}, choice), m, &ArenaMainMenu::Steer);
-    bind(choiceButton(card, "Tillt", "TILT", ui::kTopLeft, {670, -290}, choice), m, &ArenaMainMenu::Tilt);
-    bind(choiceButton(card, "Both", "BUTTONS", ui::kTopLeft, {940, -290}, choice), m, &ArenaMainMenu::BothWay);
+    rowLabel(card, "CONTROLS", -257);
+    bind(choiceButton(card, "Ster", "WHEEL", ui::kTopLeft, {400, -257}, choice), m, &ArenaMainMenu::Steer);
+    bind(choiceButton(card, "Tillt", "TILT", ui::kTopLeft, {670, -257}, choice), m, &ArenaMainMenu::Tilt);
+    bind(choiceButton(card, "Both", "BUTTONS", ui::kTopLeft, {940, -257}, choice), m, &ArenaMainMenu::BothWay);
     m.Ster = &card.transform().find("Ster")->gameObject();
     m.Tillt = &card.transform().find("Tillt")->gameObject();
     m.Both = &card.transform().find("Both")->gameObject();
 
-    rowLabel(card, "DRIVE SIDE", -430);
-    bind(choiceButton(card, "LeftDrive", "LEFT", ui::kTopLeft, {400, -430}, choice), m, &ArenaMainMenu::Left_Drive);
-    bind(choiceButton(card, "RightDrive", "RIGHT", ui::kTopLeft, {670, -430}, choice), m, &ArenaMainMenu::Right_Drive);
+    rowLabel(card, "DRIVE SIDE", -369);
+    bind(choiceButton(card, "LeftDrive", "LEFT", ui::kTopLeft, {400, -369}, choice), m, &ArenaMainMenu::Left_Drive);
+    bind(choiceButton(card, "RightDrive", "RIGHT", ui::kTopLeft, {670, -369}, choice), m, &ArenaMainMenu::Right_Drive);
     m.LeftDrive = &card.transform().find("LeftDrive")->gameObject();
     m.RightDrive = &card.transform().find("RightDrive")->gameObject();
 
-    bindCall(ui::button(card, "OpenUrl", "PRIVACY", ui::kTopRight, {-60, -430}, {300, 110}, palette::kBlue), m,
+    bindCall(ui::button(card, "OpenUrl", "PRIVACY", ui::kTopRight, {-60, -369}, {300, 100}, palette::kBlue), m,
              [](ArenaMainMenu& menu) { menu.OpenUrl(hr::bundledPageUrl("privacy.html")); });
-    buildRenderScaleCard(card);
+    buildRenderScaleCard(card, -481);
     m.Setting_Pannel->setActive(false);
 }
 

@@ -110,7 +110,7 @@ void buildPromoSlot(hr::GameObject& mainPanel, ArenaMainMenu& m) {
 void buildMoreAppsPage(hr::GameObject& canvas, ArenaMainMenu& m) {
     hr::World& w = canvas.world();
     hr::GameObject& page = group(canvas, "MoreAppsPage");
-    hr::GameObject& panel = ui::panel(page, "MoreApps_Pannel", 0, colors::kScreen).gameObject();
+    hr::GameObject& panel = backdrop(page, "MoreApps_Pannel", colors::kScreen).gameObject();
     heading(panel, "MORE GAMES", ui::kTop, {0, -kBannerSpace - 10});
 
     // The list scrolls in a viewport clear of the top banner, the back button and the large

@@ -71,7 +71,7 @@ void buildMainPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
 void buildModePanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     hr::GameObject& panel = group(canvas, "ModeSelection_Pannel");
     m.ModeSelection_Pannel = &panel;
-    hr::GameObject& content = ui::panel(panel, "Content", 0, colors::kBackdrop).gameObject();
+    hr::GameObject& content = backdrop(panel, "Content", colors::kBackdrop).gameObject();
     panel.addComponent<CoveredPanel>().content = &content;  // its covers are set once the garage exists
     heading(content, "SELECT MODE", ui::kTop, {0, -kBannerSpace - 10});
 
@@ -101,16 +101,16 @@ void buildModePanel(hr::GameObject& canvas, ArenaMainMenu& m) {
 }
 
 void buildLevelPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
-    hr::GameObject& panel = ui::panel(canvas, "LevelSelection_Pannel_Driving", 0, colors::kScreen).gameObject();
+    hr::GameObject& panel = backdrop(canvas, "LevelSelection_Pannel_Driving", colors::kScreen).gameObject();
     m.LevelSelection_Pannel_Driving = &panel;
     heading(panel, "SELECT LEVEL", ui::kTop, {0, -kBannerSpace - 10});
     m.TotalCoin.push_back(&coinCounter(panel, "TotalCoin_1", ui::kTopRight, {-40, -kBannerSpace - 20}));
 
     auto& records = panel.addComponent<LevelTileRecords>();
-    // Two rows of seven, clear of the large banner in the bottom-right corner.
+    // Two rows of seven between the heading and the large banner in the bottom-right corner.
     const hr::Vec2 size{210, 210};
     for (int k = 0; k < keys::kCargoLevels; ++k) {
-        const hr::Vec2 at{-750.0f + 250.0f * float(k % 7), 110.0f - 250.0f * float(k / 7)};
+        const hr::Vec2 at{-750.0f + 250.0f * float(k % 7), 135.0f - 230.0f * float(k / 7)};
         auto& b = ui::button(panel, "Levels_" + std::to_string(k), std::to_string(k + 1), ui::kCenter, at, size, palette::kOrange);
         hr::GameObject& o = b.gameObject();
         // Child 0 is the look of a level that may be played, child 1 the locked look; without
@@ -126,9 +126,9 @@ void buildLevelPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
         locked.transform().setSiblingIndex(1);
         auto& caption = ui::text(o, "Caption", "LEVEL", ui::kTop, {0, -12}, {200, 44}, 34);
         caption.color = {1, 1, 1, 0.85f};
-        // The number sits a little high so the padlock keeps clear of it.
-        o.transform().find("Text")->gameObject().getComponent<hr::RectTransform>()->anchoredPosition = {0, 2};
-        o.transform().find("Text")->gameObject().getComponent<hr::Text>()->fontSize = 80;
+        // The number sits high: the padlock, or the stars and the best time, take the tile's foot.
+        o.transform().find("Text")->gameObject().getComponent<hr::RectTransform>()->anchoredPosition = {0, 16};
+        o.transform().find("Text")->gameObject().getComponent<hr::Text>()->fontSize = 64;
         // The first level is open on every install, whatever the store says: only later levels
         // start locked for the menu to open.
         const bool open = k == 0;
@@ -136,7 +136,7 @@ void buildLevelPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
         playable.gameObject().setActive(open);
         locked.gameObject().setActive(!open);
         bindCall(b, m, [k](ArenaMainMenu& menu) { menu.Select_Level(k); });
-        records.addTile(o);
+        records.addTile(o, 44, 8);
         m.Levels.push_back(&o);
     }
 

@@ -39,8 +39,14 @@ hr::Image& card(hr::GameObject& parent, std::string name, hr::Vec2 anchor, hr::V
     return c;
 }
 
+hr::Image& backdrop(hr::GameObject& canvas, std::string name, hr::Color color) {
+    hr::Image& b = ui::panel(canvas, std::move(name), 0, color);
+    b.rectTransform()->fillScreen = true;
+    return b;
+}
+
 hr::GameObject& modal(hr::GameObject& canvas, std::string name, const std::string& title, hr::Vec2 size) {
-    hr::GameObject& root = ui::panel(canvas, std::move(name), 0, colors::kDim).gameObject();
+    hr::GameObject& root = backdrop(canvas, std::move(name), colors::kDim).gameObject();
     // Bottom edge just above the bottom-right large banner, which most panels bring up.
     hr::GameObject& c = card(root, "Card", ui::kBottom, {0, kLargeBannerSpace}, size).gameObject();
     heading(c, title, ui::kTop, {0, -30}, size.x - 200);
@@ -107,7 +113,7 @@ hr::Image& icon(hr::GameObject& parent, std::string name, std::shared_ptr<hr::Sp
 }
 
 hr::GameObject& loadingOverlay(hr::GameObject& canvas, std::string name, const char* text, const char* tip) {
-    hr::GameObject& panel = ui::panel(canvas, std::move(name), 0, hr::Color::hex(0x0b1426)).gameObject();
+    hr::GameObject& panel = backdrop(canvas, std::move(name), hr::Color::hex(0x0b1426)).gameObject();
     auto& title = ui::text(panel, "Title", "HAUL RUSH", ui::kCenter, {0, 170}, {1600, 220}, 180, ui::palette::kOrange);
     title.shadowOffset = {0, -10};
     ui::text(panel, "Text", text, ui::kCenter, {0, 10}, {1200, 100}, 64);

@@ -42,6 +42,10 @@ hr::Button& bindCall(hr::Button& b, ArenaMainMenu& menu, std::function<void(Aren
 
 /// A rounded card of `size` at `position` from `anchor` of `parent`.
 hr::Image& card(hr::GameObject& parent, std::string name, hr::Vec2 anchor, hr::Vec2 position, hr::Vec2 size);
+/// A screen's backdrop `name` of `color`: drawn over the whole screen (under the banners too) on a
+/// canvas that keeps to the safe area, while what is put on it lays out inside the safe area.
+hr::Image& backdrop(hr::GameObject& canvas, std::string name, hr::Color color);
+
 /// A modal panel: a dimmed full-screen backdrop that blocks what is behind, with a titled card
 /// (child "Card") whose bottom stays above the bottom-right large banner. Returns the card; the
 /// panel is its parent, named `name`.

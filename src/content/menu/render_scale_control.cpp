@@ -31,14 +31,17 @@ void RenderScaleControl::show() {
 namespace content::menu {
 namespace ui = hr::ui;
 
-RenderScaleControl& buildRenderScaleCard(hr::GameObject& panelCard) {
-    constexpr hr::Vec2 kSize{700, 200};
-    hr::GameObject& c = card(panelCard, "RenderScale", ui::kBottomLeft, {0, -30 - kSize.y}, kSize).gameObject();
-    auto& label = ui::text(c, "Caption", "RENDER SCALE", ui::kTopLeft, {40, -16}, {440, 80}, 40, colors::kMuted);
+RenderScaleControl& buildRenderScaleCard(hr::GameObject& panelCard, float y) {
+    // A row like the card's others: the caption at the left, the slider where their buttons stand
+    // and the value after it.
+    hr::GameObject& c =
+        ui::image(panelCard, "RenderScale", ui::kTopLeft, {60, y}, {1380, 100}, hr::Color::clear()).gameObject();
+    c.getComponent<hr::Image>()->raycastTarget = false;
+    auto& label = ui::text(c, "Caption", "RENDER SCALE", ui::kLeft, {0, 0}, {330, 100}, 40, colors::kMuted);
     label.alignment = hr::TextAnchor::MiddleLeft;
-    auto& value = ui::text(c, "Value", "", ui::kTopRight, {-40, -16}, {180, 80}, 40, colors::kGold);
-    value.alignment = hr::TextAnchor::MiddleRight;
-    auto& slider = ui::slider(c, "RenderScaleSlider", ui::kBottom, {0, 30}, {600, 66}, hr::render_scale::kMin,
+    auto& value = ui::text(c, "Value", "", ui::kLeft, {1000, 0}, {180, 100}, 44, colors::kGold);
+    value.alignment = hr::TextAnchor::MiddleLeft;
+    auto& slider = ui::slider(c, "RenderScaleSlider", ui::kLeft, {380, 0}, {560, 66}, hr::render_scale::kMin,
                               hr::render_scale::kMax, hr::render_scale::kMax);
     auto& control = c.addComponent<RenderScaleControl>();
     control.slider = &slider;

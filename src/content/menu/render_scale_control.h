@@ -28,8 +28,8 @@ private:
 
 namespace content::menu {
 
-/// Hangs the control's card below `panelCard` (the settings panel's card), at its left edge, clear of
-/// the bottom-right banner.
-RenderScaleControl& buildRenderScaleCard(hr::GameObject& panelCard);
+/// Puts the control as a row "RenderScale" into `panelCard` (the settings panel's card), its top `y`
+/// canvas units from the card's top (negative: down).
+RenderScaleControl& buildRenderScaleCard(hr::GameObject& panelCard, float y);
 
 }  // namespace content::menu

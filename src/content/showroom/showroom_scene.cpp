@@ -21,6 +21,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/texture.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/vehicles/mobile_controls.h"
@@ -125,15 +126,20 @@ void buildShowroomScene(hr::World& world) {
 
     world.create("LevelManager").addComponent<LevelManager>().pickOnTap = true;
 
+    // Clear of the banners the garage leaves up; BACK is what Escape and a phone's back key press.
     hr::GameObject& canvas = hr::ui::canvas(world, "Canvas");
+    canvas.getComponent<hr::Canvas>()->keepInSafeArea = true;
     auto& focus = canvas.addComponent<ShowroomFocus>();
-    bind(hr::ui::button(canvas, "Back", "BACK", hr::ui::kTopLeft, {40, -40}, {260, 120}, hr::ui::palette::kBlue), focus,
-         &ShowroomFocus::BackToGarage);
+    auto& back =
+        hr::ui::button(canvas, "Back", "BACK", hr::ui::kTopLeft, {40, -40}, {260, 120}, hr::ui::palette::kBlue);
+    back.isCancel = true;
+    bind(back, focus, &ShowroomFocus::BackToGarage);
     auto& name = hr::ui::text(canvas, "TruckName", "", hr::ui::kTop, {0, -40}, {900, 100}, 72, Color::hex(0xffc83d));
     name.outlineColor = Color(0, 0, 0, 0.8f);
     focus.TruckName = &name;
-    auto& hint = hr::ui::text(canvas, "Hint", "DRAG TO WALK ROUND  -  WHEEL OR PINCH TO ZOOM  -  TAP A TRUCK TO DRIVE IT",
-                              hr::ui::kTop, {0, -135}, {1700, 60}, 34);
+    auto& hint =
+        hr::ui::text(canvas, "Hint", "DRAG TO WALK ROUND  -  WHEEL OR PINCH TO ZOOM  -  TAP A TRUCK TO DRIVE IT",
+                     hr::ui::kTop, {0, -175}, {1700, 60}, 34);
     hint.outlineColor = Color(0, 0, 0, 0.8f);
 }
 

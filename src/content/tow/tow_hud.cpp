@@ -32,12 +32,13 @@ void buildTowHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
          &TowLevelMenu::PauseGame);
     bind(ui::button(canvas, "CameraChange", "CAM", ui::kTopRight, {-200, -20}, {150, 150}, palette::kBlue), game,
          &GamePlay::CameraChange);
-    // The steer and tilt buttons take turns: each shows the other.
-    game.ster = &bind(ui::button(canvas, "ster", "STEER", ui::kTopRight, {-370, -20}, {200, 150}, palette::kOrange), game,
+    // The steer and tilt buttons take turns: each shows the other. They stand beside the counter,
+    // clear of RESET, CAM and II, which sit where the cargo levels have them.
+    game.ster = &bind(ui::button(canvas, "ster", "STEER", ui::kTopLeft, {450, -20}, {200, 150}, palette::kOrange), game,
                       &GamePlay::Steer)
                      .gameObject();
-    game.tillt = &bind(ui::button(canvas, "tillt", "TILT", ui::kTopRight, {-370, -20}, {200, 150}, palette::kOrange), game,
-                       &GamePlay::Tilt)
+    game.tillt = &bind(ui::button(canvas, "tillt", "TILT", ui::kTopLeft, {450, -20}, {200, 150}, palette::kOrange),
+                       game, &GamePlay::Tilt)
                       .gameObject();
     game.tillt->setActive(false);
 
@@ -64,9 +65,9 @@ void buildTowHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     menu.Paused = &paused;
 
     // --- results -------------------------------------------------------------------------------------
-    hr::GameObject& done = modal(canvas, "LevelCompletePanel", {1200, 700});
+    hr::GameObject& done = modal(canvas, "LevelCompletePanel", {1200, 880});
     hr::GameObject& dCard = done.transform().find("Card")->gameObject();
-    ui::text(dCard, "Title", "MISSION COMPLETE", ui::kTop, {0, -50}, {1100, 120}, 90, palette::kGreen);
+    ui::text(dCard, "Title", "MISSION COMPLETE", ui::kTop, {0, -180}, {1100, 110}, 90, palette::kGreen);
     ui::text(dCard, "Hint", "WELL TOWED", ui::kCenter, {0, 70}, {1000, 90}, 56);
     bind(ui::button(dCard, "Home", "HOME", ui::kBottom, {-380, 60}, {320, 150}, palette::kRed), menu, &TowLevelMenu::Home);
     bind(ui::button(dCard, "RetryGame", "RETRY", ui::kBottom, {0, 60}, {320, 150}, palette::kOrange), menu,
@@ -78,7 +79,7 @@ void buildTowHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     done.setActive(false);
     game.LevelCompletePanel = &done;
 
-    hr::GameObject& failed = modal(canvas, "GameOverPanel", {1100, 640});
+    hr::GameObject& failed = modal(canvas, "GameOverPanel", {1300, 640});
     hr::GameObject& fCard = failed.transform().find("Card")->gameObject();
     ui::text(fCard, "Title", "MISSION FAILED", ui::kTop, {0, -50}, {1000, 120}, 90, palette::kRed);
     ui::text(fCard, "Hint", "TRY AGAIN", ui::kCenter, {0, 60}, {1000, 90}, 56);

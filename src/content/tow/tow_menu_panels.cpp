@@ -131,7 +131,8 @@ void buildTowMainPanel(hr::GameObject& canvas, levelSelection& m) {
     bindCall(ui::button(main, "OpenUrl_MoreGames", "MORE GAMES", ui::kLeft, {70, -350}, {290, 130}, palette::kBlue), m,
              [](levelSelection& menu) { menu.OpenUrl(hr::bundledPageUrl(kMoreGamesPage)); });
     bind(ui::button(main, "Quit", "EXIT", ui::kLeft, {380, -350}, {290, 130}, palette::kRed), m, &levelSelection::Quit);
-    auto& privacy = ui::button(main, "OpenUrl_Privacy", "PRIVACY", ui::kBottomRight, {-40, 40}, {260, 90}, hr::Color{0.10f, 0.14f, 0.24f, 0.92f});
+    auto& privacy = ui::button(main, "OpenUrl_Privacy", "PRIVACY", ui::kBottomRight, {-40, 40 + kLargeBannerSpace},
+                               {260, 90}, hr::Color{0.10f, 0.14f, 0.24f, 0.92f});
     bindCall(privacy, m, [](levelSelection& menu) { menu.OpenUrl(hr::bundledPageUrl(kPrivacyPage)); });
 
     // Sound, top right under the banner: the toggle shows the state it is in, the slider sets
@@ -141,7 +142,7 @@ void buildTowMainPanel(hr::GameObject& canvas, levelSelection& m) {
     line(sc, "Caption", "SOUND", ui::kLeft, {30, 0}, {180, 80}, 44, colors::kGold).bold = true;
     // It starts at the stored volume; before the first visit (which sets full volume) at full.
     const float stored = hr::Settings::getInt(keys::S1) == 1 ? hr::Settings::getFloat(keys::Sound) : 1.0f;
-    auto& volume = ui::slider(sc, "Sound", ui::kLeft, {200, 0}, {300, 60}, 0, 1, stored);
+    auto& volume = ui::slider(sc, "Sound", ui::kLeft, {230, 0}, {260, 60}, 0, 1, stored);
     hr::Ref<levelSelection> ref = &m;
     volume.onValueChanged.addListener([ref](float v) {
         if (ref) ref->Sound(v);
@@ -155,7 +156,7 @@ void buildTowMainPanel(hr::GameObject& canvas, levelSelection& m) {
 }
 
 void buildTowMissionPanel(hr::GameObject& canvas, levelSelection& m) {
-    hr::GameObject& panel = ui::panel(canvas, "mission", 0, colors::kScreen).gameObject();
+    hr::GameObject& panel = backdrop(canvas, "mission", colors::kScreen).gameObject();
     m.mission = &panel;
     heading(panel, "TOW MISSIONS", ui::kTop, {0, -kBannerSpace - 10});
 
@@ -175,15 +176,17 @@ void buildTowMissionPanel(hr::GameObject& canvas, levelSelection& m) {
         hr::GameObject& c = card(panel, briefs[k].name, ui::kCenter, {-560.0f + 560.0f * float(k), 20}, {520, 480}).gameObject();
         auto& band = ui::image(c, "Band", ui::kTop, {0, 0}, {520, 24}, briefs[k].color);
         band.cornerRadius = 12;
-        ui::text(c, "Title", briefs[k].title, ui::kTop, {0, -60}, {480, 90}, 58, colors::kGold);
-        auto& t = ui::text(c, "Text", briefs[k].text, ui::kTop, {0, -170}, {440, 280}, 42, colors::kMuted);
+        ui::text(c, "Title", briefs[k].title, ui::kTop, {0, -60}, {480, 90}, 48, colors::kGold);
+        auto& t = ui::text(c, "Text", briefs[k].text, ui::kTop, {0, -150}, {440, 200}, 34, colors::kMuted);
         t.alignment = hr::TextAnchor::UpperCenter;
     }
-    icon(panel.transform().find("PullTheCar")->gameObject(), "Truck", truckIcon(), ui::kBottom, {0, 30}, {260, 130});
+    icon(panel.transform().find("PullTheCar")->gameObject(), "Truck", truckIcon(), ui::kBottom, {0, 20}, {200, 100});
 
     // To the level list: this panel gives way to the main panel, which gives way to the list.
-    bindCall(ui::button(panel, "ActiveLevelFromMain", "SELECT LEVEL", ui::kBottom, {0, 60}, {560, 160}, palette::kGreen), m,
-             [](levelSelection& menu) {
+    // Beside BACK, left of where the large banner stands on any screen shape.
+    bindCall(ui::button(panel, "ActiveLevelFromMain", "SELECT LEVEL", ui::kBottomLeft, {220, 40}, {400, 150},
+                        palette::kGreen),
+             m, [](levelSelection& menu) {
                  menu.BackMainFromMission();
                  menu.ActiveLevelFromMain();
              });
@@ -192,7 +195,7 @@ void buildTowMissionPanel(hr::GameObject& canvas, levelSelection& m) {
 }
 
 void buildTowLevelPanel(hr::GameObject& canvas, levelSelection& m) {
-    hr::GameObject& panel = ui::panel(canvas, "levelsel", 0, colors::kScreen).gameObject();
+    hr::GameObject& panel = backdrop(canvas, "levelsel", colors::kScreen).gameObject();
     m.levelsel = &panel;
     heading(panel, "SELECT LEVEL", ui::kTop, {0, -kBannerSpace - 10});
 
@@ -204,8 +207,8 @@ void buildTowLevelPanel(hr::GameObject& canvas, levelSelection& m) {
     for (int p = 0; p < 3; ++p) {
         hr::GameObject& page = group(panel, pageNames[p]);
         *pages[p] = &page;
-        auto& count = ui::text(page, "PageNo", "PAGE " + std::to_string(p + 1) + " / 3", ui::kCenter, {0, -280}, {500, 60}, 40,
-                               colors::kMuted);
+        auto& count = ui::text(page, "PageNo", "PAGE " + std::to_string(p + 1) + " / 3", ui::kCenter, {0, 220},
+                               {500, 60}, 40, colors::kMuted);
         count.bold = true;
         for (int k = p * kLevelsPerPage; k < std::min(kTowLevels, (p + 1) * kLevelsPerPage); ++k) {
             const hr::Vec2 at{-640.0f + 320.0f * float(k % kLevelsPerPage), 20};
@@ -216,17 +219,18 @@ void buildTowLevelPanel(hr::GameObject& canvas, levelSelection& m) {
             auto& locked = ui::image(o, "Locked", ui::kCenter, {0, 0}, size, hr::Color::hex(0x3a4150));
             locked.cornerRadius = 44;
             locked.raycastTarget = false;
-            icon(locked.gameObject(), "Padlock", padlockIcon(), ui::kBottom, {0, 24}, {70, 70});
+            icon(locked.gameObject(), "Padlock", padlockIcon(), ui::kBottom, {0, 58}, {70, 70});
             locked.transform().setSiblingIndex(0);
             locked.gameObject().setActive(k != 0);
             auto& caption = ui::text(o, "Caption", "LEVEL", ui::kTop, {0, -14}, {260, 46}, 36);
             caption.color = {1, 1, 1, 0.85f};
-            auto& kind = ui::text(o, "Kind", k % 2 ? "TOW A CAR" : "DRIVE", ui::kBottom, {0, 26}, {260, 40}, 30);
+            auto& kind = ui::text(o, "Kind", k % 2 ? "TOW A CAR" : "DRIVE", ui::kBottom, {0, 14}, {260, 40}, 30);
             kind.color = {1, 1, 1, 0.9f};
-            o.transform().find("Text")->gameObject().getComponent<hr::RectTransform>()->anchoredPosition = {0, 16};
-            o.transform().find("Text")->gameObject().getComponent<hr::Text>()->fontSize = 96;
+            // From the top: caption, number, then the stars and the best time (or the padlock), the kind.
+            o.transform().find("Text")->gameObject().getComponent<hr::RectTransform>()->anchoredPosition = {0, 36};
+            o.transform().find("Text")->gameObject().getComponent<hr::Text>()->fontSize = 76;
             bindCall(b, m, [k](levelSelection& menu) { menu.setlevel(k); });
-            records.addTile(o, 66);
+            records.addTile(o, 98, 58);
             m.b.push_back(&o);
         }
         page.setActive(p == 0);
@@ -239,10 +243,10 @@ void buildTowLevelPanel(hr::GameObject& canvas, levelSelection& m) {
         field = &b.gameObject();
         b.gameObject().setActive(shown);
     };
-    arrow("Lnext1", ">", 850, m.Lnext1, &levelSelection::Back2, true);
-    arrow("Lback1", "<", -850, m.Lback1, &levelSelection::Back1, false);
-    arrow("Lnext2", ">", 850, m.Lnext2, &levelSelection::next2, false);
-    arrow("Lback2", "<", -850, m.Lback2, &levelSelection::Back2, false);
+    arrow("Lnext1", ">", 870, m.Lnext1, &levelSelection::Back2, true);
+    arrow("Lback1", "<", -870, m.Lback1, &levelSelection::Back1, false);
+    arrow("Lnext2", ">", 870, m.Lnext2, &levelSelection::next2, false);
+    arrow("Lback2", "<", -870, m.Lback2, &levelSelection::Back2, false);
 
     bind(backButton(panel, "BackToMissionFromLevel", ui::kBottomLeft, {40, 40}), m, &levelSelection::BackToMissionFromLevel);
     // Home, with a short ad break on the way.
@@ -293,12 +297,15 @@ void buildTowVehiclePanel(hr::GameObject& canvas, levelSelection& m) {
     m.Back = &back.gameObject();
     back.gameObject().setActive(false);
 
-    bind(ui::button(panel, "PlayGame", "PLAY", ui::kBottomRight, {-60, 60}, {520, 170}, palette::kGreen), m,
-         &levelSelection::PlayGame);
+    // Above the large banner in the bottom-right corner.
+    bind(ui::button(panel, "PlayGame", "PLAY", ui::kBottomRight, {-60, 20 + kLargeBannerSpace}, {520, 170},
+                    palette::kGreen),
+         m, &levelSelection::PlayGame);
     // The lock marker lies over the play control and takes its presses: a locked vehicle cannot
     // be started.
-    auto& lock = bind(ui::button(panel, "LockedButton", "", ui::kBottomRight, {-60, 60}, {520, 170}, hr::Color::hex(0x3a4150)), m,
-                      &levelSelection::PlayAudio);
+    auto& lock = bind(ui::button(panel, "LockedButton", "", ui::kBottomRight, {-60, 20 + kLargeBannerSpace}, {520, 170},
+                                 hr::Color::hex(0x3a4150)),
+                      m, &levelSelection::PlayAudio);
     hr::GameObject& lo = lock.gameObject();
     icon(lo, "Padlock", padlockIcon(), ui::kLeft, {30, 0}, {110, 110});
     line(lo, "Caption", "LOCKED", ui::kLeft, {160, 28}, {340, 70}, 54).bold = true;

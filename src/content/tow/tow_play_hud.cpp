@@ -45,7 +45,7 @@ public:
         if (!g) return;
         if (complete) {
             if (Line1) Line1->text = towMissionDoneText(g->LevelCheck);
-            if (Line2) Line2->text = "TIME LEFT " + std::to_string(std::max(0, g->LevelTime)) + " s";
+            if (Line2) Line2->text = timeLeftText(g->TimerText.get(), g->LevelTime);
         } else if (Line1) {
             Line1->text = towFailReasonText(g->endReason());
         }
@@ -111,20 +111,10 @@ void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
 
     addDriveReadout(canvas);
 
-    // --- RESET and its penalty: in the top row beside the counter (the canvas is never under 1920 wide)
+    // --- RESET and its penalty where the cargo levels have them ------------------------------------
     hr::GameObject& holder = menu.gameObject();
     auto& reset = holder.addComponent<TruckReset>();
-    hr::Ref<TruckReset> resetRef = &reset;
-    ui::button(canvas, "ResetTruck", "RESET", ui::kTopLeft, {450, -20}, {200, 150}, palette::kOrange)
-        .onClick.addListener([resetRef] {
-            if (resetRef) resetRef.get()->ResetTruck();
-        });
-    if (hr::GameObject* top = child(canvas, "TopBar")) {
-        auto& penalty = ui::text(*top, "Penalty", "", ui::kBottom, {0, -80}, {300, 80}, 64, palette::kRed);
-        penalty.outlineColor = {0, 0, 0, 0.8f};
-        penalty.gameObject().setActive(false);
-        reset.PenaltyText = &penalty;
-    }
+    if (hr::GameObject* top = child(canvas, "TopBar")) addResetControls(canvas, *top, reset);
 
     // --- keys: Escape, focus loss, R, C, the horn -----------------------------------------------------
     auto& keysOf = holder.addComponent<LevelKeys>();
@@ -150,12 +140,12 @@ void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
             story.Line1 = hint->getComponent<hr::Text>();
             if (auto* rt = hint->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 90};
         }
-        story.Line2 = &ui::text(*card, "TimeLeft", "", ui::kCenter, {0, -20}, {1000, 70}, 48, palette::kYellow);
+        story.Line2 = &ui::text(*card, "TimeLeft", "", ui::kCenter, {0, -10}, {1000, 70}, 48, palette::kYellow);
     }
     if (hr::GameObject* card = game.GameOverPanel ? child(*game.GameOverPanel, "Card") : nullptr) {
         auto& story = card->addComponent<TowResultStory>();
         story.complete = false;
-        story.Line1 = &ui::text(*card, "Reason", "", ui::kCenter, {0, 90}, {1040, 80}, 48, palette::kYellow);
+        story.Line1 = &ui::text(*card, "Reason", "", ui::kCenter, {0, 90}, {1200, 80}, 50, palette::kYellow);
         if (hr::GameObject* hint = child(*card, "Hint"))
             if (auto* rt = hint->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, 0};
     }

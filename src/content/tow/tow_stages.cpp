@@ -159,10 +159,13 @@ struct LiftScreen {
 
 LiftScreen buildLiftScreen(hr::GameObject& canvas) {
     LiftScreen s{};
-    hr::GameObject& controls = ui::image(canvas, "LiftControls", ui::kBottom, {0, 40}, {1100, 190}, palette::kPanel).gameObject();
+    // Bottom left, above the speed pill's row and clear of LIFT, STOP and their hints on the right.
+    hr::GameObject& controls =
+        ui::image(canvas, "LiftControls", ui::kBottomLeft, {60, 200}, {900, 190}, palette::kPanel).gameObject();
     controls.getComponent<hr::Image>()->cornerRadius = 30;
     ui::text(controls, "Label", "LIFT HEIGHT", ui::kTop, {0, -10}, {600, 56}, 40, palette::kYellow);
-    s.slider = &ui::slider(controls, "SliderGame", ui::kBottom, {0, 40}, {960, 70}, kLiftSliderMin, kLiftSliderMax, kLiftSliderMin);
+    s.slider = &ui::slider(controls, "SliderGame", ui::kBottom, {0, 40}, {800, 70}, kLiftSliderMin, kLiftSliderMax,
+                           kLiftSliderMin);
     controls.setActive(false);
     s.controls = &controls;
 

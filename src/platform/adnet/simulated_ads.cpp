@@ -65,9 +65,19 @@ bool SimulatedAds::State::filled() const {
     return Random::value() < settings.fill;
 }
 
+bool SimulatedAds::State::interstitialAllowed() const {
+    const double t = now();
+    if (settings.firstInterstitialAfterSeconds > 0 && t - sessionStart < settings.firstInterstitialAfterSeconds)
+        return false;
+    return !lastInterstitial || settings.interstitialEverySeconds <= 0 ||
+           t - *lastInterstitial >= settings.interstitialEverySeconds;
+}
+
 bool SimulatedAds::State::open(Screen s) {
     if (screen) return false;
     s.started = now();
+    if (s.kind == SimAdKind::Interstitial || s.kind == SimAdKind::VantixInterstitial) lastInterstitial = s.started;
+    count(openCounts, s.kind);
     screen = std::move(s);
     return true;
 }
@@ -84,6 +94,7 @@ SimulatedAds::SimulatedAds(SimulationSettings settings, std::function<double()> 
     : state_(std::make_shared<State>()) {
     state_->settings = std::move(settings);
     state_->clock = std::move(realClock);
+    state_->sessionStart = state_->now();
 }
 
 SimulatedAds::~SimulatedAds() = default;
@@ -125,6 +136,7 @@ void SimulatedAds::pump() {
 
 int SimulatedAds::loads(SimAdKind kind) const { return state_->loadCounts[size_t(kind)]; }
 int SimulatedAds::shows(SimAdKind kind) const { return state_->showCounts[size_t(kind)]; }
+int SimulatedAds::opened(SimAdKind kind) const { return state_->openCounts[size_t(kind)]; }
 
 bool SimulatedAds::bannerOnScreen(const BannerView* view) const {
     if (!view) return false;

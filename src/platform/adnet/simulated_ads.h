@@ -5,6 +5,8 @@
 //
 // - Loads complete after a short delay of real time, filled with probability `fill` (hr::Random),
 //   else failing with "No fill.".
+// - Interstitials are paced by a frequency cap (SimulationSettings): while capped a loaded one
+//   cannot be shown (canShowAd is false; the secondary network reports the placement not ready).
 // - Full-screen ads are drawn over the game (SimulatedAdDisplay) as a clearly labelled test ad
 //   with a countdown and a close button; they pause nothing by themselves. A rewarded ad grants
 //   its reward only when its countdown has run to the end. One full-screen ad is on screen at a
@@ -63,6 +65,14 @@ struct SimulationSettings {
     double consentSeconds = 0.2;       ///< real seconds for a consent update or a form load
     double adSeconds = 5.0;            ///< length of a full-screen ad's countdown, real seconds
     double bannerRetrySeconds = 30.0;  ///< an unfilled banner view tries again after this long
+    /// Interstitial pacing, as the networks' frequency caps set on their dashboards (both
+    /// networks' interstitials count together, as one mediated stream): at most one per
+    /// `interstitialEverySeconds` of real time, and none before `firstInterstitialAfterSeconds`
+    /// since the networks started (a session's first level). A capped interstitial reports that it
+    /// is not ready (it stays loaded for later). 0 turns each off. Rewarded and app-open ads, which
+    /// the player asks for or that open the app, are not capped.
+    double interstitialEverySeconds = 0;
+    double firstInterstitialAfterSeconds = 0;
     /// The secondary network's placements and what they serve (its dashboard).
     std::map<std::string, SimAdKind> placements = {{"Interstitial_Android", SimAdKind::VantixInterstitial},
                                                    {"Rewarded_Android", SimAdKind::VantixRewarded},
@@ -99,6 +109,8 @@ public:
     int loads(SimAdKind kind) const;
     /// Shows asked for, by kind (banner shows count show() calls on views).
     int shows(SimAdKind kind) const;
+    /// Full-screen ads of `kind` that went on screen (a show the cap or another ad refused is not one).
+    int opened(SimAdKind kind) const;
     /// Whether `view` (one of ours) is on screen: visible and filled.
     bool bannerOnScreen(const BannerView* view) const;
     bool secondaryBannerOnScreen() const;

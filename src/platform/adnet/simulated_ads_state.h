@@ -29,6 +29,7 @@ struct SimulatedAds::State {
 
     std::array<int, kSimAdKindCount> loadCounts{};
     std::array<int, kSimAdKindCount> showCounts{};
+    std::array<int, kSimAdKindCount> openCounts{};  ///< full-screen ads that went on screen
 
     // The full-screen ad on screen.
     struct Screen {
@@ -41,6 +42,12 @@ struct SimulatedAds::State {
         std::function<void(bool finished)> onClosed;  ///< the player closed it
     };
     std::optional<Screen> screen;
+
+    // Interstitial pacing (real seconds).
+    double sessionStart = 0;
+    std::optional<double> lastInterstitial;
+    /// Whether the frequency cap lets an interstitial on screen now.
+    bool interstitialAllowed() const;
 
     std::vector<std::weak_ptr<SimBannerView>> banners;
 

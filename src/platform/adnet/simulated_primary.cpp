@@ -34,7 +34,11 @@ public:
         : state_(std::move(state)), format_(format), unit_(std::move(unit)) {}
 
     AdFormat format() const override { return format_; }
-    bool canShowAd() const override { return !used_ && !destroyed_; }
+    bool canShowAd() const override {
+        if (used_ || destroyed_) return false;
+        auto s = state_.lock();
+        return format_ != AdFormat::Interstitial || !s || s->interstitialAllowed();
+    }
     std::optional<ResponseInfo> responseInfo() const override { return ResponseInfo{"simulated test ad for " + unit_}; }
     void setEvents(FullScreenEvents events) override { events_ = std::move(events); }
     void destroy() override { destroyed_ = true; }
@@ -44,8 +48,12 @@ public:
         if (!s) return;
         s->count(s->showCounts, kindOf(format_));
         auto me = shared_from_this();
-        if (!canShowAd()) {
+        if (used_ || destroyed_) {
             s->after(0, [me] { me->failed("The ad has already been shown or destroyed."); });
+            return;
+        }
+        if (!canShowAd()) {  // paced: it stays loaded for a later show
+            s->after(0, [me] { me->failed("The ad is not ready (frequency cap)."); });
             return;
         }
         const bool rewarded = format_ == AdFormat::Rewarded || format_ == AdFormat::RewardedInterstitial;

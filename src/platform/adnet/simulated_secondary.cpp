@@ -56,7 +56,8 @@ public:
     void show(const std::string& placement, Ref<SecondaryListener> listener) override {
         auto kind = s_->placementKind(placement);
         if (kind) s_->count(s_->showCounts, *kind);
-        if (!kind || !s_->vantixLoaded.count(placement)) {
+        const bool capped = kind == SimAdKind::VantixInterstitial && !s_->interstitialAllowed();
+        if (!kind || !s_->vantixLoaded.count(placement) || capped) {  // a capped placement stays loaded
             s_->after(0, [placement, listener] {
                 if (listener) listener->onShowFailure(placement, "Placement " + placement + " is not ready.");
             });

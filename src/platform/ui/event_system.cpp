@@ -25,14 +25,18 @@ Rect intersect(Rect a, Rect b) {
 // children draw over earlier ones. A scroll area's viewport clips its descendants.
 void collect(GameObject& o, Rect parentRect, float scale, Rect clip, bool isCanvas, std::vector<UiDrawItem>& out) {
     if (!o.activeInHierarchy()) return;
-    Rect r = parentRect;
+    Rect r = parentRect, inner = parentRect;
     if (!isCanvas)
-        if (auto* rt = o.getComponent<RectTransform>()) r = layoutChild(*rt, parentRect, scale);
+        if (auto* rt = o.getComponent<RectTransform>()) {
+            float own = scale;
+            r = layoutChild(*rt, parentRect, own);
+            inner = layoutForChildren(*rt, parentRect, scale);
+        }
     for (auto& c : o.components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && !g->destroying())
             out.push_back({g, r, scale, clip});
     if (auto* sr = o.getComponent<ScrollRect>(); sr && sr->enabled()) clip = intersect(clip, r);
-    for (Transform* child : o.transform().children()) collect(child->gameObject(), r, scale, clip, false, out);
+    for (Transform* child : o.transform().children()) collect(child->gameObject(), inner, scale, clip, false, out);
 }
 
 // The enabled scroll area on `t` or above it (up to the canvas), or null.

@@ -8,7 +8,9 @@
 
 namespace hr {
 
-Rect layoutChild(const RectTransform& c, Rect parent, float& scale) {
+namespace {
+
+Rect laidOut(const RectTransform& c, Rect parent, float& scale) {
     Vec3 ls = c.transform().localScale();
     float s = scale;
     Rect out;
@@ -32,6 +34,18 @@ Rect layoutChild(const RectTransform& c, Rect parent, float& scale) {
     return out;
 }
 
+}  // namespace
+
+Rect layoutChild(const RectTransform& c, Rect parent, float& scale) {
+    if (!c.fillScreen) return laidOut(c, parent, scale);
+    const World& w = c.gameObject().world();
+    return {0, 0, float(w.screenWidth()), float(w.screenHeight())};
+}
+
+Rect layoutForChildren(const RectTransform& c, Rect parent, float& scale) {
+    return c.fillScreen ? parent : laidOut(c, parent, scale);
+}
+
 Rect RectTransform::screenRect() const {
     // Walk up to the canvas, then lay out back down the chain.
     std::vector<const GameObject*> chain;
@@ -47,7 +61,8 @@ Rect RectTransform::screenRect() const {
     Rect r = canvas ? canvas->screenRect() : Rect{0, 0, float(w.screenWidth()), float(w.screenHeight())};
     float scale = canvas ? canvas->scaleFactor() : float(w.screenHeight()) / 1080.0f;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (auto* rt = (*it)->getComponent<RectTransform>()) r = layoutChild(*rt, r, scale);
+        if (auto* rt = (*it)->getComponent<RectTransform>())
+            r = *it == &gameObject() ? layoutChild(*rt, r, scale) : layoutForChildren(*rt, r, scale);
     return r;
 }
 

@@ -21,6 +21,10 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{0, 0};  ///< canvas units
     Vec2 sizeDelta{100, 100};     ///< canvas units
+    /// Draws over (and takes presses on) the whole screen whatever rect its parent has, while its
+    /// children lay out as if it filled its parent: the dim behind a card on a canvas that keeps
+    /// to the safe area. The anchors and sizes are then unused.
+    bool fillScreen = false;
 
     /// Fills the parent completely (anchors 0..1, no insets).
     void stretchToParent() {
@@ -45,5 +49,8 @@ public:
 /// that apply to it (the canvas scale times the ancestors' scales). Returns the child's rect and,
 /// through `scale`, the pixels per unit for its own children.
 Rect layoutChild(const RectTransform& child, Rect parent, float& scale);
+/// The rectangle `child`'s own children lay out in: layoutChild's, but the parent's for an element
+/// that fills the screen.
+Rect layoutForChildren(const RectTransform& child, Rect parent, float& scale);
 
 }  // namespace hr

@@ -28,6 +28,8 @@ public:
     using CoverSource = std::function<std::vector<Rect>()>;
     void setCoverSource(CoverSource source) { source_ = std::move(source); }
     Insets insets() const;
+    /// Everything the cover source reports now, banners beside panels included (top-left pixels).
+    std::vector<Rect> covers() const { return source_ ? source_() : std::vector<Rect>{}; }
     /// The safe rectangle in screen pixels, origin at the bottom left (as Canvas::screenRect).
     Rect rect() const;
 

@@ -97,6 +97,7 @@ Slider& slider(GameObject& parent, std::string name, Vec2 anchor, Vec2 position,
     knob.shadowOffset = {0, -5};
     handle.getComponent<RectTransform>()->anchorMax = {0, 0.5f};
     handle.getComponent<RectTransform>()->anchorMin = {0, 0.5f};
+    handle.getComponent<RectTransform>()->pivot = {0.5f, 0.5f};  // the knob's centre marks the value
 
     s.fillRect = area.transform().child(0)->gameObject().getComponent<RectTransform>();
     s.handleRect = handle.getComponent<RectTransform>();

@@ -71,10 +71,11 @@ void MobileControls::setType(int type) {
 
 float MobileControls::uiScale(float w, float h) { return std::max(0.1f, std::min(w / 1280.0f, h / 720.0f)); }
 
-MobileControls::Layout MobileControls::layout(float w, float h, bool mirrored, float bottomInset) {
-    // Over a banner the controls shrink so they take at most 60 % of what is left above it, which
-    // keeps the HUD's top row clear (at 1280x720 under a 200 px banner: still 101 px targets).
-    const float k = std::min(uiScale(w, h), 0.6f * (h - bottomInset) / 316.0f), margin = 40 * k;
+MobileControls::Layout MobileControls::layout(float w, float h, bool mirrored, float bottomInset, float topInset) {
+    // Between banners the controls shrink so they take at most 60 % of the height the banners
+    // leave, which keeps the HUD's top row clear (at 1280x720 between a 108 px and a 200 px banner:
+    // 86 px targets).
+    const float k = std::min(uiScale(w, h), 0.6f * (h - bottomInset - topInset) / 316.0f), margin = 40 * k;
     const float bottom = h - bottomInset - 36 * k;
     Layout l;
     l.wheel = {margin, bottom - 280 * k, 280 * k, 280 * k};
@@ -86,6 +87,11 @@ MobileControls::Layout MobileControls::layout(float w, float h, bool mirrored, f
     for (Rect* r : {&l.wheel, &l.left, &l.right, &l.gas, &l.brake}) *r = mirror(*r, w, mirrored);
     if (mirrored) std::swap(l.left, l.right);  // left stays left of right
     return l;
+}
+
+MobileControls::Layout MobileControls::layoutOn(World& world) {
+    const SafeArea::Insets in = SafeArea::of(world).insets();
+    return layout(float(world.screenWidth()), float(world.screenHeight()), mirrored_, in.bottom, in.top);
 }
 
 void MobileControls::feed(float steer, float throttle) {
@@ -104,8 +110,8 @@ void MobileControls::onUpdate() {
         feed(0, 0);
         return;
     }
-    const float w = float(world().screenWidth()), h = float(world().screenHeight());
-    const Layout l = layout(w, h, mirrored_, SafeArea::of(world()).insets().bottom);
+    const float h = float(world().screenHeight());
+    const Layout l = layoutOn(world());
     struct Touch {
         int id;
         Vec2 p;  // top-left origin, as the layout
@@ -174,8 +180,7 @@ void MobileControls::onDisable() {
 void MobileControls::onGui(Gui& gui) {
     PlayerVehicle* me = gameObject().getComponent<PlayerVehicle>();
     if (!shown_ || (me && PlayerVehicle::active() != me)) return;
-    const float w = float(world().screenWidth()), h = float(world().screenHeight());
-    const Layout l = layout(w, h, mirrored_, SafeArea::of(world()).insets().bottom);
+    const Layout l = layoutOn(world());
     const float k = l.gas.width / 140.0f;  // the layout's own scale
     pedal(gui, l.gas, throttle_ > 0, kGas, "GAS", k);
     pedal(gui, l.brake, throttle_ < 0, kBrake, "BRAKE", k);

@@ -46,8 +46,12 @@ public:
     struct Layout {
         Rect wheel, left, right, gas, brake;
     };
-    /// `bottomInset`: pixels at the bottom that something else covers (SafeArea); the controls stand above.
-    static Layout layout(float w, float h, bool mirrored = false, float bottomInset = 0);
+    /// `bottomInset`, `topInset`: pixels at the bottom and top that something else covers (SafeArea);
+    /// the controls stand above the bottom one and shrink to leave the HUD's top row below the top one.
+    static Layout layout(float w, float h, bool mirrored = false, float bottomInset = 0, float topInset = 0);
+    /// The controls' rectangles as they are drawn on `world`'s screen now (its size, the drive
+    /// side, the banners' insets).
+    static Layout layoutOn(World& world);
     /// The pixels per design pixel of a `w` × `h` screen (1 at 1280x720).
     static float uiScale(float w, float h);
 

@@ -402,3 +402,74 @@ TEST_F(SimulatedAdsTest, OutsideTheEeaConsentIsNotRequiredAndThereIsNoForm) {
 }
 
 }  // namespace
+
+// The frequency cap: none before the session's grace is over, then at most one interstitial per
+// interval across both networks; a capped ad says it is not ready and stays loaded, and what the
+// player asks for (a rewarded video) is never capped.
+TEST(SimulatedAdPacing, InterstitialsWaitOutTheSessionStartAndTheIntervalAcrossBothNetworks) {
+    hr::Settings::deleteAll();
+    hr::World world;
+    double now = 0;
+    SimulationSettings s;
+    s.loadSeconds = 0.5;
+    s.initSeconds = 0.25;
+    s.interstitialEverySeconds = 90;
+    s.firstInterstitialAfterSeconds = 180;
+    auto sim = std::make_shared<SimulatedAds>(s, [&] { return now; });
+    AdNetworks nets = sim->networks();
+    world.build([&](hr::World& w) { w.create("Ads").addComponent<SimulatedAdDisplay>(sim); });
+    auto at = [&](double t) {  // real time moves on to t, a frame at a time
+        while (now < t) {
+            now = std::min(t, now + 0.25);
+            world.frame(0.25);
+        }
+    };
+    hr::GameObject& o = world.create("Listener");
+    RecordingListener& l = o.addComponent<RecordingListener>();
+    hr::Ref<SecondaryListener> ref{hr::Ref<RecordingListener>(&l)};
+    nets.secondary->initialize("game", true, ref);
+    Loaded a, b, video;
+    nets.primary->loadInterstitial("a", {}, a.callback());
+    nets.primary->loadInterstitial("b", {}, b.callback());
+    nets.primary->loadRewarded("v", {}, video.callback());
+    at(1);
+    nets.secondary->load("Interstitial_Android", ref);
+    at(2);
+    ASSERT_TRUE(a.ad && b.ad && video.ad);
+
+    struct Step {
+        double at;
+        bool interstitialReady;
+    } steps[] = {{10, false}, {179, false}, {180, true}};
+    for (const Step& st : steps) {
+        at(st.at);
+        EXPECT_EQ(a.ad->canShowAd(), st.interstitialReady) << st.at;
+        EXPECT_TRUE(video.ad->canShowAd()) << st.at;  // never capped
+    }
+    l.reports.clear();
+    nets.secondary->show("Interstitial_Android", ref);  // first of the session, past the grace
+    at(181);
+    sim->closeFullScreen();
+    at(182);
+    EXPECT_FALSE(a.ad->canShowAd());  // one per 90 s, whichever network showed it
+    a.ad->show();
+    nets.secondary->load("Interstitial_Android", ref);
+    at(200);
+    nets.secondary->show("Interstitial_Android", ref);  // loaded, but capped: not ready
+    at(201);
+    EXPECT_EQ(sim->opened(SimAdKind::Interstitial), 0);
+    EXPECT_EQ(sim->opened(SimAdKind::VantixInterstitial), 1);
+    at(270);
+    EXPECT_TRUE(a.ad->canShowAd());
+    a.ad->show();
+    at(271);
+    EXPECT_EQ(sim->opened(SimAdKind::Interstitial), 1);
+    sim->closeFullScreen();
+    at(300);
+    EXPECT_FALSE(b.ad->canShowAd());
+    video.ad->show();
+    at(301);
+    EXPECT_EQ(sim->opened(SimAdKind::Rewarded), 1);
+    EXPECT_EQ(l.reports, (std::vector<std::string>{"start Interstitial_Android", "skipped Interstitial_Android",
+                                                   "loaded Interstitial_Android", "failed-show Interstitial_Android"}));
+}
