@@ -16,6 +16,7 @@
 #include "content/menu/promo_config.h"
 #include "content/scenes.h"
 #include "level/autoplay.h"
+#include "level/level_end.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/modules.h"
@@ -284,6 +285,7 @@ int main(int argc, char** argv) {
         hr::Log::closeFile();
         return 2;
     }
+    level_end::settleOwed();  // a pick-up level's pay, when the last run ended between its two moments
     hr::Random::seed(o.seeded ? o.seed : uint64_t(std::time(nullptr)));
     AdsOptions::set(o.ads);
     content::menu::PromoUrls::setOverride(o.promoUrl);

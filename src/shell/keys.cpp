@@ -7,8 +7,10 @@
 
 namespace keys {
 
-void applyUnlockRule(int level) {
-    if (hr::Settings::getInt(MissionCheck) == level) hr::Settings::setInt(MissionCheck, level + 1);
+bool applyUnlockRule(int level) {
+    if (level < 0 || level >= kCargoLevels || hr::Settings::getInt(MissionCheck) != level) return false;
+    hr::Settings::setInt(MissionCheck, level + 1);
+    return true;
 }
 
 void addCoins(long long amount) {

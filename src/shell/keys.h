@@ -28,8 +28,9 @@ inline constexpr const char* PauseOnFocusLoss = "hr.PauseOnFocusLoss";
 inline constexpr int kCargoLevels = 14;
 
 /// The unlocking rule: completing level `level` raises "MissionCheck" to level + 1 only when it
-/// equals `level`, so replaying an earlier level unlocks nothing.
-void applyUnlockRule(int level);
+/// equals `level`, so replaying an earlier level unlocks nothing. A level outside 0-13 (a tampered
+/// store) unlocks nothing. True when it unlocked the next level.
+bool applyUnlockRule(int level);
 
 /// Adds `amount` to "TotalCoins", held at the ends of int rather than wrapping round: a balance at
 /// the top stays at the top.
