@@ -42,6 +42,7 @@
 #include <sys/statvfs.h>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <iterator>
 #include <exception>
 #include <limits>
@@ -64,6 +65,26 @@ bool pathExists(const std::string& p) {
     struct stat st;
     return ::lstat(p.c_str(), &st) == 0;
 }
+
+/// True when nothing is at `p` or a regular file is (lstat: a link is not looked through).
+bool regularOrAbsent(const std::string& p) {
+    struct stat st;
+    if (::lstat(p.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
+
+/// "2027-01-03 16:40", local time, of the file's last change; "" when it cannot be read.
+std::string fileTime(const std::string& p) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) return {};
+    std::tm tm{};
+    localtime_r(&st.st_mtime, &tm);
+    char text[32];
+    return std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &tm) ? text : "";
+}
+
+/// The last good copy of the store at `path`.
+std::string goodCopyPath(const std::string& path) { return path + ".last-good"; }
 
 /// Renames `from` to `to` unless `to` exists. Hard links refuse an existing target atomically;
 /// where links are not allowed (some phone file systems) we check first and rename.
@@ -183,9 +204,21 @@ public:
             Log::error("settings store: no file name given; keeping the settings in memory");
             return false;
         }
+        for (const char* suffix : {"", "-wal", "-journal"}) {
+            struct stat st;
+            // A folder in the file's place is the ordinary "cannot save" case below.
+            if (regularOrAbsent(path + suffix) || (!*suffix && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+                continue;
+            problem_ = "the save file is not a regular file";
+            Log::error("settings store: \"" + path + suffix + "\" is not a regular file (a link, a pipe or a device); it is left alone and progress cannot be saved");
+            return false;
+        }
         std::string why;
         Verdict v = openFile(path, why);
-        if (v == Verdict::Usable) return true;
+        if (v == Verdict::Usable) {
+            keepGoodCopy();
+            return true;
+        }
         if (v == Verdict::Failed) {
             // Perhaps it can still be read: the player then keeps seeing the saved progress.
             std::string problem = describeProblem(path, failCode_, failErrno_, why);
@@ -211,15 +244,87 @@ public:
                        "\", and a new store could not be created (" + why2 + "); keeping the settings in memory");
             return false;
         }
+        recovery_.damaged = true;
+        recovery_.keptAs = bad;
+        if (restoreGoodCopy(path)) {
+            Log::error("settings store: \"" + path + "\" was unreadable (" + why + "); moved it to \"" + bad +
+                       "\" and restored the last good copy, of " + recovery_.copyTime);
+            return false;
+        }
         Log::error("settings store: \"" + path + "\" was unreadable (" + why + "); moved it to \"" + bad +
                    "\" and started with empty settings");
         return false;
     }
 
+    /// Copies the open file to its last good copy, through a temporary file renamed into place (a
+    /// kill leaves the old copy whole). Only a saving store that holds something is copied, and the
+    /// copy is checked before it replaces the old one, so damage never replaces a good copy.
+    void keepGoodCopy() {
+        if (!db_ || path_.empty() || !problem_.empty() || depth_ > 0) return;
+        if (queryText("SELECT count(*) FROM settings") == "0") return;
+        const std::string copy = goodCopyPath(path_), temp = copy + ".new";
+        if (!regularOrAbsent(copy) || !regularOrAbsent(temp)) return;
+        ::unlink(temp.c_str());
+        sqlite3* to = nullptr;
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+        bool ok = sqlite3_open_v2(temp.c_str(), &to, flags, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_backup* b = sqlite3_backup_init(to, "main", db_, "main");
+            ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+            if (b) sqlite3_backup_finish(b);
+        }
+        if (ok) {
+            sqlite3* mine = db_;
+            db_ = to;
+            std::string why;
+            ok = inspect(why) == Verdict::Usable;
+            db_ = mine;
+        }
+        sqlite3_close(to);
+        if (ok) ok = std::rename(temp.c_str(), copy.c_str()) == 0;
+        if (!ok) {
+            ::unlink(temp.c_str());
+            Log::warning("settings store: could not keep a copy of the saved progress beside \"" + path_ + "\"");
+        }
+    }
+
+    /// Fills the new, empty store at `path` from its last good copy, when that copy is sound.
+    bool restoreGoodCopy(const std::string& path) {
+        const std::string copy = goodCopyPath(path);
+        struct stat st;
+        if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+        sqlite3* from = nullptr;
+        bool ok = sqlite3_open_v2(copy.c_str(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                                  nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3* mine = db_;
+            db_ = from;
+            std::string why;
+            ok = inspect(why) == Verdict::Usable;
+            db_ = mine;
+        }
+        if (ok) {
+            sqlite3_backup* b = sqlite3_backup_init(db_, "main", from, "main");
+            ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+            if (b) sqlite3_backup_finish(b);
+        }
+        sqlite3_close(from);
+        if (!ok) {
+            Log::warning("settings store: the last good copy \"" + copy + "\" could not be restored");
+            return false;
+        }
+        recovery_.restored = true;
+        recovery_.copyTime = fileTime(copy);
+        return true;
+    }
+
     void close() {
         if (db_ && !sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        depth_ = 0;
+        keepGoodCopy();
         closeDb();
         problem_.clear();
+        recovery_ = {};
         pending_.clear();
         depth_ = 0;
     }
@@ -251,6 +356,7 @@ public:
     bool removeAll() { return change({Change::Op::DeleteAll, {}, Kind::Int, 0, {}}); }
 
     const std::string& problem() const { return problem_; }
+    const Settings::Recovery& recovery() const { return recovery_; }
 
     void begin() {
         if (depth_++ > 0 || !ready()) return;
@@ -400,7 +506,7 @@ private:
         for (int attempt = 0; attempt < 2; ++attempt) {
             sqlite3* ro = nullptr;
             std::string name = attempt == 0 ? path : uriPath(path) + "?immutable=1";
-            int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (attempt == 0 ? 0 : SQLITE_OPEN_URI);
+            int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | (attempt == 0 ? 0 : SQLITE_OPEN_URI);
             bool ok = sqlite3_open_v2(name.c_str(), &ro, flags, nullptr) == SQLITE_OK;
             if (ok) {
                 sqlite3* mine = db_;
@@ -438,7 +544,7 @@ private:
         closeDb();
         failCode_ = SQLITE_OK;
         failErrno_ = 0;
-        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
         int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
         if (rc != SQLITE_OK) {
             failCode_ = db_ ? sqlite3_extended_errcode(db_) : rc;
@@ -596,6 +702,7 @@ private:
     int failCode_ = SQLITE_OK;        // SQLite's code for the last failed open
     int failErrno_ = 0;               // and the system's
     std::string problem_;             // why nothing is saved ("" while it is)
+    Settings::Recovery recovery_;     // what the last open did about an unreadable file
     int depth_ = 0;                   // nesting of open transactions
     std::vector<Change> pending_;     // the open transaction's changes, for a replay in memory
     std::string path_;
@@ -661,6 +768,7 @@ bool Settings::hasKey(std::string_view key) { return store().has(key); }
 bool Settings::deleteKey(std::string_view key) { return store().remove(key); }
 bool Settings::deleteAll() { return store().removeAll(); }
 const std::string& Settings::problem() { return store().problem(); }
+const Settings::Recovery& Settings::recovery() { return store().recovery(); }
 void Settings::setWritePointProbe(WritePointProbe p) { gProbe = p; }
 
 Settings::Transaction::Transaction() : exceptions_(std::uncaught_exceptions()) { store().begin(); }
