@@ -52,7 +52,7 @@ void ArenaGamePlay::onDestroy() {
 
 void ArenaGamePlay::onStart() {
     hr::Time::setTimeScale(1.0f);
-    hr::AudioListener::setVolume(hr::Settings::getFloat(keys::Sound));
+    hr::AudioListener::setVolume(keys::soundVolume());
     StopCo = false;
     ArrowOn = true;
     LevelCheck = layoutForLevel(hr::Settings::getInt(keys::Level));

@@ -33,7 +33,7 @@ void clearOwed() {
 /// Pay and records (none for a countdown of -1: a layout without one); the caller holds the
 /// transaction.
 void pay(int level, int timeLeft, int countdown) {
-    keys::addCoins(200 * ((long long)level + 1));
+    keys::addCoins(keys::payFor(level));
     if (countdown >= 0) level_records::recordCompletion(level, timeLeft, countdown);
 }
 

@@ -48,7 +48,7 @@ void GamePlay::onDestroy() {
 
 void GamePlay::onStart() {
     hr::Time::setTimeScale(1.0f);
-    hr::AudioListener::setVolume(hr::Settings::getFloat(keys::Sound));
+    hr::AudioListener::setVolume(keys::soundVolume());
     StopCo = false;
     ArrowOn = true;
 

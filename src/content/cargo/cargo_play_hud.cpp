@@ -54,7 +54,7 @@ public:
         if (complete) {
             int level = hr::Settings::getInt(keys::Level);
             if (Line1) Line1->text = missionDoneText(g->LevelCheck % 2 == 0);
-            if (Line2) Line2->text = "+" + std::to_string(200 * (level + 1)) + " COINS";
+            if (Line2) Line2->text = "+" + std::to_string(keys::payFor(level)) + " COINS";
             if (Line3) Line3->text = "TIME LEFT " + std::to_string(std::max(0, g->LevelTime)) + " s";
         } else if (Line1) {
             Line1->text = failReasonText(g->endReason());
