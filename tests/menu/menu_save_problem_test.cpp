@@ -166,7 +166,7 @@ TEST_F(MenuSaveProblem, RandomBytesOverTheSaveBetweenTwoRunsBringBackTheLastGood
     });
     EXPECT_EQ(got.substr(0, got.find("warning")), "coins 1234\nlevel 3 playable yes\n");
     EXPECT_NE(got.find("warning THE SAVE FILE WAS DAMAGED|Restored as saved "), std::string::npos) << got;
-    EXPECT_NE(got.find(": 1234 coins, levels 1-4 open."), std::string::npos) << got;
+    EXPECT_NE(got.find(":|1234 coins, levels 1-4 open."), std::string::npos) << got;
     EXPECT_TRUE(fs::exists(path() + ".bad-1"));
 }
 

@@ -20,7 +20,7 @@ std::string SaveWarning::textFor(const std::string& problem) {
 std::string SaveWarning::textForRecovery(const hr::Settings::Recovery& recovery, int coins, int missionCheck) {
     if (!recovery.restored) return "THE SAVE FILE WAS DAMAGED\nIt is kept aside; no good copy was found.";
     const int open = std::clamp(missionCheck, 0, keys::kCargoLevels - 1) + 1;
-    return "THE SAVE FILE WAS DAMAGED\nRestored as saved " + recovery.copyTime + ": " + std::to_string(coins) +
+    return "THE SAVE FILE WAS DAMAGED\nRestored as saved " + recovery.copyTime + ":\n" + std::to_string(coins) +
            " coins, " + (open == 1 ? std::string("level 1") : "levels 1-" + std::to_string(open)) + " open.";
 }
 
@@ -37,7 +37,7 @@ void SaveWarning::refresh() {
         words = textForRecovery(recovery, hr::Settings::getInt(keys::TotalCoins), hr::Settings::getInt(keys::MissionCheck));
     if (message) {
         message->text = words;
-        message->fontSize = problem.empty() ? 30 : 38;  // the recovery's second line is the longer
+        message->fontSize = problem.empty() ? 28 : 38;  // the recovery takes three lines
     }
     if (strip) strip->setActive(!words.empty());
 }

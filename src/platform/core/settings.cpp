@@ -273,6 +273,8 @@ public:
             ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
             if (b) sqlite3_backup_finish(b);
         }
+        // The copy is one plain file: no write-ahead log to leave behind or to lose in a rename.
+        if (ok) ok = sqlite3_exec(to, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
         if (ok) {
             sqlite3* mine = db_;
             db_ = to;
@@ -282,6 +284,10 @@ public:
         }
         sqlite3_close(to);
         if (ok) ok = std::rename(temp.c_str(), copy.c_str()) == 0;
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            ::unlink((temp + suffix).c_str());
+            ::unlink((copy + suffix).c_str());
+        }
         if (!ok) {
             ::unlink(temp.c_str());
             Log::warning("settings store: could not keep a copy of the saved progress beside \"" + path_ + "\"");
