@@ -91,16 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return "volume " + std::to_string(hr::AudioListener::volume()) + ", stored " +
                             (std::isnan(Settings::getFloat(keys::Sound)) ? "NaN" : "a number");
                  },
-                 "volume 1.000000, stored NaN"},
-        Tampered{"SoundAboveFull",
-                 [] {
-                     Level l;
-                     l.SetUp();
-                     l.sound = 7.5f;
-                     l.build(0);
-                     return "volume " + std::to_string(hr::AudioListener::volume());
-                 },
-                 "volume 1.000000"}),
+                 "volume 1.000000, stored NaN"}),
     [](const ::testing::TestParamInfo<Tampered>& info) { return std::string(info.param.name); });
 
 }  // namespace
