@@ -139,6 +139,45 @@ std::string checkPng(std::span<const uint8_t> bytes, const ImageFit& fit) {
     return {};
 }
 
+std::string checkJpeg(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 4 || bytes[0] != 0xff || bytes[1] != 0xd8) return {};
+    const size_t size = bytes.size();
+    auto be16 = [&](size_t at) { return size_t(bytes[at]) << 8 | bytes[at + 1]; };
+    size_t at = 2;
+    while (at < size) {
+        if (bytes[at] != 0xff) return {};  // not a marker where one must be: the decoder refuses it
+        while (at < size && bytes[at] == 0xff) ++at;  // fill bytes
+        if (at >= size) return {};
+        const uint8_t marker = bytes[at++];
+        if (marker == 0xd9) return {};                                     // end of image
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue;  // no length
+        if (size - at < 2) return {};
+        const size_t length = be16(at);
+        if (length < 2 || length > size - at) return {};  // cut off: the decoder refuses it
+        const size_t end = at + length;
+        if (marker == 0xc4) {
+            // Huffman tables: a class/index byte, 16 code counts, then that many symbols. Counts
+            // over 256 in all would write past the decoder's table.
+            for (size_t p = at + 2; p < end;) {
+                if (end - p < 17) return "JPEG with a damaged Huffman table";
+                size_t symbols = 0;
+                for (size_t i = 0; i < 16; ++i) symbols += bytes[p + 1 + i];
+                if (symbols > 256 || end - p - 17 < symbols) return "JPEG with a damaged Huffman table";
+                p += 17 + symbols;
+            }
+        }
+        at = end;
+        if (marker == 0xda) {
+            // The compressed scan runs to the next marker: 0xff followed by neither a stuffed zero
+            // nor a restart marker.
+            while (at + 1 < size && !(bytes[at] == 0xff && bytes[at + 1] != 0 && (bytes[at + 1] < 0xd0 || bytes[at + 1] > 0xd7)))
+                ++at;
+            if (at + 1 >= size) return {};
+        }
+    }
+    return {};
+}
+
 ImageHeader readImageHeader(std::span<const uint8_t> bytes) {
     ImageHeader h;
     int channels = 0;
@@ -170,7 +209,7 @@ ImageDecodeResult decodeImage(std::span<const uint8_t> bytes, const ImageFit& fi
     const int length = int(bytes.size());
     int w = 0, h = 0, channels = 0;
     // A PNG's chunks and pixel stream are checked against the limits before the decoder sees them.
-    if (std::string refused = checkPng(bytes, fit); !refused.empty()) {
+    if (std::string refused = checkPng(bytes, fit); !refused.empty() || !(refused = checkJpeg(bytes)).empty()) {
         result.error = refused;
         return result;
     }

@@ -70,6 +70,10 @@ std::string oversizeError(const ImageHeader& header, int maxSide);
 /// declared size, what the pixel stream inflates to); else why it is refused. decodeImage runs it
 /// on every PNG; the inflating stops at the limit, so it costs no more memory than the limit.
 std::string checkPng(std::span<const uint8_t> bytes, const ImageFit& fit = {});
+/// "" when `bytes` are not a JPEG or are one whose Huffman tables are well formed (at most 256
+/// codes a table, all inside their segment); else why it is refused. The system's stb_image
+/// writes past its table for more codes, so decodeImage runs this on every JPEG first.
+std::string checkJpeg(std::span<const uint8_t> bytes);
 
 /// A new texture with the same size and pixels as `source` (a copy the caller may change freely).
 std::shared_ptr<Texture> copyTexture(const Texture& source);

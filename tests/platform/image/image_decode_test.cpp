@@ -78,6 +78,18 @@ TEST(ImageDecode, AFitRefusesByTheHeaderAndShrinksWhatIsLargerThanItKeeps) {
     EXPECT_EQ(big.error, "image of 1025 x 2 pixels is over the limit of 1024 a side");
 }
 
+/// An ordinary JPEG with one more Huffman table right after its start: 16 counts of `codes` in all
+/// and `symbols` symbol bytes (all of them when negative).
+std::string jpegWithHuffmanCodes(int codes, int symbols = -1) {
+    const std::string ordinary = test::makeJpeg(8, 8, 0x808080);
+    if (symbols < 0) symbols = codes;
+    std::string table(1, '\0');  // a DC table, index 0
+    for (int i = 0; i < 16; ++i) table += char(codes / 16 + (i < codes % 16 ? 1 : 0));
+    table += std::string(size_t(symbols), '\0');
+    const size_t length = table.size() + 2;
+    return ordinary.substr(0, 2) + "\xff\xc4" + char(length >> 8) + char(length & 0xff) + table + ordinary.substr(2);
+}
+
 // Pictures whose header looks harmless but whose chunks or pixel stream ask for far more. Each is
 // refused with its reason before the picture is decoded.
 TEST(ImageDecode, PngLimitsAreKeptWhileTheFileIsRead) {
@@ -103,6 +115,8 @@ TEST(ImageDecode, PngLimitsAreKeptWhileTheFileIsRead) {
         {"MorePixelsThanAllowed", test::pngHead(40, 40) + tail, "image of 1600 pixels is over the limit of 1000"},
         {"DeclaredToDecodeOverTheLimit", test::pngHead(1, 600) + tail, nullptr},
         {"StreamCutOff", ordinary.substr(0, ordinary.size() - 20), "PNG cut off inside a chunk"},
+        {"JpegHuffmanTableOfTooManyCodes", jpegWithHuffmanCodes(272), "JPEG with a damaged Huffman table"},
+        {"JpegHuffmanTableLongerThanItsSegment", jpegWithHuffmanCodes(200, 100), "JPEG with a damaged Huffman table"},
         {"HeaderNotFirst", std::string("\x89PNG\r\n\x1a\n", 8) + test::pngChunk("tEXt", "a") + ordinary.substr(8),
          "PNG without its header chunk first"},
     };
