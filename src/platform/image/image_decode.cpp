@@ -145,15 +145,19 @@ std::string checkJpeg(std::span<const uint8_t> bytes) {
     auto be16 = [&](size_t at) { return size_t(bytes[at]) << 8 | bytes[at + 1]; };
     size_t at = 2;
     while (at < size) {
-        if (bytes[at] != 0xff) return {};  // not a marker where one must be: the decoder refuses it
+        if (bytes[at] != 0xff) {  // padding between segments: the decoder skips it, and so do we
+            ++at;
+            continue;
+        }
         while (at < size && bytes[at] == 0xff) ++at;  // fill bytes
         if (at >= size) return {};
         const uint8_t marker = bytes[at++];
         if (marker == 0xd9) return {};                                     // end of image
         if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue;  // no length
-        if (size - at < 2) return {};
+        // A segment cut off by the file's end would be read on as zeros by the decoder.
+        if (size - at < 2) return "JPEG cut off inside a segment";
         const size_t length = be16(at);
-        if (length < 2 || length > size - at) return {};  // cut off: the decoder refuses it
+        if (length < 2 || length > size - at) return "JPEG cut off inside a segment";
         const size_t end = at + length;
         if (marker == 0xc4) {
             // Huffman tables: a class/index byte, 16 code counts, then that many symbols. Counts
