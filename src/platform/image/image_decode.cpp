@@ -140,10 +140,14 @@ std::string checkPng(std::span<const uint8_t> bytes, const ImageFit& fit) {
 }
 
 std::string checkJpeg(std::span<const uint8_t> bytes) {
-    if (bytes.size() < 4 || bytes[0] != 0xff || bytes[1] != 0xd8) return {};
     const size_t size = bytes.size();
-    auto be16 = [&](size_t at) { return size_t(bytes[at]) << 8 | bytes[at + 1]; };
-    size_t at = 2;
+    // The start marker, after any number of fill bytes (0xff), as the decoder takes it.
+    size_t at = 0;
+    if (size < 2 || bytes[0] != 0xff) return {};
+    while (at < size && bytes[at] == 0xff) ++at;
+    if (at >= size || bytes[at] != 0xd8) return {};
+    ++at;
+    auto be16 = [&](size_t i) { return size_t(bytes[i]) << 8 | bytes[i + 1]; };
     while (at < size) {
         if (bytes[at] != 0xff) {  // padding between segments: the decoder skips it, and so do we
             ++at;

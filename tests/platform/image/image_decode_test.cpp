@@ -119,6 +119,8 @@ TEST(ImageDecode, PngLimitsAreKeptWhileTheFileIsRead) {
         {"JpegHuffmanTableLongerThanItsSegment", jpegWithHuffmanCodes(200, 100), "JPEG with a damaged Huffman table"},
         {"JpegHuffmanTableCutOffByTheEnd", std::string("\xff\xd8\xff\xff\xc4\x65\x09\x00", 8) + std::string(16, '\x19'),
          "JPEG cut off inside a segment"},
+        {"JpegStartAfterFillBytes", std::string("\xff\xff\xff\xd8\xff\xc4\x00\xe0\x00\x02", 10),
+         "JPEG cut off inside a segment"},
         {"HeaderNotFirst", std::string("\x89PNG\r\n\x1a\n", 8) + test::pngChunk("tEXt", "a") + ordinary.substr(8),
          "PNG without its header chunk first"},
     };
