@@ -47,6 +47,9 @@ int ArenaGamePlay::layoutForLevel(int level) {
 void ArenaGamePlay::onAwake() { ins = this; }
 
 void ArenaGamePlay::onDestroy() {
+    // Leaving the level between a pick-up's arrival and its completion forfeits the pay, as it
+    // always has; only a game that is killed there finds the debt at its next start.
+    if (owes_) level_end::forgetOwed();
     if (ins.get() == this) ins = nullptr;
 }
 
@@ -192,6 +195,7 @@ hr::Sequence<> ArenaGamePlay::Fadded() {
     // The unlock is saved at the arrival; the pay and records with it, as owed until the completion.
     // A level already lost (the arrival came while its failure ran) keeps the unlock and owes nothing.
     level_end::saveArrival(hr::Settings::getInt(keys::Level), LevelTime, countdown(), fail);
+    owes_ = fail;
     co_await hr::wait(0.5);
     if (hr::GameObject* cargo = at(Cargo, CargoNum)) cargo->setActive(true);
     if (hr::GameObject* waiting = at(CargoLevel, CargoNum)) waiting->setActive(false);
@@ -224,13 +228,15 @@ hr::Sequence<> ArenaGamePlay::Complete() {
     // The pay, the unlock, the stars and the best time are saved together (with a pick-up level's
     // debt cleared): a kill between them must not keep one alone.
     level_end::saveCompletion(level, LevelTime, countdown());
+    owes_ = false;
     co_await AdBreak();
     setActive(LevelCompletePanel, true);
     hr::Time::setTimeScale(0.0001f);
 }
 
 hr::Sequence<> ArenaGamePlay::Failed() {
-    level_end::forgetOwed();  // lost after a pick-up's arrival: the unlock stays, the pay is not earned
+    if (owes_) level_end::forgetOwed();  // lost after a pick-up's arrival: the unlock stays, the pay is not earned
+    owes_ = false;
     hr::AudioListener::setVolume(0);
     StopCo = true;
     co_await hr::wait(0.5);

@@ -100,4 +100,5 @@ private:
     void failWith(const char* reason);
 
     std::string endReason_;
+    bool owes_ = false;  ///< the arrival saved a debt that this run's completion has not paid yet
 };

@@ -8,7 +8,8 @@
 // "hr.OwedCountdown"); the completion pays them and clears the debt in its own transaction, and a
 // game killed in between pays them at its next start (settleOwed()). A pick-up level lost after
 // its arrival (the truck rolls into the water) keeps the unlock, as it always has, and forgets the
-// debt.
+// debt; so does one the player leaves in between (HOME from the pause card, quitting the game),
+// which forfeits the pay as it always has.
 
 namespace level_end {
 
