@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -17,6 +18,7 @@
 #include "content/menu/promo_config.h"
 #include "content/scenes.h"
 #include "level/autoplay.h"
+#include "level/level_end.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/modules.h"
@@ -67,6 +69,9 @@ struct Options {
     AutoplayMode mode = AutoplayMode::Cargo;
     AdsOptions ads;
     std::optional<std::string> promoUrl;
+    // Which of the options that only --autoplay reads were given, to refuse them without it.
+    const char* autoplayOnly = nullptr;
+    bool levelGiven = false, allLevelsGiven = false;
 };
 
 void usage(std::FILE* to) {
@@ -131,8 +136,10 @@ bool parseArgs(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
+            if (o.dataDir.empty()) return bad("--data-dir needs a folder (an empty name would use the usual one)");
         } else if (a == "--script") {
             if (!value(o.script)) return false;
+            if (o.script.empty()) return bad("--script needs a file");
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!command_line::seed(v, o.seed)) return bad(command_line::needs(a, "a whole number from 0 to 18446744073709551615"));
@@ -147,12 +154,14 @@ bool parseArgs(int argc, char** argv, Options& o) {
             o.gles = true;
         } else if (a == "--window") {
             if (!value(v)) return false;
-            int w = 0, h = 0;
-            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 240 || w > 8192 || h > 8192) {
+            const size_t x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !command_line::wholeNumber(std::string_view(v).substr(0, x), 320, 8192, w) ||
+                !command_line::wholeNumber(std::string_view(v).substr(x + 1), 240, 8192, h)) {
                 std::fprintf(stderr, "haulrush: --window needs WxH, for example 1280x720\n");
                 return false;
             }
-            o.windowW = w, o.windowH = h;
+            o.windowW = int(w), o.windowH = int(h);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
         } else if (a == "--bench-frames") {
@@ -172,6 +181,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
                 return false;
             }
             o.levels = {int(n)};
+            o.levelGiven = true;
+            o.autoplayOnly = "--level";
         } else if (a == "--mode") {
             if (!value(v)) return false;
             if (v != "cargo" && v != "tow") {
@@ -179,6 +190,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
                 return false;
             }
             o.mode = v == "tow" ? AutoplayMode::Tow : AutoplayMode::Cargo;
+            o.autoplayOnly = "--mode";
         } else if (a == "--pace") {
             if (!value(v)) return false;
             auto pace = AutopilotPace::named(v);
@@ -187,9 +199,12 @@ bool parseArgs(int argc, char** argv, Options& o) {
                 return false;
             }
             o.pace = *pace;
+            o.autoplayOnly = "--pace";
         } else if (a == "--all-levels") {
             o.levels.clear();
             for (int n = 0; n < keys::kCargoLevels; ++n) o.levels.push_back(n);
+            o.allLevelsGiven = true;
+            o.autoplayOnly = "--all-levels";
         } else if (a == "--ads" || a == "--ads-fill") {
             if (!value(v)) return false;
             std::string error;
@@ -221,6 +236,14 @@ bool parseArgs(int argc, char** argv, Options& o) {
             return false;
         }
     }
+    // An option that would change nothing is a mistake to point out, not to pass over.
+    if (o.autoplayOnly && !o.autoplay)
+        return std::fprintf(stderr, "haulrush: %s has no effect without --autoplay\n", o.autoplayOnly), false;
+    if (o.levelGiven && o.allLevelsGiven)
+        return std::fprintf(stderr, "haulrush: --level and --all-levels both choose the levels; give one\n"), false;
+    if (o.seconds >= 0 && (o.autoplay || !o.script.empty()))
+        return std::fprintf(stderr, "haulrush: --seconds has no effect with %s, which ends the run itself\n",
+                            o.autoplay ? "--autoplay" : "--script"), false;
     return true;
 }
 
@@ -294,6 +317,9 @@ int main(int argc, char** argv) {
     // Content from the package's assets, the data folder from SDL, the shipped CA bundle.
     desktop::usePhoneServices("");
 #endif
+    // A limit on file sizes then fails the write that reaches it, which the store and the log take
+    // as a full disk, rather than ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options o;
     if (!parseArgs(argc, argv, o)) return 2;
     if (!settleHeadless(o)) return 2;
@@ -319,6 +345,7 @@ int main(int argc, char** argv) {
         hr::Log::closeFile();
         return 2;
     }
+    level_end::settleOwed();  // a pick-up level's pay, when the last run ended between its two moments
     hr::Random::seed(o.seeded ? o.seed : uint64_t(std::time(nullptr)));
     AdsOptions::set(o.ads);
     content::menu::PromoUrls::setOverride(o.promoUrl);
@@ -330,8 +357,9 @@ int main(int argc, char** argv) {
     if (!o.script.empty()) {
         script = std::make_unique<hr::ScriptRunner>();
         content::registerScriptCommands(*script);
-        if (!script->loadFile(o.script)) {
-            std::fprintf(stderr, "haulrush: cannot read script %s\n", o.script.c_str());
+        std::string why;
+        if (!script->loadFile(o.script, &why)) {
+            std::fprintf(stderr, "haulrush: cannot read script %s: %s\n", o.script.c_str(), why.c_str());
             return 2;
         }
     }

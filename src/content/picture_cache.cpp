@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/render/texture.h"
 
 namespace content::picture_cache {
@@ -31,7 +32,10 @@ std::string pathFor(uint64_t recipe, const char* folder = "pictures", const char
 // `into` receives them only when all of that matches and the file is exactly that long.
 bool load(const std::string& path, const char (&magic)[8], uint64_t recipe, uint32_t width, uint32_t height,
           void* into, size_t size) {
-    auto bytes = hr::files::readFile(path);
+    std::string why;
+    auto bytes = hr::files::readRegularFile(path, sizeof(Header) + size, &why);
+    if (!bytes && why == "it is not a regular file")
+        hr::Log::warning("picture cache: \"" + path + "\" is not a regular file; the picture is painted instead");
     if (!bytes || bytes->size() != sizeof(Header) + size) return false;
     Header h;
     std::memcpy(&h, bytes->data(), sizeof h);

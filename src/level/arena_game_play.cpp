@@ -1,6 +1,7 @@
 #include "level/arena_game_play.h"
 
 #include "ads/ads_script.h"
+#include "level/level_end.h"
 #include "level/level_records.h"
 #include "level/level_rules.h"
 #include "platform/audio/audio_listener.h"
@@ -46,12 +47,15 @@ int ArenaGamePlay::layoutForLevel(int level) {
 void ArenaGamePlay::onAwake() { ins = this; }
 
 void ArenaGamePlay::onDestroy() {
+    // Leaving the level between a pick-up's arrival and its completion forfeits the pay, as it
+    // always has; only a game that is killed there finds the debt at its next start.
+    if (owes_) level_end::forgetOwed();
     if (ins.get() == this) ins = nullptr;
 }
 
 void ArenaGamePlay::onStart() {
     hr::Time::setTimeScale(1.0f);
-    hr::AudioListener::setVolume(hr::Settings::getFloat(keys::Sound));
+    hr::AudioListener::setVolume(keys::soundVolume());
     StopCo = false;
     ArrowOn = true;
     LevelCheck = layoutForLevel(hr::Settings::getInt(keys::Level));
@@ -188,7 +192,10 @@ hr::Sequence<> ArenaGamePlay::TimerCo() {
 
 hr::Sequence<> ArenaGamePlay::Fadded() {
     stopSequence("TimerCo");
-    keys::applyUnlockRule(hr::Settings::getInt(keys::Level));
+    // The unlock is saved at the arrival; the pay and records with it, as owed until the completion.
+    // A level already lost (the arrival came while its failure ran) keeps the unlock and owes nothing.
+    level_end::saveArrival(hr::Settings::getInt(keys::Level), LevelTime, countdown(), fail);
+    owes_ = fail;
     co_await hr::wait(0.5);
     if (hr::GameObject* cargo = at(Cargo, CargoNum)) cargo->setActive(true);
     if (hr::GameObject* waiting = at(CargoLevel, CargoNum)) waiting->setActive(false);
@@ -218,21 +225,18 @@ hr::Sequence<> ArenaGamePlay::Complete() {
     int level = hr::Settings::getInt(keys::Level);
     if (level == keys::kCargoLevels - 1 && NextBtn)
         if (auto* b = NextBtn->getComponent<hr::Button>()) b->interactable = false;
-    {
-        // The pay and the unlock are saved together: a kill between them must not keep one alone.
-        hr::Settings::Transaction payAndUnlock;
-        keys::addCoins(200 * ((long long)level + 1));
-        keys::applyUnlockRule(level);
-        // Stars and the best time ride in the same save.
-        const size_t layout = size_t(LevelCheck);
-        if (layout < SetLevelTime.size()) level_records::recordCompletion(level, LevelTime, SetLevelTime[layout]);
-    }
+    // The pay, the unlock, the stars and the best time are saved together (with a pick-up level's
+    // debt cleared): a kill between them must not keep one alone.
+    level_end::saveCompletion(level, LevelTime, countdown());
+    owes_ = false;
     co_await AdBreak();
     setActive(LevelCompletePanel, true);
     hr::Time::setTimeScale(0.0001f);
 }
 
 hr::Sequence<> ArenaGamePlay::Failed() {
+    if (owes_) level_end::forgetOwed();  // lost after a pick-up's arrival: the unlock stays, the pay is not earned
+    owes_ = false;
     hr::AudioListener::setVolume(0);
     StopCo = true;
     co_await hr::wait(0.5);

@@ -86,6 +86,10 @@ public:
     void cargoDropped();
 
 private:
+    /// This run's countdown length (seconds); -1 when its layout has none.
+    int countdown() const {
+        return size_t(LevelCheck) < SetLevelTime.size() ? SetLevelTime[size_t(LevelCheck)] : -1;
+    }
     hr::Sequence<> TimerCo();
     hr::Sequence<> Fadded();
     hr::Sequence<> Complete();
@@ -96,4 +100,5 @@ private:
     void failWith(const char* reason);
 
     std::string endReason_;
+    bool owes_ = false;  ///< the arrival saved a debt that this run's completion has not paid yet
 };

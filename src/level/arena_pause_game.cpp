@@ -73,7 +73,7 @@ bool ArenaPauseGame::paused() const {
 void ArenaPauseGame::ResumeGame() {
     if (Paused) Paused->setActive(false);
     hideBigBanner();
-    hr::AudioListener::setVolume(hr::Settings::getFloat(keys::Sound));
+    hr::AudioListener::setVolume(keys::soundVolume());
     hr::Time::setTimeScale(1.0f);
 }
 
@@ -89,7 +89,7 @@ void ArenaPauseGame::Home() {
 
 void ArenaPauseGame::Next() {
     hideBigBanner();
-    hr::Settings::setInt(keys::Level, hr::Settings::getInt(keys::Level) + 1);
+    hr::Settings::setInt(keys::Level, keys::nextLevel(hr::Settings::getInt(keys::Level)));
     world().loadScene(2);
 }
 

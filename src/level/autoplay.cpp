@@ -139,7 +139,7 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             }
             if (reason == "completed") {
                 out_ << "level " << n << ": completed, " << level.LevelTime << " s left, +"
-                     << hr::Settings::getInt(keys::TotalCoins) - coinsBefore_ << " coins" << drivenText(driven_)
+                     << (long long)hr::Settings::getInt(keys::TotalCoins) - coinsBefore_ << " coins" << drivenText(driven_)
                      << std::endl;
             } else {
                 allCompleted_ = false;

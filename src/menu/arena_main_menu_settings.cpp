@@ -22,7 +22,7 @@ using namespace menu_controls;
 
 void ArenaMainMenu::firstRunOrRestore() {
     if (hr::Settings::getInt(keys::First1) != 0) {
-        float sound = hr::Settings::getFloat(keys::Sound);
+        float sound = keys::soundVolume();
         hr::AudioListener::setVolume(sound);
         setBar(SoundSlider, sound);
         int side = hr::Settings::getInt(keys::DriveSide);
@@ -33,7 +33,7 @@ void ArenaMainMenu::firstRunOrRestore() {
     // The first start: the profile opens over the main panel so the player can pick a name.
     hr::Settings::setInt(keys::First1, 1);
     hr::Settings::setFloat(keys::Sound, 1.0f);
-    setBar(SoundSlider, hr::Settings::getFloat(keys::Sound));
+    setBar(SoundSlider, keys::soundVolume());
     Left_Drive();
     hr::Settings::setString(keys::PlayerName, "Test");
     show(Profile_Pannel, true);
@@ -67,7 +67,7 @@ void ArenaMainMenu::SoundOffSet() {
 
 void ArenaMainMenu::SoundSet(float Sound) {
     hr::Settings::setFloat(keys::Sound, Sound);
-    hr::AudioListener::setVolume(hr::Settings::getFloat(keys::Sound));
+    hr::AudioListener::setVolume(keys::soundVolume());
 }
 
 void ArenaMainMenu::Steer() {

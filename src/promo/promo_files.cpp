@@ -1,7 +1,5 @@
 #include "promo/promo_files.h"
 
-#include <fstream>
-
 #include "platform/core/files.h"
 #include "platform/core/process_statics.h"
 #include "platform/image/image_decode.h"
@@ -25,18 +23,6 @@ namespace {
 size_t gIconBytes = 0;
 // Counts what is alive, so it is back at zero whenever no icon is held; nothing to reset.
 HR_PROCESS_STATIC_WITH(PromoFiles_iconBytes, [] {}, [] { return gIconBytes == 0; });
-
-// PNG declares its size in its first 33 bytes; JPEG after its metadata segments, well within this.
-constexpr size_t kIconHeadBytes = 64 * 1024;
-
-std::optional<hr::files::Bytes> readHead(const std::string& path, size_t most) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    hr::files::Bytes head(most);
-    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(most));
-    head.resize(size_t(in.gcount()));
-    return head;
-}
 
 size_t pixelBytes(const hr::Texture& t) { return size_t(t.width()) * size_t(t.height()) * 4; }
 
@@ -63,18 +49,11 @@ size_t PromoFiles::iconBytes() { return gIconBytes; }
 
 std::shared_ptr<hr::Texture> PromoFiles::loadPng(const std::string& path, std::string* error) {
     if (path.empty() || !hr::files::exists(path)) return nullptr;
-    // The header decides first, from the head of the file: a picture declared too large is refused
-    // without reading the rest of it.
-    if (std::optional<hr::files::Bytes> head = readHead(path, kIconHeadBytes)) {
-        std::string tooLarge = hr::oversizeError(hr::readImageHeader(*head), kIconMaxSide);
-        if (!tooLarge.empty()) {
-            if (error) *error = tooLarge;
-            return nullptr;
-        }
-    }
-    std::optional<hr::files::Bytes> bytes = hr::files::readFile(path);
+    // Read whole, within its byte limit; the decoder then judges the header before any pixel.
+    std::string why;
+    std::optional<hr::files::Bytes> bytes = hr::files::readRegularFile(path, kIconFileMaxBytes, &why);
     if (!bytes) {
-        if (error) *error = "the file could not be read";
+        if (error) *error = "the file could not be read: " + why;
         return nullptr;
     }
     hr::ImageDecodeResult decoded = hr::decodeImage(*bytes, hr::ImageFit{kIconMaxSide, kIconKeptSide});

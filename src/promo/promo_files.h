@@ -33,6 +33,9 @@ inline constexpr float kIconPixelsPerUnit = 40;
 /// either limit is refused like an unreadable one (its cached file goes), so no list can make a
 /// start slow or large.
 inline constexpr int kIconMaxSide = 1024;
+/// Largest icon file read from the cache (bytes): four times the download limit, so only a file
+/// the game did not download can be over it.
+inline constexpr size_t kIconFileMaxBytes = 8u << 20;
 inline constexpr int kIconKeptSide = 256;
 inline constexpr size_t kIconMemoryBudget = 24u << 20;
 

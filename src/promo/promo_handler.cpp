@@ -25,6 +25,15 @@ void PromoHandler::info(std::string_view text) const {
     if (logOn) hr::Log::info(std::string(kind_.prefix) + std::string(text));
 }
 
+namespace {
+/// The cached list, when it is a regular file no larger than a download may be.
+std::optional<std::string> readCachedDescriptor(const std::string& path) {
+    std::optional<hr::files::Bytes> b = hr::files::readRegularFile(path, PromoHandler::defaultDescriptorLimits().maxBytes);
+    if (!b) return std::nullopt;
+    return std::string(b->begin(), b->end());
+}
+}  // namespace
+
 void PromoHandler::error(std::string_view text) const { hr::Log::error(std::string(kind_.prefix) + std::string(text)); }
 
 void PromoHandler::onEnable() {
@@ -47,7 +56,7 @@ void PromoHandler::startUpEntry() {
 }
 
 void PromoHandler::loadConfig() {
-    std::optional<std::string> text = hr::files::readTextFile(settingsFilePath());
+    std::optional<std::string> text = readCachedDescriptor(settingsFilePath());
     _currentDesc = kind_.parse(text ? *text : std::string());
 }
 
@@ -83,7 +92,7 @@ hr::Sequence<> PromoHandler::updateStep(std::string responseJson) {
         if (!cached) {
             // Another handler of this kind wrote the file since this one started, or the file is
             // unreadable: compare with what the file holds now.
-            std::optional<std::string> text = hr::files::readTextFile(settingsFilePath());
+            std::optional<std::string> text = readCachedDescriptor(settingsFilePath());
             if (text) cached = parsePromoDescriptorText(*text);
         }
         if (cached) {

@@ -2,13 +2,25 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "platform/core/settings.h"
 
 namespace keys {
 
-void applyUnlockRule(int level) {
-    if (hr::Settings::getInt(MissionCheck) == level) hr::Settings::setInt(MissionCheck, level + 1);
+bool applyUnlockRule(int level) {
+    if (level < 0 || level >= kCargoLevels || hr::Settings::getInt(MissionCheck) != level) return false;
+    hr::Settings::setInt(MissionCheck, level + 1);
+    return true;
+}
+
+int payFor(int level) { return level >= 0 && level < kCargoLevels ? 200 * (level + 1) : 0; }
+
+int nextLevel(int level) { return level < INT_MAX ? level + 1 : level; }
+
+float soundVolume() {
+    const float v = hr::Settings::getFloat(Sound);
+    return std::isnan(v) ? 1.0f : std::clamp(v, 0.0f, 1.0f);
 }
 
 void addCoins(long long amount) {

@@ -28,8 +28,20 @@ inline constexpr const char* PauseOnFocusLoss = "hr.PauseOnFocusLoss";
 inline constexpr int kCargoLevels = 14;
 
 /// The unlocking rule: completing level `level` raises "MissionCheck" to level + 1 only when it
-/// equals `level`, so replaying an earlier level unlocks nothing.
-void applyUnlockRule(int level);
+/// equals `level`, so replaying an earlier level unlocks nothing. A level outside 0-13 (a tampered
+/// store) unlocks nothing. True when it unlocked the next level.
+bool applyUnlockRule(int level);
+
+/// Coins paid for completing cargo level `level`: 200 times its number counted from 1; nothing for
+/// a level outside 0-13 (a tampered store).
+int payFor(int level);
+
+/// "Level" after NEXT: one more, held at the top of int rather than wrapping round.
+int nextLevel(int level);
+
+/// "Sound" as a volume: held to 0-1, and a value that is not a number (a tampered store) reads as
+/// 1, the first start's volume. What is stored is left as it is.
+float soundVolume();
 
 /// Adds `amount` to "TotalCoins", held at the ends of int rather than wrapping round: a balance at
 /// the top stays at the top.

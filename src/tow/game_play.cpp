@@ -48,7 +48,7 @@ void GamePlay::onDestroy() {
 
 void GamePlay::onStart() {
     hr::Time::setTimeScale(1.0f);
-    hr::AudioListener::setVolume(hr::Settings::getFloat(keys::Sound));
+    hr::AudioListener::setVolume(keys::soundVolume());
     StopCo = false;
     ArrowOn = true;
 
@@ -137,12 +137,18 @@ void GamePlay::OnGameOver() {
 void GamePlay::ended(const char* reason) {
     if (!endReason_.empty()) return;
     endReason_ = reason;
-    // Every way to finish a tow level passes here: its stars and best time are kept at once.
-    if (endReason_ == "completed") {
-        const int level = hr::Settings::getInt(keys::Level);
-        if (level >= 0 && size_t(level) < SetLevelTime.size())
-            level_records::recordCompletion(level, LevelTime, SetLevelTime[size_t(level)], level_records::Mode::Tow);
-    }
+    // Every way to finish a tow level passes here; its stars and best time are saved with the
+    // unlock, when the completion comes (saveResult).
+    if (endReason_ == "completed") recordTimeLeft_ = LevelTime;
+}
+
+bool GamePlay::saveResult(int level) {
+    hr::Settings::Transaction unlockAndRecords;
+    const bool unlocks = keys::applyUnlockRule(level);
+    if (recordTimeLeft_ >= 0 && level >= 0 && size_t(level) < SetLevelTime.size())
+        level_records::recordCompletion(level, recordTimeLeft_, SetLevelTime[size_t(level)], level_records::Mode::Tow);
+    recordTimeLeft_ = -1;
+    return unlocks;
 }
 
 void GamePlay::updateCounterText() {
@@ -183,7 +189,8 @@ void GamePlay::onTriggerEnter(hr::Collider& other) {
         updateCounterText();
         hr::destroy(o);
         int level = hr::Settings::getInt(keys::Level);
-        if (hr::Settings::getInt(keys::MissionCheck) == level + 1) hr::Settings::setInt(keys::MissionCheck, level + 2);
+        if (level >= 0 && level < kLevels && hr::Settings::getInt(keys::MissionCheck) == level + 1)
+            hr::Settings::setInt(keys::MissionCheck, level + 2);
         ended("completed");
         startSequence("Complete", Complete());
     } else if (o.compareTag("Water")) {
@@ -254,8 +261,7 @@ hr::Sequence<> GamePlay::Complete() {
     co_await hr::wait(1.5);
     int level = hr::Settings::getInt(keys::Level);
     if (level == kLevels - 1) setActive(NextBtn, false);
-    if (hr::Settings::getInt(keys::MissionCheck) == level) {
-        hr::Settings::setInt(keys::MissionCheck, level + 1);
+    if (saveResult(level)) {
         hr::Log::info(std::to_string(level + 1) + " is the next mission ");
         co_await hr::wait(3.0);
     }

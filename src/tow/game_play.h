@@ -85,6 +85,10 @@ public:
     void ended(const char* reason);
     /// True once the parking zone has fired (the hook-up scene has begun).
     bool hookedUp() const { return hookedUp_; }
+    /// Saves a won level's result at the moment the level ends: the unlock of the next level
+    /// (when `level` is the highest unlocked) together with the stars and best time kept at
+    /// ended("completed"), in one transaction. True when the next level was unlocked.
+    bool saveResult(int level);
 
     void onAwake() override;
     void onStart() override;
@@ -104,4 +108,5 @@ private:
 
     std::string endReason_;
     bool hookedUp_ = false;
+    int recordTimeLeft_ = -1;  ///< countdown left when the level was won, until saveResult(); -1 none
 };

@@ -31,8 +31,8 @@ hr::Sequence<> LevelComplete::Finish() {
     GamePlay::StopCo = true;  // the countdown stops on the controller's next frame
     const int level = hr::Settings::getInt(keys::Level);
     if (level == kLastLevel && NextBtn) NextBtn->setActive(false);
-    if (hr::Settings::getInt(keys::MissionCheck) == level) {
-        hr::Settings::setInt(keys::MissionCheck, level + 1);
+    GamePlay* game = GamePlay::ins.get();
+    if (game ? game->saveResult(level) : keys::applyUnlockRule(level)) {
         hr::Log::info(std::to_string(level + 1) + " is the next mission ");
         co_await hr::wait(3.0);
     }

@@ -25,7 +25,7 @@ void levelSelection::onAwake() {
     }
     // 4. Sound. A volume in between (from the cargo menu's slider) is the player's and stays.
     if (hr::Settings::getInt(keys::S1) == 1) {
-        const float sound = hr::Settings::getFloat(keys::Sound);
+        const float sound = keys::soundVolume();
         if (sound == 1.0f) {
             hr::AudioListener::setVolume(1.0f);
             showSoundOn(true);

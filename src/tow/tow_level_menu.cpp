@@ -32,7 +32,7 @@ void TowLevelMenu::PauseWithoutAd() {
 void TowLevelMenu::ResumeGame() {
     if (Paused) Paused->setActive(false);
     hideBigBanner();
-    hr::AudioListener::setVolume(hr::Settings::getFloat(keys::Sound));
+    hr::AudioListener::setVolume(keys::soundVolume());
     hr::Time::setTimeScale(1.0f);
 }
 
@@ -49,7 +49,7 @@ void TowLevelMenu::Home() {
 
 void TowLevelMenu::Next() {
     hideBigBanner();
-    hr::Settings::setInt(keys::Level, hr::Settings::getInt(keys::Level) + 1);
+    hr::Settings::setInt(keys::Level, keys::nextLevel(hr::Settings::getInt(keys::Level)));
     world().loadScene(kLevelScene);
 }
 

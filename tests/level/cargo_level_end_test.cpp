@@ -2,6 +2,7 @@
 // sound, the countdown and the ads on the way to their panel, and which end wins when two meet.
 
 #include "cargo_level_fixture.h"
+#include "level/level_end.h"
 
 #include "platform/audio/audio_listener.h"
 
@@ -82,6 +83,21 @@ TEST_F(CargoLevelEnd, APickupReachedInTheLastSecondStillCompletes) {
     EXPECT_TRUE(hud.LevelCompletePanel->activeSelf());
     EXPECT_FALSE(hud.LevelFailPanel->activeSelf());
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 200);
+}
+
+// A pick-up's pay comes 1.5 s after its arrival: leaving the level in between (HOME from the pause
+// card, quitting) forfeits it, as it always has, while the unlock stays; only a killed game finds
+// it owed at its next start.
+TEST_F(CargoLevelEnd, LeavingBetweenAPickupsArrivalAndItsCompletionForfeitsThePay) {
+    build(0);
+    game->InstExit();
+    game->onTriggerStay(collider("Level_2/FinalPoint"));
+    run(0.5);
+    EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 1);
+    world.clear();
+    EXPECT_FALSE(level_end::settleOwed());
+    EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 0);
+    EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 1);
 }
 
 // The arrival does not ask whether the level already ended: reaching the pick-up zone while the

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "content/menu/save_warning.h"
@@ -146,6 +148,26 @@ TEST_F(MenuSaveProblem, AFullDiskKeepsEveryEarlierWriteAndTheMenuSaysSo) {
     EXPECT_EQ(Settings::getInt(keys::First1), 1);
     EXPECT_EQ(Settings::getString(keys::PlayerName), "Test");
     EXPECT_EQ(Settings::problem(), "");
+}
+
+TEST_F(MenuSaveProblem, RandomBytesOverTheSaveBetweenTwoRunsBringBackTheLastGoodProgressAndTheMenuSaysSo) {
+    saveProgress();  // the first run: 1234 coins, levels 1-4 open
+    std::mt19937 random(2);
+    std::string junk(16384, '\0');
+    for (char& c : junk) c = char(random());
+    std::ofstream(path(), std::ios::binary | std::ios::trunc) << junk;
+
+    std::string got = inChild([&](std::string& out) {
+        Menu m;
+        m.SetUp();
+        Settings::open(path());
+        m.start();
+        out += seen(m);
+    });
+    EXPECT_EQ(got.substr(0, got.find("warning")), "coins 1234\nlevel 3 playable yes\n");
+    EXPECT_NE(got.find("warning THE SAVE FILE WAS DAMAGED|Restored as saved "), std::string::npos) << got;
+    EXPECT_NE(got.find(":|1234 coins, levels 1-4 open."), std::string::npos) << got;
+    EXPECT_TRUE(fs::exists(path() + ".bad-1"));
 }
 
 TEST(SaveWarningText, NamesTheCauseInASentence) {

@@ -103,6 +103,32 @@ TEST_F(IconCache, SixtyFourIconsDeclaringHugePicturesAddLessThan16MiBToAStartAnd
     EXPECT_LT(iconFiles(dir), 2 * kMaxPromoApps);
 }
 
+/// How many lines of the game's log in `dir` contain `text`.
+int logLines(const fs::path& dir, std::string_view text) {
+    std::ifstream in(dir / "haulrush.log");
+    int n = 0;
+    for (std::string line; std::getline(in, line);) n += line.find(text) != std::string::npos;
+    return n;
+}
+
+TEST_F(IconCache, AnIconInflatingToFourGigabytesCostsAStartNoMemoryAndIsRemovedAndLoggedOnce) {
+    const long baseline = peakKiBOfAMenuStart(dir);
+    ASSERT_GT(baseline, 0);
+    // 64 x 64 pixels declared; the pixel stream inflates to 4 GiB of zeros from a 4 MB file.
+    const std::string bomb = test::makeInflatingPng(64, 64, 4ull << 30);
+    ASSERT_LT(bomb.size(), 8u << 20);
+    cacheList(dir, 1, bomb);
+    const long attacked = peakKiBOfAMenuStart(dir);
+    ASSERT_GT(attacked, 0);
+    EXPECT_LT(attacked - baseline, 64 * 1024) << "peak " << attacked << " KiB against " << baseline << " KiB";
+    std::printf("menu start: peak %ld KiB, over a 4 GiB icon %ld KiB\n", baseline, attacked);
+    EXPECT_EQ(iconFiles(dir, kMoreAppsFiles.iconPrefix), 0);
+
+    // The next start finds the icon gone and says nothing more of it.
+    ASSERT_GT(peakKiBOfAMenuStart(dir), 0);
+    EXPECT_EQ(logLines(dir, "MoreAppsPage: Icon 0 is not a readable image: PNG whose pixel data is damaged or inflates past"), 1);
+}
+
 TEST_F(IconCache, OrdinaryIconsAreKeptAtTheDrawnSizeWithinOneBudgetForAll) {
     hr::LogCapture log;
     writeFile(fs::path(hr::files::dataPath("MoreAppIcon_0.png")), test::makePng(1000, 500, 0x20a040ffu));

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/files.h"
+#include "platform/script/script_runner.h"
 #include "support/test_names.h"
 
 namespace {
@@ -98,7 +101,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 "--bench-frames needs a window, and there is no display"},
                       BadOption{"fullscreen_without_display",
                                 {"--headless", "--fullscreen"},
-                                "--fullscreen needs a window, and there is no display"}),
+                                "--fullscreen needs a window, and there is no display"},
+                      BadOption{"data_dir_empty", {"--data-dir", ""}, "--data-dir needs a folder"},
+                      BadOption{"script_empty", {"--script", ""}, "--script needs a file"},
+                      BadOption{"script_a_folder", {"--script", "/"}, "cannot read script /: it is not a regular file"},
+                      BadOption{"script_a_device",
+                                {"--script", "/dev/zero"},
+                                "cannot read script /dev/zero: it is not a regular file"},
+                      BadOption{"window_trailing", {"--window", "1280x720junk"}, "--window needs WxH"},
+                      BadOption{"window_signed", {"--window", "+1280x720"}, "--window needs WxH"},
+                      BadOption{"level_without_autoplay", {"--level", "3"}, "--level has no effect without --autoplay"},
+                      BadOption{"mode_without_autoplay", {"--mode", "tow"}, "--mode has no effect without --autoplay"},
+                      BadOption{"level_and_all_levels",
+                                {"--autoplay", "--level", "1", "--all-levels"},
+                                "--level and --all-levels both choose the levels; give one"},
+                      BadOption{"seconds_with_autoplay",
+                                {"--autoplay", "--seconds", "5"},
+                                "--seconds has no effect with --autoplay, which ends the run itself"}),
     [](const ::testing::TestParamInfo<BadOption>& info) { return test::caseName(info.param.name); });
 
 TEST(CommandLine, ADataDirThatCannotBeUsedIsAnError) {
@@ -115,6 +134,36 @@ TEST(CommandLine, ADataDirThatCannotBeUsedIsAnError) {
         EXPECT_EQ(r.status, 2) << dir;
         EXPECT_NE(r.err.find("haulrush: " + message), std::string::npos) << r.err;
     }
+}
+
+TEST(CommandLine, AScriptOverItsSizeLimitIsRefused) {
+    const std::string big = hr::files::dataDir() + "/big.hrs";
+    std::ofstream(big) << std::string(hr::ScriptRunner::kMaxScriptBytes + 1, '#');
+    ChildRun r = haulrush({"--data-dir", hr::files::dataDir(), "--script", big});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("haulrush: cannot read script " + big + ": it is larger than 1048576 bytes"), std::string::npos)
+        << r.err;
+}
+
+// A limit on file size (ulimit -f) is a full disk to the game: it says so and ends with its error
+// status, rather than being killed by the limit's signal.
+TEST(CommandLine, AFileSizeLimitIsTheFullDiskPathNotADeath) {
+    const std::string dir = hr::files::dataDir() + "/limited";
+    const std::string err = hr::files::dataDir() + "/limited.err";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!std::freopen(err.c_str(), "w", stderr)) ::_exit(126);
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::execl(HR_HAULRUSH_BIN, HR_HAULRUSH_BIN, "--data-dir", dir.c_str(), "--seconds", "0", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(slurp(err).find("cannot be used: the disk is full"), std::string::npos) << slurp(err);
 }
 
 TEST(CommandLine, WithNoDisplayAndNothingAskedTheDemoPlaysLevelZeroAndEnds) {

@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "level/cargo_level_fixture.h"
+#include "level/level_end.h"
 #include "menu/menu_fixture.h"
 #include "platform/core/files.h"
+#include "level/level_records.h"
 #include "platform/core/settings.h"
 #include "shell/keys.h"
+#include "tow/tow_level_fixture.h"
 
 namespace fs = std::filesystem;
 using hr::Settings;
@@ -33,6 +36,9 @@ struct Garage : menutest::MenuFixture {
     void TestBody() override {}
 };
 struct Level : test::CargoLevelFixture {
+    void TestBody() override {}
+};
+struct TowLevel : test::TowLevelFixture {
     void TestBody() override {}
 };
 
@@ -131,6 +137,52 @@ TEST_F(KillDuringSave, CompletingALevelKeepsThePayAndTheUnlockTogether) {
     }, points);
     EXPECT_EQ(after, "coins 500, truck 0, unlocked 1");
     EXPECT_GE(points, 3);  // the coins, the unlock, the commit
+}
+
+/// A level's whole result as the next start finds it: coins, unlock, stars and best time of level 0,
+/// after the start has paid what a pick-up level's arrival left owed.
+Snapshot levelResultAfterAStart(level_records::Mode mode) {
+    return [mode] {
+        level_end::settleOwed();
+        const level_records::Record r = level_records::read(0, mode);
+        return coinsTruckUnlock() + ", stars " + std::to_string(r.stars) + ", best " + std::to_string(r.bestSeconds) +
+               (Settings::hasKey("hr.OwedLevel") ? ", still owed" : "");
+    };
+}
+
+TEST_F(KillDuringSave, APickUpLevelKeepsItsWholeResultFromItsArrivalOn) {
+    int points = 0;
+    std::string after = killAtEveryPoint(300, 0, levelResultAfterAStart(level_records::Mode::Cargo), [this] {
+        Level l;
+        l.SetUp();
+        ASSERT_TRUE(Settings::open(path()));
+        l.build(0, 1, 60);  // level 0 plays layout 2, a pick-up level
+        l.game->InstExit();
+        l.run(10.0);
+        Settings::setWritePointProbe(killAtPoint);
+        l.game->onTriggerStay(l.collider("Level_2/FinalPoint"));  // the arrival: the unlock, the pay 1.5 s on
+        l.run(5.0);
+    }, points);
+    EXPECT_EQ(after, "coins 500, truck 0, unlocked 1, stars 3, best 10");
+    EXPECT_GE(points, 6);  // two moments, each with its writes and its commit
+}
+
+TEST_F(KillDuringSave, ATowLevelKeepsItsRecordsOnlyWithItsUnlock) {
+    int points = 0;
+    std::string after = killAtEveryPoint(300, 0, levelResultAfterAStart(level_records::Mode::Tow), [this] {
+        TowLevel l;
+        l.SetUp();
+        ASSERT_TRUE(Settings::open(path()));
+        l.build(0, 0, 60);
+        l.game->InstExit();
+        l.run(10.0);
+        l.reveal(0, "EndPoint");
+        Settings::setWritePointProbe(killAtPoint);
+        l.enter("Level_0/CheckPoints/EndPoint");
+        l.run(5.0);
+    }, points);
+    EXPECT_EQ(after, "coins 300, truck 0, unlocked 1, stars 3, best 10");
+    EXPECT_GE(points, 3);  // the stars, the best time, the unlock, one commit
 }
 
 TEST_F(KillDuringSave, TheFirstStartKeepsItsDoneMarkOnlyWithTheFirstRunValues) {

@@ -63,7 +63,7 @@ public:
         if (complete) {
             int level = hr::Settings::getInt(keys::Level);
             if (Line1) Line1->text = missionDoneText(g->LevelCheck % 2 == 0);
-            const long long paid = before ? hr::Settings::getInt(keys::TotalCoins) - before->coins : 200LL * (level + 1);
+            const long long paid = before ? hr::Settings::getInt(keys::TotalCoins) - before->coins : keys::payFor(level);
             if (Line2) Line2->text = "+" + std::to_string(paid) + " COINS";
             if (Line3) Line3->text = timeLeftText(g->TimerText.get(), g->LevelTime);
         } else if (Line1) {

@@ -10,7 +10,7 @@ namespace content::menu {
 
 std::string GarageAffordability::message(int price, int coins) {
     if (coins >= price) return "YOU CAN BUY IT";
-    return std::to_string(price - coins) + " COINS MISSING";
+    return std::to_string((long long)price - coins) + " COINS MISSING";
 }
 
 void GarageAffordability::onLateUpdate() {

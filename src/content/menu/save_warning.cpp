@@ -1,11 +1,13 @@
 #include "content/menu/save_warning.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_factory.h"
+#include "shell/keys.h"
 
 namespace content::menu {
 
@@ -15,12 +17,29 @@ std::string SaveWarning::textFor(const std::string& problem) {
     return "PROGRESS CANNOT BE SAVED\n" + why + ".";
 }
 
+std::string SaveWarning::textForRecovery(const hr::Settings::Recovery& recovery, int coins, int missionCheck) {
+    if (!recovery.restored) return "THE SAVE FILE WAS DAMAGED\nIt is kept aside; no good copy was found.";
+    const int open = std::clamp(missionCheck, 0, keys::kCargoLevels - 1) + 1;
+    return "THE SAVE FILE WAS DAMAGED\nRestored as saved " + recovery.copyTime + ":\n" + std::to_string(coins) +
+           " coins, " + (open == 1 ? std::string("level 1") : "levels 1-" + std::to_string(open)) + " open.";
+}
+
 void SaveWarning::refresh() {
     const std::string& problem = hr::Settings::problem();
-    if (problem == shownFor_) return;
-    shownFor_ = problem;
-    if (message) message->text = problem.empty() ? "" : textFor(problem);
-    if (strip) strip->setActive(!problem.empty());
+    const hr::Settings::Recovery& recovery = hr::Settings::recovery();
+    // The restored progress is what this start found; the words are fixed once shown.
+    const std::string key = problem.empty() && recovery.damaged ? "\x02" + recovery.keptAs : problem;
+    if (key == shownFor_) return;
+    shownFor_ = key;
+    std::string words;
+    if (!problem.empty()) words = textFor(problem);
+    else if (recovery.damaged)
+        words = textForRecovery(recovery, hr::Settings::getInt(keys::TotalCoins), hr::Settings::getInt(keys::MissionCheck));
+    if (message) {
+        message->text = words;
+        message->fontSize = problem.empty() ? 28 : 38;  // the recovery takes three lines
+    }
+    if (strip) strip->setActive(!words.empty());
 }
 
 SaveWarning& buildSaveWarning(hr::World& world) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -145,6 +146,36 @@ std::optional<Bytes> readFile(const std::string& path) {
     return out;
 }
 
+std::optional<Bytes> readRegularFile(const std::string& path, size_t maxBytes, std::string* error) {
+    auto fail = [error](std::string why) -> std::optional<Bytes> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    // No link followed; no wait for a writer on a pipe (O_NONBLOCK), which fstat then refuses.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return fail(errno == ELOOP ? "it is not a regular file" : "it cannot be read");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("it is not a regular file");
+    }
+    if (uint64_t(st.st_size) > maxBytes) {
+        ::close(fd);
+        return fail("it is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    Bytes out(size_t(st.st_size));
+    size_t got = 0;
+    while (got < out.size()) {
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    out.resize(got);  // a file cut short while read is read as far as it went
+    return out;
+}
+
 std::optional<std::string> readTextFile(const std::string& path) {
     auto b = readFile(path);
     if (!b) return std::nullopt;
@@ -153,7 +184,8 @@ std::optional<std::string> readTextFile(const std::string& path) {
 
 bool writeFileAtomic(const std::string& path, const void* data, size_t size) {
     std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ::unlink(tmp.c_str());  // a leftover, or a link planted there: never written through
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const char* p = static_cast<const char*>(data);
     size_t left = size;

@@ -42,8 +42,14 @@ std::string dataPath(std::string_view name);
 /// The whole file, or nothing when it cannot be read.
 std::optional<Bytes> readFile(const std::string& path);
 std::optional<std::string> readTextFile(const std::string& path);
+/// A file the game keeps in its data folder (caches, lists, icons) or is handed (a playtest script):
+/// read only when it is a regular file reached without a symbolic link, and at most `maxBytes`
+/// long. Otherwise nothing, and `error` (when given) says why: "it is not a regular file", "it is
+/// larger than N bytes" or "it cannot be read". A pipe is never waited on.
+std::optional<Bytes> readRegularFile(const std::string& path, size_t maxBytes, std::string* error = nullptr);
 /// Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it into place,
-/// so a crash leaves either the old file or the new one, never half of one. False on failure.
+/// so a crash leaves either the old file or the new one, never half of one. A link in the place of
+/// the temporary file is removed, never written through. False on failure.
 bool writeFileAtomic(const std::string& path, const void* data, size_t size);
 inline bool writeFileAtomic(const std::string& path, std::string_view text) {
     return writeFileAtomic(path, text.data(), text.size());

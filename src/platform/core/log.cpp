@@ -1,5 +1,6 @@
 #include "platform/core/log.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,45 @@ std::string timestamp() {
     return std::string(day) + millis;
 }
 
+/// Opens the log file to append, only when it is a regular file reached without a link (a pipe
+/// in its place is not waited on); null otherwise.
+std::FILE* openToAppend(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "a");
+    if (!f) ::close(fd);
+    return f;
+}
+
+/// `text` with every control character written out ("\n", "\x1b"), so one message stays one
+/// line and a value from outside cannot forge lines or drive a terminal.
+std::string escaped(std::string_view text) {
+    static const char* kHex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f) {
+            out += char(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
 size_t fileSize(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 ? size_t(st.st_size) : 0;
@@ -54,7 +94,7 @@ void rotate(LogState& s) {
     if (s.file) std::fclose(s.file);
     std::rename((s.path + ".1").c_str(), (s.path + ".2").c_str());
     std::rename(s.path.c_str(), (s.path + ".1").c_str());
-    s.file = std::fopen(s.path.c_str(), "a");
+    s.file = openToAppend(s.path);
     s.fileBytes = 0;
 }
 
@@ -78,7 +118,9 @@ const char* logLevelName(LogLevel level) {
     return "info";
 }
 
-void Log::write(LogLevel level, std::string_view text) {
+void Log::write(LogLevel level, std::string_view raw) {
+    const std::string line = escaped(raw);
+    const std::string_view text = line;
     LogState& s = state();
     if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 10);
     s.lines.push_back({level, std::string(text)});
@@ -99,9 +141,14 @@ void Log::openFile(const std::string& path) {
     if (s.fileBytes >= s.fileLimit) {
         rotate(s);
     } else {
-        s.file = std::fopen(path.c_str(), "a");
+        s.file = openToAppend(path);
     }
-    if (!s.file) return warning("could not open the log file " + path);
+    if (!s.file) {
+        struct stat st;
+        const bool notFile = ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+        return warning(notFile ? "the log file " + path + " is not a regular file (a link, a pipe or a device); logging to stderr only"
+                               : "could not open the log file " + path);
+    }
     writeToFile(s, "start", "haulrush started, process " + std::to_string(::getpid()));
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The engine log: one line per message with its level, written to stderr and to the log file in the
 // persistent data directory, and kept in memory so tests and playtest scripts can ask what was said.
+// A message is always one line: its control characters are written out ("\n", "\x1b"), so a
+// value from outside (a downloaded name, an address, a chunk of a file) cannot forge lines.
+// A log file that is not a regular file (a link, a pipe) is not opened: the lines go to stderr.
 
 #include <functional>
 #include <string>

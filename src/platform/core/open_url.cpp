@@ -32,13 +32,52 @@ std::filesystem::path pagesDir() {
     return ec ? std::filesystem::path() : dir;
 }
 
+// A file's path as the path of a file: address: every byte but letters, digits, "-._~" and "/"
+// percent-encoded, so a space, "#", "%" or "?" in a folder name stays part of the path.
+std::string encodePath(const std::string& path) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The path of a file: address with its escapes decoded; false for a malformed escape or a NUL.
+bool decodePath(std::string_view encoded, std::string& path) {
+    auto hex = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    path.clear();
+    for (size_t i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] != '%') {
+            path += encoded[i];
+            continue;
+        }
+        if (i + 2 >= encoded.size()) return false;
+        const int hi = hex(encoded[i + 1]), lo = hex(encoded[i + 2]);
+        if (hi < 0 || lo < 0 || (hi == 0 && lo == 0)) return false;
+        path += char(hi * 16 + lo);
+        i += 2;
+    }
+    return true;
+}
+
 // A file: address opens only a shipped page: a regular file inside content/pages/ once resolved,
 // so neither "..", nor a link, nor an address from outside can point it anywhere else.
 bool isBundledPage(const std::string& url) {
     if (!startsWithNoCase(url, "file://")) return false;
     std::error_code ec;
     const auto dir = pagesDir();
-    const auto path = std::filesystem::canonical(url.substr(7), ec);
+    std::string decoded;
+    if (!decodePath(std::string_view(url).substr(7), decoded)) return false;
+    const auto path = std::filesystem::canonical(decoded, ec);
     if (ec || dir.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
     auto d = dir.begin(), p = path.begin();
     for (; d != dir.end(); ++d, ++p)
@@ -82,11 +121,12 @@ bool openUrl(const std::string& url) {
 std::string bundledPageUrl(const std::string& name) {
     std::error_code ec;
     const auto path = std::filesystem::canonical(pagesDir() / name, ec);
-    if (ec || !isBundledPage("file://" + path.string())) {
+    const std::string url = "file://" + encodePath(path.string());
+    if (ec || !isBundledPage(url)) {
         Log::error("the game's page " + printable(name) + " is missing");
         return "";
     }
-    return "file://" + path.string();
+    return url;
 }
 
 OpenUrlHandler setOpenUrlHandler(OpenUrlHandler h) {

@@ -33,13 +33,11 @@
 #include "platform/core/settings.h"
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cerrno>
-#include <sys/statvfs.h>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
@@ -51,107 +49,16 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/process_statics.h"
+#include "platform/core/settings_files.h"
 
 namespace hr {
 namespace {
 
+using namespace settings_files;
+
 enum class Kind : int { Int = 1, Float = 2, String = 3 };
 
 constexpr int kBusyTimeoutMs = 1000;  // only matters if another process holds the file
-constexpr int kMaxBadIndex = 100000;
-
-bool pathExists(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0;
-}
-
-/// Renames `from` to `to` unless `to` exists. Hard links refuse an existing target atomically;
-/// where links are not allowed (some phone file systems) we check first and rename.
-enum class MoveResult { Moved, TargetExists, Failed };
-MoveResult moveNoReplace(const std::string& from, const std::string& to) {
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        ::unlink(from.c_str());
-        return MoveResult::Moved;
-    }
-    if (errno == EEXIST) return MoveResult::TargetExists;
-    if (pathExists(to)) return MoveResult::TargetExists;
-    return std::rename(from.c_str(), to.c_str()) == 0 ? MoveResult::Moved : MoveResult::Failed;
-}
-
-/// Moves `path` and its journal companions aside to the first free "<path>.bad-N". Returns the new
-/// name, or "" when the file could not be moved.
-std::string moveAside(const std::string& path) {
-    std::string bad;
-    for (int n = 1; n <= kMaxBadIndex; ++n) {
-        std::string candidate = path + ".bad-" + std::to_string(n);
-        // A companion left over under this name would be taken for the moved file's journal.
-        if (pathExists(candidate + "-wal") || pathExists(candidate + "-journal")) continue;
-        MoveResult r = moveNoReplace(path, candidate);
-        if (r == MoveResult::TargetExists) continue;
-        if (r == MoveResult::Failed) return {};
-        bad = candidate;
-        break;
-    }
-    if (bad.empty()) return {};
-    for (const char* suffix : {"-wal", "-journal"}) {
-        std::string from = path + suffix;
-        if (!pathExists(from)) continue;
-        if (moveNoReplace(from, bad + suffix) != MoveResult::Moved) return {};
-    }
-    // The shared-memory index is rebuilt from the WAL; an old one must not outlive its WAL.
-    ::unlink((path + "-shm").c_str());
-    return bad;
-}
-
-bool isDirectory(const std::string& p) {
-    struct stat st;
-    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-/// Why the file at `path` takes no writes, in words a player can act on, from SQLite's error code
-/// and what the file system shows.
-std::string describeProblem(const std::string& path, int code, int systemErrno, const std::string& detail) {
-    int primary = code & 0xff;
-    // No room: a full file system, a quota, or a limit on file size (SQLite reports the last two as
-    // a failed write, and its errno may be gone by then).
-    struct rlimit fsize;
-    bool sizeLimited = ::getrlimit(RLIMIT_FSIZE, &fsize) == 0 && fsize.rlim_cur != RLIM_INFINITY;
-    if (systemErrno == ENOSPC || systemErrno == EFBIG || systemErrno == EDQUOT ||
-        (code == SQLITE_IOERR_WRITE && sizeLimited))
-        return "the disk is full";
-    std::string folder = folderOf(path);
-    struct statvfs vfs;
-    bool full = ::statvfs(folder.c_str(), &vfs) == 0 && vfs.f_bavail == 0;
-    if (primary == SQLITE_FULL || full) return "the disk is full";
-    if (isDirectory(path)) return "a folder is in the place of the save file";
-    if (!pathExists(folder)) return "the data folder is missing";
-    if (primary == SQLITE_READONLY || ::access(folder.c_str(), W_OK) != 0 ||
-        (pathExists(path) && ::access(path.c_str(), W_OK) != 0))
-        return "the data folder is read-only";
-    if (primary == SQLITE_IOERR) return "the disk refused a write (" + detail + ")";
-    return detail;
-}
-
-/// A file name as an SQLite URI path ("?" and "#" would otherwise start its query or fragment).
-std::string uriPath(const std::string& path) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string out = "file:";
-    for (unsigned char c : path) {
-        if (c == '?' || c == '#' || c == '%' || c < 0x20) {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += char(c);
-        }
-    }
-    return out;
-}
 
 Settings::WritePointProbe gProbe = nullptr;
 HR_PROCESS_STATIC(gProbe, nullptr);
@@ -183,9 +90,21 @@ public:
             Log::error("settings store: no file name given; keeping the settings in memory");
             return false;
         }
+        for (const char* suffix : {"", "-wal", "-journal"}) {
+            struct stat st;
+            // A folder in the file's place is the ordinary "cannot save" case below.
+            if (regularOrAbsent(path + suffix) || (!*suffix && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+                continue;
+            problem_ = "the save file is not a regular file";
+            Log::error("settings store: \"" + path + suffix + "\" is not a regular file (a link, a pipe or a device); it is left alone and progress cannot be saved");
+            return false;
+        }
         std::string why;
         Verdict v = openFile(path, why);
-        if (v == Verdict::Usable) return true;
+        if (v == Verdict::Usable) {
+            keepGoodCopy();
+            return true;
+        }
         if (v == Verdict::Failed) {
             // Perhaps it can still be read: the player then keeps seeing the saved progress.
             std::string problem = describeProblem(path, failCode_, failErrno_, why);
@@ -211,15 +130,93 @@ public:
                        "\", and a new store could not be created (" + why2 + "); keeping the settings in memory");
             return false;
         }
+        recovery_.damaged = true;
+        recovery_.keptAs = bad;
+        if (restoreGoodCopy(path)) {
+            Log::error("settings store: \"" + path + "\" was unreadable (" + why + "); moved it to \"" + bad +
+                       "\" and restored the last good copy, of " + recovery_.copyTime);
+            return false;
+        }
         Log::error("settings store: \"" + path + "\" was unreadable (" + why + "); moved it to \"" + bad +
                    "\" and started with empty settings");
         return false;
     }
 
+    /// Copies the open file to its last good copy, through a temporary file renamed into place (a
+    /// kill leaves the old copy whole). Only a saving store that holds something is copied, and the
+    /// copy is checked before it replaces the old one, so damage never replaces a good copy.
+    void keepGoodCopy() {
+        if (!db_ || path_.empty() || !problem_.empty() || depth_ > 0) return;
+        if (queryText("SELECT count(*) FROM settings") == "0") return;
+        const std::string copy = goodCopyPath(path_), temp = copy + ".new";
+        if (!regularOrAbsent(copy) || !regularOrAbsent(temp)) return;
+        ::unlink(temp.c_str());
+        sqlite3* to = nullptr;
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+        bool ok = sqlite3_open_v2(temp.c_str(), &to, flags, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_backup* b = sqlite3_backup_init(to, "main", db_, "main");
+            ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+            if (b) sqlite3_backup_finish(b);
+        }
+        // The copy is one plain file: no write-ahead log to leave behind or to lose in a rename.
+        if (ok) ok = sqlite3_exec(to, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3* mine = db_;
+            db_ = to;
+            std::string why;
+            ok = inspect(why) == Verdict::Usable;
+            db_ = mine;
+        }
+        sqlite3_close(to);
+        if (ok) ok = std::rename(temp.c_str(), copy.c_str()) == 0;
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            ::unlink((temp + suffix).c_str());
+            ::unlink((copy + suffix).c_str());
+        }
+        if (!ok) {
+            ::unlink(temp.c_str());
+            Log::warning("settings store: could not keep a copy of the saved progress beside \"" + path_ + "\"");
+        }
+    }
+
+    /// Fills the new, empty store at `path` from its last good copy, when that copy is sound.
+    bool restoreGoodCopy(const std::string& path) {
+        const std::string copy = goodCopyPath(path);
+        struct stat st;
+        if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+        sqlite3* from = nullptr;
+        bool ok = sqlite3_open_v2(copy.c_str(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                                  nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3* mine = db_;
+            db_ = from;
+            std::string why;
+            ok = inspect(why) == Verdict::Usable;
+            db_ = mine;
+        }
+        if (ok) {
+            sqlite3_backup* b = sqlite3_backup_init(db_, "main", from, "main");
+            ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+            if (b) sqlite3_backup_finish(b);
+        }
+        sqlite3_close(from);
+        if (!ok) {
+            Log::warning("settings store: the last good copy \"" + copy + "\" could not be restored");
+            return false;
+        }
+        recovery_.restored = true;
+        recovery_.copyTime = fileTime(copy);
+        return true;
+    }
+
     void close() {
         if (db_ && !sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        depth_ = 0;
+        keepGoodCopy();
         closeDb();
         problem_.clear();
+        recovery_ = {};
         pending_.clear();
         depth_ = 0;
     }
@@ -251,6 +248,7 @@ public:
     bool removeAll() { return change({Change::Op::DeleteAll, {}, Kind::Int, 0, {}}); }
 
     const std::string& problem() const { return problem_; }
+    const Settings::Recovery& recovery() const { return recovery_; }
 
     void begin() {
         if (depth_++ > 0 || !ready()) return;
@@ -400,7 +398,7 @@ private:
         for (int attempt = 0; attempt < 2; ++attempt) {
             sqlite3* ro = nullptr;
             std::string name = attempt == 0 ? path : uriPath(path) + "?immutable=1";
-            int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (attempt == 0 ? 0 : SQLITE_OPEN_URI);
+            int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | (attempt == 0 ? 0 : SQLITE_OPEN_URI);
             bool ok = sqlite3_open_v2(name.c_str(), &ro, flags, nullptr) == SQLITE_OK;
             if (ok) {
                 sqlite3* mine = db_;
@@ -438,7 +436,7 @@ private:
         closeDb();
         failCode_ = SQLITE_OK;
         failErrno_ = 0;
-        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
         int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
         if (rc != SQLITE_OK) {
             failCode_ = db_ ? sqlite3_extended_errcode(db_) : rc;
@@ -596,6 +594,7 @@ private:
     int failCode_ = SQLITE_OK;        // SQLite's code for the last failed open
     int failErrno_ = 0;               // and the system's
     std::string problem_;             // why nothing is saved ("" while it is)
+    Settings::Recovery recovery_;     // what the last open did about an unreadable file
     int depth_ = 0;                   // nesting of open transactions
     std::vector<Change> pending_;     // the open transaction's changes, for a replay in memory
     std::string path_;
@@ -661,6 +660,7 @@ bool Settings::hasKey(std::string_view key) { return store().has(key); }
 bool Settings::deleteKey(std::string_view key) { return store().remove(key); }
 bool Settings::deleteAll() { return store().removeAll(); }
 const std::string& Settings::problem() { return store().problem(); }
+const Settings::Recovery& Settings::recovery() { return store().recovery(); }
 void Settings::setWritePointProbe(WritePointProbe p) { gProbe = p; }
 
 Settings::Transaction::Transaction() : exceptions_(std::uncaught_exceptions()) { store().begin(); }

@@ -10,7 +10,12 @@
 //   every frame. Reads are cheap (a few microseconds).
 // - Floats read back bit for bit (NaN payloads and -0 included); strings may hold any bytes.
 // - A store file that cannot be read (corrupt, or not ours) is moved aside to "<name>.bad-N" (kept,
-//   never overwritten), logged once as an error, and the game goes on with an empty store.
+//   never overwritten), logged once as an error, and the game goes on with the last good copy of
+//   the progress ("<name>.last-good", taken at every open that finds the file sound and at close),
+//   restored into a new file at the same name; with no sound copy, with an empty store.
+//   recovery() tells the menu what happened. A sound file is never replaced by the copy.
+// - Only a regular file is taken for the store: a symbolic link, a pipe or a device in its place
+//   (or in the place of its journal or its copy) is refused, never followed or waited on.
 // - Until open() is called the store lives in memory (tests, tools).
 // - Writes that belong together (a purchase: coins and the truck; a level's pay and its unlock) go
 //   in one Transaction: the whole group reaches the disk in one commit, or none of it does.
@@ -50,6 +55,15 @@ public:
     /// Why progress cannot be saved ("the data folder is read-only", "the disk is full", ...), or
     /// "" while every write is saved. A store that was never opened counts as saving.
     static const std::string& problem();
+
+    /// What the last open did about a file it could not read.
+    struct Recovery {
+        bool damaged = false;    ///< the file was unreadable and was moved aside
+        std::string keptAs;      ///< where it was moved ("<name>.bad-N")
+        bool restored = false;   ///< the last good copy was restored in its place
+        std::string copyTime;    ///< when that copy was taken, local time "2027-01-03 16:40"
+    };
+    static const Recovery& recovery();
 
     /// A scope whose writes are committed together, in one durable commit, when it ends (or at
     /// commit()); a process killed before then keeps none of them. Scopes nest: an inner one joins

@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "platform/core/files.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
@@ -312,12 +313,10 @@ void ScriptRunner::load(std::string text) {
     finished_ = false;
 }
 
-bool ScriptRunner::loadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    load(ss.str());
+bool ScriptRunner::loadFile(const std::string& path, std::string* error) {
+    std::optional<files::Bytes> bytes = files::readRegularFile(path, kMaxScriptBytes, error);
+    if (!bytes) return false;
+    load(std::string(bytes->begin(), bytes->end()));
     return true;
 }
 

@@ -93,7 +93,11 @@ public:
 
     /// Loads the script text. Syntax is checked as lines are reached.
     void load(std::string text);
-    bool loadFile(const std::string& path);
+    /// Loads a script file: a regular file (no link, pipe or device) of at most kMaxScriptBytes.
+    /// False, with `error` saying why, when it is not one or cannot be read.
+    bool loadFile(const std::string& path, std::string* error = nullptr);
+    /// Largest script file accepted (bytes): the longest playtest is a few KiB.
+    static constexpr size_t kMaxScriptBytes = 1 << 20;
     void setOutput(std::ostream& out) { out_ = &out; }
 
     /// Called before every frame: runs commands until one asks for frames or the script ends.

@@ -1,6 +1,7 @@
 // The log file on a phone's budget: rotated at its size limit with the two files before it kept,
 // a UTC time on every line and a line that marks each start.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <filesystem>
@@ -78,6 +79,38 @@ TEST_F(LogFile, EachStartIsMarkedAndAFileAlreadyFullIsRotatedFirst) {
     EXPECT_NE(lines[1].find("[info] first run"), std::string::npos);
     EXPECT_NE(lines[2].find("[start] haulrush started"), std::string::npos);
     EXPECT_NE(lines[3].find("[info] second run"), std::string::npos);
+}
+
+// A value from outside (a chunk name, an address, a player's name) cannot start a line of its own
+// or reach the terminal as a control sequence.
+TEST_F(LogFile, ControlCharactersInAMessageAreWrittenOutAndTheMessageStaysOneLine) {
+    hr::Log::openFile(path);
+    static const char kSaid[] = "icon \"a\nb\r\x1b[2J\x7f\t\0c\" refused";
+    hr::Log::error(std::string(kSaid, sizeof kSaid - 1));
+    hr::Log::closeFile();
+    const std::string expected = "icon \"a\\nb\\r\\x1b[2J\\x7f\\t\\x00c\" refused";
+    const std::vector<std::string> lines = linesOf(path);
+    ASSERT_EQ(lines.size(), 2u);  // the start line and the message
+    EXPECT_TRUE(lines[1].ends_with("[error] " + expected)) << lines[1];
+    EXPECT_EQ(capture.count(expected), 1);
+}
+
+TEST_F(LogFile, ALinkOrAPipeInThePlaceOfTheLogIsNotWrittenThrough) {
+    const std::string target = hr::files::dataPath("elsewhere.txt");
+    std::ofstream(target) << "keep\n";
+    fs::create_symlink(target, path);
+    hr::Log::openFile(path);  // a pipe would block here; a link would write into the target
+    hr::Log::info("hello");
+    hr::Log::closeFile();
+    EXPECT_EQ(linesOf(target), std::vector<std::string>{"keep"});
+    EXPECT_TRUE(capture.contains("is not a regular file (a link, a pipe or a device); logging to stderr only"));
+
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    hr::Log::openFile(path);
+    hr::Log::info("hello");
+    hr::Log::closeFile();
+    EXPECT_EQ(capture.count("the log file " + path + " is not a regular file (a link, a pipe or a device); logging to stderr only"), 2);
 }
 
 }  // namespace

@@ -87,4 +87,21 @@ TEST_F(BundledPages, FileAddressesOutsideTheShippedPagesAreRefused) {
     EXPECT_TRUE(hr::openedUrls().empty());
 }
 
+// An install folder whose name holds a space, "#" and "%": the page's address encodes them, so the
+// opener is handed the page itself and not an address cut at "#" or decoded into another path.
+TEST_F(OpenUrlTest, AShippedPageInAFolderWithSpacesAndSignsOpensByAnEncodedAddress) {
+    const std::filesystem::path root = std::filesystem::path(hr::files::dataPath("my games #1 100%"));
+    std::filesystem::create_directories(root / "pages");
+    std::ofstream(root / "pages" / "privacy.html") << "<p>notice</p>";
+    setenv("HAULRUSH_CONTENT_DIR", root.c_str(), 1);
+    const std::string url = hr::bundledPageUrl("privacy.html");
+    unsetenv("HAULRUSH_CONTENT_DIR");
+    const std::string folder = std::filesystem::canonical(root).parent_path().string();
+    EXPECT_EQ(url, "file://" + folder + "/my%20games%20%231%20100%25/pages/privacy.html");
+    setenv("HAULRUSH_CONTENT_DIR", root.c_str(), 1);
+    EXPECT_TRUE(hr::openUrl(url));
+    EXPECT_FALSE(hr::openUrl("file://" + folder + "/my%20games%20%231%20100%25/pages/%2e%2e/pages/privacy.html%00"));
+    unsetenv("HAULRUSH_CONTENT_DIR");
+}
+
 }  // namespace

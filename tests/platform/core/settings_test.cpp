@@ -19,6 +19,7 @@
 #include <limits>
 #include <stdexcept>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -289,9 +290,10 @@ void makeStoreWithManyPages(const std::string& path) {
     ASSERT_GT(fs::file_size(path), 3 * 4096u);
 }
 
-/// The same, cut off after its first two pages.
+/// The same, cut off after its first two pages, with no good copy of it kept.
 void makeTruncatedStore(const std::string& path) {
     makeStoreWithManyPages(path);
+    fs::remove(path + ".last-good");
     fs::resize_file(path, 2 * 4096);
 }
 
@@ -379,12 +381,113 @@ TEST_F(SettingsStore, AMovedAsideFileTakesItsWriteAheadLogWithIt) {
     ASSERT_TRUE(fs::exists(path + "-wal"));
     const std::string wal = bytesOf(path + "-wal");
     fs::resize_file(path, 2 * 4096);
+    fs::remove(path + ".last-good");  // nothing to restore: the new store starts empty
 
     EXPECT_FALSE(Settings::open(path));
     EXPECT_EQ(bytesOf(path + ".bad-1-wal"), wal);
     EXPECT_FALSE(Settings::hasKey("TotalCoins"));
     EXPECT_FALSE(Settings::hasKey("k0"));
 }
+
+/// `bytes` random bytes (a fixed seed), as a disk error or a stray write would leave a file.
+std::string randomBytes(size_t bytes) {
+    std::mt19937 random(28);
+    std::string out(bytes, '\0');
+    for (char& c : out) c = char(random() & 0xff);
+    return out;
+}
+
+TEST_F(SettingsStore, ADamagedFileIsReplacedByItsLastGoodCopyAndKeptAside) {
+    const std::string path = file();
+    ASSERT_TRUE(Settings::open(path));
+    Settings::setInt("TotalCoins", 1200);
+    Settings::setInt("MissionCheck", 5);
+    Settings::close();
+    const std::string junk = randomBytes(8192);
+    ASSERT_TRUE(hr::files::writeFileAtomic(path, junk));
+    hr::Log::clear();
+
+    EXPECT_FALSE(Settings::open(path));
+    EXPECT_EQ(Settings::getInt("TotalCoins"), 1200);
+    EXPECT_EQ(Settings::getInt("MissionCheck"), 5);
+    EXPECT_EQ(bytesOf(path + ".bad-1"), junk);
+    const Settings::Recovery& r = Settings::recovery();
+    EXPECT_TRUE(r.damaged && r.restored);
+    EXPECT_EQ(r.keptAs, path + ".bad-1");
+    EXPECT_EQ(r.copyTime.size(), 16u) << r.copyTime;
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].text.find("moved it to \"" + path + ".bad-1\" and restored the last good copy, of "),
+              std::string::npos)
+        << log_.lines()[0].text;
+    EXPECT_EQ(Settings::problem(), "");
+
+    // The restored file is the save from now on.
+    Settings::setInt("TotalCoins", 1300);
+    Settings::close();
+    EXPECT_TRUE(Settings::open(path));
+    EXPECT_EQ(Settings::getInt("TotalCoins"), 1300);
+    EXPECT_FALSE(Settings::recovery().damaged);
+}
+
+TEST_F(SettingsStore, ASoundFileIsNeverReplacedByAnOlderCopyAndADamagedCopyIsNotRestored) {
+    const std::string path = file();
+    ASSERT_TRUE(Settings::open(path));
+    Settings::setInt("TotalCoins", 1200);
+    Settings::close();  // the copy holds 1200
+    // A run killed after a newer save: the file holds 1500, the copy still 1200.
+    writeThenGetKilled(path, [] { Settings::setInt("TotalCoins", 1500); });
+    EXPECT_TRUE(Settings::open(path));
+    EXPECT_EQ(Settings::getInt("TotalCoins"), 1500);
+    Settings::close();
+
+    // Both damaged: the copy is refused and kept, the store starts empty.
+    ASSERT_TRUE(hr::files::writeFileAtomic(path, randomBytes(4096)));
+    ASSERT_TRUE(hr::files::writeFileAtomic(path + ".last-good", randomBytes(4096)));
+    EXPECT_FALSE(Settings::open(path));
+    EXPECT_FALSE(Settings::hasKey("TotalCoins"));
+    EXPECT_TRUE(Settings::recovery().damaged);
+    EXPECT_FALSE(Settings::recovery().restored);
+    EXPECT_EQ(bytesOf(path + ".last-good"), randomBytes(4096));
+}
+
+// Something other than a file where the save should be: refused at once, with the reason, and left
+// as it is (a link is not followed, a pipe not waited on).
+struct NotAFile {
+    const char* name;
+    const char* where;  ///< the companion taken by it ("" the save itself)
+    std::function<void(const std::string& at, const std::string& elsewhere)> make;
+};
+void PrintTo(const NotAFile& n, std::ostream* os) { *os << n.name; }
+class NotARegularFile : public SettingsStore, public ::testing::WithParamInterface<NotAFile> {};
+
+TEST_P(NotARegularFile, IsRefusedWithAClearErrorAndLeftUntouched) {
+    const std::string path = file(), elsewhere = file("elsewhere.db");
+    ASSERT_TRUE(Settings::open(elsewhere));
+    Settings::setInt("TotalCoins", 77);
+    Settings::close();
+    const std::string before = bytesOf(elsewhere);
+    GetParam().make(path + GetParam().where, elsewhere);
+    hr::Log::clear();
+
+    EXPECT_FALSE(Settings::open(path));
+    EXPECT_EQ(Settings::problem(), "the save file is not a regular file");
+    EXPECT_EQ(log_.count("settings store: \"" + path + GetParam().where +
+                         "\" is not a regular file (a link, a pipe or a device); it is left alone and progress cannot be saved"),
+              1);
+    Settings::setInt("TotalCoins", 5);  // in memory only
+    Settings::close();
+    EXPECT_EQ(bytesOf(elsewhere), before);
+    EXPECT_TRUE(fs::symlink_status(path + GetParam().where).type() != fs::file_type::regular);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, NotARegularFile,
+    ::testing::Values(
+        NotAFile{"SymbolicLink", "", [](const std::string& at, const std::string& e) { fs::create_symlink(e, at); }},
+        NotAFile{"Pipe", "", [](const std::string& at, const std::string&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        NotAFile{"LinkedWriteAheadLog", "-wal",
+                 [](const std::string& at, const std::string& e) { fs::create_symlink(e, at); }}),
+    [](const ::testing::TestParamInfo<NotAFile>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStore, AnInnerTransactionJoinsTheOuterOneWhichAloneCommits) {
     writeThenGetKilled(file(), [] {

@@ -78,6 +78,69 @@ TEST(ImageDecode, AFitRefusesByTheHeaderAndShrinksWhatIsLargerThanItKeeps) {
     EXPECT_EQ(big.error, "image of 1025 x 2 pixels is over the limit of 1024 a side");
 }
 
+/// An ordinary JPEG with one more Huffman table right after its start: 16 counts of `codes` in all
+/// and `symbols` symbol bytes (all of them when negative).
+std::string jpegWithHuffmanCodes(int codes, int symbols = -1) {
+    const std::string ordinary = test::makeJpeg(8, 8, 0x808080);
+    if (symbols < 0) symbols = codes;
+    std::string table(1, '\0');  // a DC table, index 0
+    for (int i = 0; i < 16; ++i) table += char(codes / 16 + (i < codes % 16 ? 1 : 0));
+    table += std::string(size_t(symbols), '\0');
+    const size_t length = table.size() + 2;
+    return ordinary.substr(0, 2) + "\xff\xc4" + char(length >> 8) + char(length & 0xff) + table + ordinary.substr(2);
+}
+
+// Pictures whose header looks harmless but whose chunks or pixel stream ask for far more. Each is
+// refused with its reason before the picture is decoded.
+TEST(ImageDecode, PngLimitsAreKeptWhileTheFileIsRead) {
+    const std::string tail = test::pngChunk("IEND", "");
+    const std::string ordinary = test::makePng(16, 16, 0x102030ffu);
+    const std::string idat = ordinary.substr(8 + 25);  // everything after the signature and header
+    hr::ImageFit tight;
+    tight.maxPixels = 1000;
+    tight.maxChunkBytes = 4096;
+    tight.maxInflatedBytes = 1 << 20;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"StreamInflatingToAGigabyte", test::makeInflatingPng(16, 16, 1ull << 30, 4096),
+         "PNG whose pixel data is damaged or inflates past the 1040 bytes its size needs"},
+        {"ChunkOverTheLimit", test::pngHead(8, 8) + test::pngChunk("zTXt", std::string(5000, 'x')) + idat,
+         "a PNG chunk of 5000 bytes is over the limit of 4096 bytes"},
+        {"ChunkNameWithALineBreak", test::pngHead(8, 8) + test::pngChunk("a\nb!", "") + idat,
+         "a PNG chunk whose name is not four letters"},
+        {"MorePixelsThanAllowed", test::pngHead(40, 40) + tail, "image of 1600 pixels is over the limit of 1000"},
+        {"DeclaredToDecodeOverTheLimit", test::pngHead(1, 600) + tail, nullptr},
+        {"StreamCutOff", ordinary.substr(0, ordinary.size() - 20), "PNG cut off inside a chunk"},
+        {"JpegHuffmanTableOfTooManyCodes", jpegWithHuffmanCodes(272), "JPEG with a damaged Huffman table"},
+        {"JpegHuffmanTableLongerThanItsSegment", jpegWithHuffmanCodes(200, 100), "JPEG with a damaged Huffman table"},
+        {"JpegHuffmanTableCutOffByTheEnd", std::string("\xff\xd8\xff\xff\xc4\x65\x09\x00", 8) + std::string(16, '\x19'),
+         "JPEG cut off inside a segment"},
+        {"JpegStartAfterFillBytes", std::string("\xff\xff\xff\xd8\xff\xc4\x00\xe0\x00\x02", 10),
+         "JPEG cut off inside a segment"},
+        {"HeaderNotFirst", std::string("\x89PNG\r\n\x1a\n", 8) + test::pngChunk("tEXt", "a") + ordinary.substr(8),
+         "PNG without its header chunk first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hr::ImageDecodeResult r = hr::decodeImage(bytesOf(c.bytes), tight);
+        EXPECT_FALSE(r.ok());
+        if (c.error) {
+            EXPECT_EQ(r.error, c.error);
+        }
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+    // The height alone at the limit of bytes: 600 rows of 1 + 4 bytes pass one of 2999 bytes.
+    hr::ImageFit bytes;
+    bytes.maxInflatedBytes = 2999;
+    EXPECT_EQ(hr::checkPng(bytesOf(test::pngHead(1, 600) + tail), bytes),
+              "PNG that decodes to 3000 bytes, over the limit of 2999 bytes");
+    EXPECT_TRUE(hr::decodeImage(bytesOf(ordinary), tight).ok());
+}
+
 TEST(ImageDecode, CopyIsIndependentAndSpriteCoversTheWholeTexture) {
     hr::ImageDecodeResult r = hr::decodeImage(bytesOf(test::makePng(64, 32, 0x112233ffu)));
     ASSERT_TRUE(r.ok());
