@@ -83,12 +83,14 @@ TEST(MobileControls, TheControlTypeDecidesWhatSteers) {
     const auto l = MobileControls::layout(1280, 720);
     Input& in = t.s.world.input();
 
-    MobileControls::setType(2);  // touch buttons
+    MobileControls::setType(2);  // touch buttons: they steer in and straighten as the keys do
     touch(t, l.left.center());
+    EXPECT_NEAR(Input::getAxis("Horizontal"), -Input::kKeyAxisRise / 64, 1e-5f);
+    t.run(0.5);
     EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), -1);
     lift(t);
-    t.s.world.frame(1.0 / 64);
-    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 0);
+    t.run(0.125);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 0) << "straight again within an eighth of a second";
 
     MobileControls::setType(0);  // steering wheel: drag to the right edge of the wheel
     touch(t, l.wheel.center());
