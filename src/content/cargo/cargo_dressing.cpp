@@ -79,11 +79,13 @@ void roadside(hr::GameObject& level, const CargoLayout& l, const CargoGround& g,
             float h = hash01(l.index, int(seg), step);
             PropModel m = s.roadside[size_t(h * float(s.roadside.size())) % s.roadside.size()];
             bool small = faces(m);
-            float off = small ? roadHalf + 2.5f : roadHalf + 6.0f + 9.0f * hash01(l.index, int(seg), step, 1);
+            // Nothing solid within 3 m of the road's edge, even where another stretch of the road
+            // passes by (a corner's inside): a truck that runs wide does not stop dead against it.
+            float off = small ? roadHalf + 3.5f : roadHalf + 6.0f + 9.0f * hash01(l.index, int(seg), step, 1);
             if (m == PropModel::Barn || m == PropModel::House || m == PropModel::Shed) off += 6;
             Vec2 p = a + dir * d + right * (side * off);
             if (nearCargoRoad(l, p, small ? clear - 1.0f : clear + 2.0f) && !small) continue;
-            if (small && nearCargoRoad(l, p, roadHalf + 1.5f)) continue;
+            if (small && nearCargoRoad(l, p, roadHalf + 3.0f)) continue;
             if ((p - l.route.front()).length() < 18 || inWater(l, p, 5) || inTunnel(l, p)) continue;
             float yaw = small ? yawOf(dir) + (m == PropModel::Lamp && side > 0 ? 180.0f : 0.0f)
                               : 360.0f * hash01(l.index, int(seg), step, 2);
