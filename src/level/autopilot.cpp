@@ -80,7 +80,7 @@ void Autopilot::onUpdate() {
 
     // Slow down for the turn after this checkpoint, and for the zone itself.
     bool loaded = level->LevelCheck % 2 == 1;
-    float top = (loaded ? cargoSpeed : cruiseSpeed) * pace.speedScale;
+    float top = (loaded ? cargoSpeed * pace.loadCare : cruiseSpeed) * pace.speedScale;
     float wanted = top;
     if (!toZone) {
         int next = level->i + 1;

@@ -22,6 +22,7 @@ AutopilotPace AutopilotPace::keyboard() {
     p.reaction = 0.3f;
     p.keys = true;
     p.anticipation = 0.6f;
+    p.loadCare = 0.9f;
     p.sight = 70.0f;
     return p;
 }

@@ -18,6 +18,7 @@ struct AutopilotPace {
     float reaction = 0.0f;    ///< seconds between seeing the road and acting on it
     bool keys = false;        ///< presses the arrow keys instead of setting the axes
     float sight = 0.0f;       ///< metres to a gate within which the turn after it is planned for (0: any)
+    float loadCare = 1.0f;    ///< share of the loaded top speed kept with a loose load on the bed
     float anticipation = 0.0f;  ///< seconds ahead the heading is judged at the present rate of turn
 
     static AutopilotPace bot();

@@ -21,9 +21,9 @@ struct TruckSettings {
     float springRate = 0;            ///< N/m per wheel; 0 picks a 1.4 Hz ride for the mass
     float damperRate = 0;            ///< N·s/m per wheel; 0 picks 0.35 of critical damping
     float tyreGrip = 1.0f;           ///< stiffness of the tyre curves (1 a road tyre, 0.8 worn)
-    /// The rear tyres' sideways grip over the front's (usual 1.4): above 1 the tail stays behind
+    /// The rear tyres' sideways grip over the front's (usual 1.44): above 1 the tail stays behind
     /// the nose when the gas is held through a turn, so a slide dies out instead of becoming a spin.
-    float rearSideGrip = 1.4f;
+    float rearSideGrip = 1.44f;
     /// Engine power in kW at 0, 1000, 2000, ... rpm; the engine revs up to (entries - 2) × 1000.
     std::vector<float> powerCurve{0, 30, 60, 80, 95, 105, 100};
     float maxRpm = 4200;
