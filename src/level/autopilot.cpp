@@ -111,8 +111,12 @@ void Autopilot::onUpdate() {
 
 float Autopilot::steerFor(float heading, const hr::Rigidbody* body) const {
     // A player who sees the truck swinging round lets go before the road is dead ahead: the heading
-    // it will have `anticipation` seconds on at today's rate of turn.
-    if (pace.anticipation > 0 && body) heading -= body->angularVelocity().y * pace.anticipation;  // degrees per second
+    // it will have `anticipation` seconds on at today's rate of turn (degrees per second). That only
+    // ever eases the steering, down to letting go: never the other way while the road is this way.
+    if (pace.anticipation > 0 && body) {
+        const float ahead = heading - body->angularVelocity().y * pace.anticipation;
+        heading = heading > 0 ? hr::mathf::clamp(ahead, 0.0f, heading) : hr::mathf::clamp(ahead, heading, 0.0f);
+    }
     return hr::mathf::clamp(heading / kFullLockDegrees, -1.0f, 1.0f);
 }
 

@@ -3,13 +3,17 @@
 // screen, then straight into the level with "Level" set) and prints one line per level as it ends:
 //   level N: completed, T s left, +C coins, D s driven
 //   level N: failed (water|time|cargo), D s driven
-// D is the game time from closing the instructions to the end event.
+// D is the game time from closing the instructions to the end event. After the last level:
+//   camera: inside the scenery in F frames
+// F counts the frames of driving in which the camera drawing the level stood inside a tree, a post,
+// a building or the terrain (CameraClearance).
 
 #include <cstdint>
 #include <ostream>
 #include <vector>
 
 #include "level/autopilot_pace.h"
+#include "level/camera_clearance.h"
 
 namespace hr {
 class World;
@@ -33,6 +37,8 @@ public:
     /// A hash of where every truck stood when its level ended: the same seed and build give the
     /// same hash (the determinism check).
     uint64_t stateHash() const { return hash_; }
+    /// Frames of driving in which the camera stood inside the scenery.
+    int cameraInsideFrames() const { return cameraInside_; }
 
 private:
     enum class Phase { WaitMenu, WaitLevel, Driving, Ending, Done };
@@ -54,4 +60,6 @@ private:
     double gameSeconds_ = 0;
     bool allCompleted_ = true;
     uint64_t hash_ = 1469598103934665603ull;  // FNV-1a offset basis
+    CameraClearance clearance_;
+    int cameraInside_ = 0;
 };

@@ -92,10 +92,13 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, CountdownCurve, ::testing::ValuesIn(everyLe
                              return std::string(info.param.mode) + "Level" + std::to_string(info.param.level);
                          });
 
-TEST(CountdownCurve, AKeyboardPlayerCompletesAllFourteenLevelsOfEachModeInOneRunInsideTheCurve) {
+TEST(CountdownCurve, AKeyboardPlayerCompletesAllFourteenLevelsOfEachModeInOneRunInsideTheCurveAndInView) {
     for (const char* mode : {"cargo", "tow"}) {
-        const auto completed = completedLevels(playAt("keys", mode, "--all-levels"));
+        const std::string out = playAt("keys", mode, "--all-levels");
+        const auto completed = completedLevels(out);
         ASSERT_EQ(completed.size(), size_t(keys::kCargoLevels)) << mode;
+        // Nor does the camera ever stand inside a tree, a post, a building or the ground.
+        EXPECT_NE(out.find("camera: inside the scenery in 0 frames"), std::string::npos) << mode << ": " << out;
         for (auto [level, left] : completed) {
             const struct Run run{mode, level};
             EXPECT_GE(double(left) / countdownOf(run), level_records::curveShare(level)) << mode << " level " << level;

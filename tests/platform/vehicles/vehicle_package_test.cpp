@@ -47,6 +47,27 @@ TEST(ChaseCamera, FollowsTheActiveTruckFromBehindAndWalksThroughItsViews) {
     EXPECT_NEAR(local.z, ChaseCamera::view(ChaseMode::Bonnet).offset.z, 0.05f);
 }
 
+TEST(ChaseCamera, ATreeOrAWallBehindTheTruckBringsTheCameraInShortOfItAndItGoesBackOnceClear) {
+    WithCamera t;
+    t.run(1);
+    const float free = -t.cameraInTruckFrame().z;
+    // A trunk right behind the truck, where the near view would stand, and a wall across the view.
+    GameObject* trunk = nullptr;
+    t.s.world.build([&](World& w) {
+        trunk = &w.create("Trunk");
+        trunk->transform().setPosition(t.body().transformPoint({0, 0, -5.5f}));
+        trunk->addComponent<CapsuleCollider>(0.6f, 8.0f, 1);
+    });
+    t.chase->snap();
+    t.run(0.5);
+    Vec3 local = t.cameraInTruckFrame();
+    EXPECT_GT(local.z, -5.5f + 0.6f) << "in front of the trunk, not inside or behind it";
+    EXPECT_LT(local.z, -1.0f) << "still behind the truck";
+    hr::destroy(*trunk);
+    t.run(2);
+    EXPECT_NEAR(-t.cameraInTruckFrame().z, free, 0.3f) << "back where it was once the view is clear";
+}
+
 TEST(ChaseCamera, EasesAfterTheTruckAndKeepsUpWithIt) {
     WithCamera t;
     t.run(0.5);
