@@ -84,7 +84,8 @@ void roadside(hr::GameObject& level, const CargoLayout& l, const CargoGround& g,
             float off = small ? roadHalf + 3.5f : roadHalf + 6.0f + 9.0f * hash01(l.index, int(seg), step, 1);
             if (m == PropModel::Barn || m == PropModel::House || m == PropModel::Shed) off += 6;
             Vec2 p = a + dir * d + right * (side * off);
-            if (nearCargoRoad(l, p, small ? clear - 1.0f : clear + 2.0f) && !small) continue;
+            // A big one's solid stands 3 m clear of every stretch of road, the widest rock included.
+            if (nearCargoRoad(l, p, clear + 3.0f) && !small) continue;
             if (small && nearCargoRoad(l, p, roadHalf + 3.0f)) continue;
             if ((p - l.route.front()).length() < 18 || inWater(l, p, 5) || inTunnel(l, p)) continue;
             float yaw = small ? yawOf(dir) + (m == PropModel::Lamp && side > 0 ? 180.0f : 0.0f)
@@ -116,7 +117,8 @@ void buildPropGroup(hr::GameObject& level, const CargoLayout& l, const CargoProp
         // A loose 3 x 3 grid around the group's centre, jittered the same way every time.
         Vec2 p = prop.center + Vec2{float(k % 3 - 1) * 22.0f + float((k * 7) % 5) - 2.0f,
                                     float(k / 3 - 1) * 22.0f + float((k * 3) % 5) - 2.0f};
-        if (nearCargoRoad(l, p, 12) || inWater(l, p, 4)) continue;
+        // A barn's corner reaches 6.4 m from its centre: 14.5 m keeps it 3 m off a 9 m road.
+        if (nearCargoRoad(l, p, 14.5f) || inWater(l, p, 4)) continue;
         PropModel m = houses ? (k % 4 == 3 ? PropModel::Barn : s.houseModel) : s.treeModel;
         std::string name = (houses ? "House_" : "Tree_") + std::to_string(serial++);
         placeProp(level, m, name, {p.x, g.heightAt(p.x, p.y), p.y}, float(k * 37 % 90));
@@ -223,9 +225,10 @@ void wood(hr::GameObject& zone, const CargoLayout& l, const Stretch& s, const Ca
     for (float d = -s.half; d <= s.half; d += 4.5f)
         for (float side : {-1.0f, 1.0f})
             for (int row = 0; row < 3; ++row, ++k) {
-                float off = roadHalf + 3.0f + float(row) * 4.5f + 2.0f * hash01(l.index, k, 7);
+                // The first row's trunks (up to 0.64 m round at the largest scale) 3 m off the road.
+                float off = roadHalf + 4.0f + float(row) * 4.5f + 2.0f * hash01(l.index, k, 7);
                 Vec2 p = s.centre + s.dir * (d + 2.0f * hash01(l.index, k, 8)) + right * (side * off);
-                if (nearCargoRoad(l, p, roadHalf + 2.5f) || inWater(l, p, 3)) continue;
+                if (nearCargoRoad(l, p, roadHalf + 4.0f) || inWater(l, p, 3)) continue;
                 float scale = 1.1f + 0.5f * hash01(l.index, k, 9);
                 placeProp(zone, PropModel::Pine, "Pine_" + std::to_string(serial++), {p.x, g.heightAt(p.x, p.y), p.y},
                           360.0f * hash01(l.index, k, 10), scale);
