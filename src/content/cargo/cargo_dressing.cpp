@@ -137,6 +137,45 @@ hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<h
     return o;
 }
 
+// Chevron boards on the outside of every bend of 30° or more, straight ahead of a truck coming in
+// and pointing the way the road turns: the bend is announced from as far off as the boards show.
+// Posts and boards only, with no collider: a truck that runs wide knocks through them.
+void chevrons(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, float roadHalf) {
+    static auto board = hr::Mesh::box({1.8f, 1.3f, 0.08f});
+    static auto stroke = hr::Mesh::box({0.28f, 0.8f, 0.04f});
+    static auto post = hr::Mesh::cylinder(0.08f, 1.8f, hr::Axis::Y, 6);
+    static auto yellow = [] {
+        auto m = hr::Material::create(Color::hex(0xffd21e));
+        m->unlit = true;  // reads at dusk and in a wood's shade
+        return m;
+    }();
+    static auto black = hr::Material::create(Color::hex(0x141418));
+    static auto grey = hr::Material::create(Color::hex(0x9aa0a8));
+    int serial = 0;
+    for (size_t k = 1; k + 1 < l.route.size(); ++k) {
+        Vec2 in = l.route[k] - l.route[k - 1], out = l.route[k + 1] - l.route[k];
+        in = in / std::max(1e-3f, in.length());
+        out = out / std::max(1e-3f, out.length());
+        const float turn = std::remainder(std::atan2(out.x, out.y) - std::atan2(in.x, in.y), 2 * hr::kPi);
+        if (std::fabs(turn) < 30 * hr::kDeg2Rad) continue;
+        const float way = turn > 0 ? 1.0f : -1.0f;  // +1: the road bends right
+        for (int b = -1; b <= 1; ++b) {
+            const Vec2 p = l.route[k] + in * (roadHalf + 3.5f) + out * (4.0f * float(b));
+            if (nearCargoRoad(l, p, roadHalf + 3.0f) || inWater(l, p, 2) || inTunnel(l, p)) continue;
+            hr::GameObject& sign = level.world().create("Chevron_" + std::to_string(serial++), level);
+            sign.transform().setPosition({p.x, g.heightAt(p.x, p.y), p.y});
+            sign.transform().setRotation(hr::Quat::euler(0, yawOf(in) + 180, 0));  // its face to the truck
+            part(sign, "Post", post, grey, {0, 0.9f, 0.06f});
+            part(sign, "Board", board, yellow, {0, 2.3f, 0});
+            // A ">" in two strokes on the face (its +Z side, towards the truck),
+            // its point on the side the road turns to as the driver sees it.
+            const float x = way * 0.15f;
+            part(sign, "Stroke", stroke, black, {x, 2.52f, 0.06f}, {0, 0, -way * 40});
+            part(sign, "Stroke", stroke, black, {x, 2.08f, 0.06f}, {0, 0, way * 40});
+        }
+    }
+}
+
 // A small flock wheeling round a point high over the middle of the route. Rotate steps per frame,
 // so the flock flies half as fast at 30 frames per second.
 void flock(hr::GameObject& level, const CargoLayout& l, const CargoGround& g) {
@@ -251,6 +290,7 @@ void dressCargoLayout(hr::GameObject& level, const CargoLayout& l, const CargoGr
                       float roadWidth) {
     int serial = 0;
     roadside(level, l, g, s, roadWidth / 2, serial);
+    chevrons(level, l, g, roadWidth / 2);
     for (const CargoProp& p : l.props) buildPropGroup(level, l, p, g, s, serial);
     if (s.flyer == Flyer::Birds)
         flock(level, l, g);
