@@ -93,6 +93,22 @@ TEST_F(TowScene, TheBriefingTypesOutOnTheInstructionPanel) {
     EXPECT_NE(full.find("HOOK UP"), std::string::npos) << "level 1 pulls a car";
 }
 
+TEST(TowBriefings, EachLevelsBriefingNamesItsTask) {
+    auto levels = content::loadTowLevels();
+    ASSERT_TRUE(levels);
+    const auto briefings = content::towBriefings(*levels);
+    ASSERT_EQ(briefings.size(), levels->levels.size());
+    for (size_t k = 0; k < briefings.size(); ++k) {
+        const content::TowLevel& t = levels->levels[k];
+        const std::string& b = briefings[k];
+        SCOPED_TRACE(b);
+        EXPECT_EQ(b.find("TOW IT") != std::string::npos, t.pullsCar()) << "level " << k;
+        EXPECT_EQ(b.find("LIFT") != std::string::npos, t.stages.lift) << "level " << k;
+        EXPECT_EQ(b.find("FINISH MARKER") != std::string::npos, t.stages.cubeFinish) << "level " << k;
+        EXPECT_EQ(b.find("MUST STAY ON") != std::string::npos, t.stages.load) << "level " << k;
+    }
+}
+
 TEST_F(TowScene, TheCountdownRunningOutFailsTheLevel) {
     GamePlay& game = start(0);
     game.LevelTime = 2;
