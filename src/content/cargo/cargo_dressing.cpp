@@ -139,7 +139,7 @@ hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<h
 
 // Chevron boards on the outside of every bend of 30° or more, straight ahead of a truck coming in
 // and pointing the way the road turns: the bend is announced from as far off as the boards show.
-// Posts and boards only, with no collider: a truck that runs wide knocks through them.
+// A truck that runs wide knocks them aside.
 void chevrons(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, float roadHalf) {
     static auto board = hr::Mesh::box({1.8f, 1.3f, 0.08f});
     static auto stroke = hr::Mesh::box({0.28f, 0.8f, 0.04f});
@@ -172,6 +172,7 @@ void chevrons(hr::GameObject& level, const CargoLayout& l, const CargoGround& g,
             const float x = way * 0.15f;
             part(sign, "Stroke", stroke, black, {x, 2.52f, 0.06f}, {0, 0, -way * 40});
             part(sign, "Stroke", stroke, black, {x, 2.08f, 0.06f}, {0, 0, way * 40});
+            makeKnockable(sign, {1.8f, 3.0f, 0.3f});
         }
     }
 }
