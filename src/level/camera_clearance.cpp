@@ -7,13 +7,15 @@
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics_types.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/terrain.h"
 
 namespace {
 // A collider that stays where the level put it: none of its ancestors carries a moving body.
 bool scenery(const hr::Collider& c) {
-    if (c.isTrigger() || !c.gameObject().activeInHierarchy()) return false;
+    if (!c.gameObject().activeInHierarchy()) return false;
+    if (c.isTrigger() && c.gameObject().layer() != hr::kViewBlockerLayer) return false;
     for (const hr::Transform* t = &c.gameObject().transform(); t; t = t->parent())
         if (auto* body = t->gameObject().getComponent<hr::Rigidbody>(); body && !body->isKinematic()) return false;
     return true;

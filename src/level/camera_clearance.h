@@ -1,6 +1,7 @@
 #pragma once
 // QA's check that the camera drawing a level never stands inside the scenery: every solid box,
-// ball and capsule that no moving body carries (trees, posts, buildings, rocks), and the terrain.
+// ball and capsule that no moving body carries (trees, posts, buildings, rocks), the crowns of the
+// trees (triggers on the view-blocker layer), and the terrain.
 // The autoplay counts the frames in which it does and prints the count.
 
 #include <vector>

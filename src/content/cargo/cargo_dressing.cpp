@@ -265,8 +265,9 @@ void wood(hr::GameObject& zone, const CargoLayout& l, const Stretch& s, const Ca
     for (float d = -s.half; d <= s.half; d += 4.5f)
         for (float side : {-1.0f, 1.0f})
             for (int row = 0; row < 3; ++row, ++k) {
-                // The first row's trunks (up to 0.64 m round at the largest scale) 3 m off the road.
-                float off = roadHalf + 4.0f + float(row) * 4.5f + 2.0f * hash01(l.index, k, 7);
+                // The first row's trunks (up to 0.64 m round at the largest scale) 3 m off the road,
+                // their crowns clear of a chase camera over the road's edge.
+                float off = roadHalf + 4.5f + float(row) * 4.5f + 2.0f * hash01(l.index, k, 7);
                 Vec2 p = s.centre + s.dir * (d + 2.0f * hash01(l.index, k, 8)) + right * (side * off);
                 if (nearCargoRoad(l, p, roadHalf + 4.0f) || inWater(l, p, 3)) continue;
                 float scale = 1.1f + 0.5f * hash01(l.index, k, 9);

@@ -7,6 +7,7 @@
 #include "behaviours/knock_aside.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_types.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -175,6 +176,13 @@ hr::GameObject& placeProp(hr::GameObject& parent, PropModel model, const std::st
     if (kit.solid == Solid::Box) o.addComponent<hr::BoxCollider>(kit.box, Vec3{0, kit.box.y / 2 - 0.3f, 0});
     if (kit.solid == Solid::Trunk) o.addComponent<hr::CapsuleCollider>(kit.box.x, kit.box.y, 1).setCenter({0, kit.box.y / 2, 0});
     if (kit.solid == Solid::Knock) makeKnockable(o, kit.box);
+    if (kit.solid == Solid::Trunk) {
+        // The crown: a truck drives under and through it, but a camera inside it sees only leaves.
+        hr::GameObject& crown = world.create("Crown", o);
+        crown.setLayer(hr::kViewBlockerLayer);
+        const bool pine = model == PropModel::Pine;  // a cone: the ball of its thick middle
+        crown.addComponent<hr::SphereCollider>(pine ? 1.7f : 2.2f, Vec3{0, pine ? 3.4f : 4.2f, 0}).setIsTrigger(true);
+    }
     return o;
 }
 

@@ -81,7 +81,8 @@ bool ChaseCamera::nextModeOfActive() {
 Vec3 ChaseCamera::clearView(GameObject& vehicle, Vec3 pos) const {
     // Looking from a point over the cab towards the camera: the first solid thing on the way that
     // the vehicle does not carry or pull (scenery and the terrain; a moving body is the load, the
-    // car in tow or a knocked sign) brings the camera in to just short of it, so a tree or a bank
+    // car in tow or a knocked sign; a tree's crown counts, the other triggers do not) brings the
+    // camera in to just short of it, so a tree or a bank
     // behind the truck is never between the two, nor the camera inside it.
     Transform& root = vehicle.transform().root();
     const Vec3 from = vehicle.transform().position() + Vec3{0, kClearanceHeight, 0};
@@ -93,10 +94,13 @@ Vec3 ChaseCamera::clearView(GameObject& vehicle, Vec3 pos) const {
     float travelled = 0;
     for (int k = 0; k < 6 && travelled < want; ++k) {
         RaycastHit hit;
-        if (!PhysicsWorld::current().raycast(origin, dir, want - travelled + kClearance, &hit)) break;
+        if (!PhysicsWorld::current().raycast(origin, dir, want - travelled + kClearance, &hit, kDefaultRaycastLayers,
+                                             QueryTriggers::Collide))
+            break;
         const bool own = &hit.collider->gameObject().transform().root() == &root;
         const bool moving = hit.rigidbody && !hit.rigidbody->isKinematic();
-        if (!own && !moving) {
+        const bool seeThrough = hit.collider->isTrigger() && hit.collider->gameObject().layer() != kViewBlockerLayer;
+        if (!own && !moving && !seeThrough) {
             const float reach = std::max(kMinDistance, travelled + hit.distance - kClearance);
             return from + dir * std::min(reach, want);
         }
