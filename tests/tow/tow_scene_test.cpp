@@ -13,6 +13,7 @@
 #include "content/tow/tow_briefing.h"
 #include "content/tow/tow_scene.h"
 #include "platform/ui/text.h"
+#include "platform/vehicles/mobile_controls.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/render/light.h"
@@ -135,6 +136,10 @@ TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
     ASSERT_TRUE(game.hookedUp());
     auto* body = game.gameObject().getComponent<hr::Rigidbody>();
     EXPECT_TRUE(body->isKinematic());
+    auto* controls = game.gameObject().getComponent<hr::MobileControls>();
+    ASSERT_NE(controls, nullptr);
+    world.frame(1.0 / 60);
+    EXPECT_FALSE(controls->enabled()) << "no wheel or pedals while the vehicle is held for the hook-up";
     TowHookUp* hookUp = game.join1->transform().child(0)->gameObject().getComponent<TowHookUp>();
     ASSERT_NE(hookUp, nullptr);
     double t0 = hr::Time::time();
@@ -146,6 +151,8 @@ TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
     ASSERT_TRUE(hookUp->hitched());
     EXPECT_EQ(hookUp->car(), car);
     EXPECT_FALSE(body->isKinematic()) << "let go once the car hangs on the lift";
+    world.frame(1.0 / 60);
+    EXPECT_TRUE(controls->enabled()) << "and the controls are back";
     EXPECT_FALSE(game.CameraView->activeSelf());
     auto* hitch = car->getComponent<hr::HitchJoint>();
     ASSERT_NE(hitch, nullptr);
