@@ -1,7 +1,7 @@
 // The countdowns follow the difficulty curve: a player on the keyboard (the autopilot at the keys
-// pace, all 14 levels in one run) finishes every level with at least 40 % of the countdown left on
-// level 0, falling evenly to 10 % on level 13, in the cargo mode and in the tow mode; so does the
-// quicker analogue human pace, each level on its own.
+// pace) finishes every level with at least 40 % of the countdown left on level 0, falling evenly to
+// 10 % on level 13, in the cargo mode and in the tow mode, each level on its own and all 14 in one
+// run.
 // scripts/countdowns recomputes the table when the levels or the vehicles change.
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ TEST_P(CountdownCurve, LeavesAnOrdinaryPlayerTheCurvesShareOfTheCountdown) {
     const int countdown = countdownOf(GetParam());
     ASSERT_GT(countdown, 0);
 
-    std::string out = playAt("human", GetParam().mode, "--level " + std::to_string(level));
+    std::string out = playAt("keys", GetParam().mode, "--level " + std::to_string(level));
     const auto completed = completedLevels(out);
     ASSERT_EQ(completed.size(), 1u) << "level " << level << ": " << out;
     const int left = completed[0].second;
