@@ -25,14 +25,41 @@ bool scenery(const hr::Collider& c) {
 void CameraClearance::collect(hr::World& world) {
     solids_.clear();
     grounds_.clear();
+    auto add = [this](hr::Collider* c) {
+        Solid s;
+        s.collider = c;
+        solids_.push_back(s);
+    };
     for (auto* c : world.findObjectsOfType<hr::BoxCollider>())
-        if (scenery(*c)) solids_.push_back(c);
+        if (scenery(*c)) add(c);
     for (auto* c : world.findObjectsOfType<hr::SphereCollider>())
-        if (scenery(*c)) solids_.push_back(c);
+        if (scenery(*c)) add(c);
     for (auto* c : world.findObjectsOfType<hr::CapsuleCollider>())
-        if (scenery(*c)) solids_.push_back(c);
+        if (scenery(*c)) add(c);
     for (auto* c : world.findObjectsOfType<hr::TerrainCollider>())
         if (c->terrainData()) grounds_.push_back(c);
+}
+
+void CameraClearance::refresh(Solid& s) {
+    const hr::Collider& c = *s.collider.get();
+    const hr::Transform& t = c.transform();
+    s.stamp = t.worldChangeStamp();
+    s.known = true;
+    s.toLocal = t.worldToLocalMatrix();
+    float extent = 0;  // the farthest a point inside can be from the collider's centre (local metres)
+    switch (c.kind()) {
+        case hr::Collider::Kind::Box: extent = (static_cast<const hr::BoxCollider&>(c).size() * 0.5f).length(); break;
+        case hr::Collider::Kind::Sphere: extent = static_cast<const hr::SphereCollider&>(c).radius(); break;
+        case hr::Collider::Kind::Capsule: {
+            const auto& cap = static_cast<const hr::CapsuleCollider&>(c);
+            extent = std::max(cap.height() * 0.5f, cap.radius());
+            break;
+        }
+        default: break;
+    }
+    const hr::Vec3 sc = t.lossyScale();
+    s.centre = t.transformPoint(c.center());
+    s.radius = extent * std::max({std::fabs(sc.x), std::fabs(sc.y), std::fabs(sc.z)}) + 1e-3f;
 }
 
 bool CameraClearance::inside(hr::Vec3 p) const {
@@ -45,11 +72,13 @@ bool CameraClearance::inside(hr::Vec3 p) const {
         if (local.x < 0 || local.z < 0 || local.x > size.x || local.z > size.z) continue;
         if (local.y < data.interpolatedHeight(local.x, local.z)) return true;
     }
-    for (const auto& ref : solids_) {
-        const hr::Collider* c = ref.get();
+    for (Solid& s : solids_) {
+        const hr::Collider* c = s.collider.get();
         if (!c) continue;
         const hr::Transform& t = c->transform();
-        const hr::Vec3 local = t.inverseTransformPoint(p) - c->center();
+        if (!s.known || s.stamp != t.worldChangeStamp()) refresh(s);
+        if ((p - s.centre).lengthSquared() >= s.radius * s.radius) continue;
+        const hr::Vec3 local = s.toLocal.transformPoint(p) - c->center();
         switch (c->kind()) {
             case hr::Collider::Kind::Box: {
                 const hr::Vec3 half = static_cast<const hr::BoxCollider*>(c)->size() * 0.5f;

@@ -4,6 +4,7 @@
 // trees (triggers on the view-blocker layer), and the terrain.
 // The autoplay counts the frames in which it does and prints the count.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -23,6 +24,18 @@ public:
     bool inside(hr::Vec3 p) const;
 
 private:
-    std::vector<hr::Ref<hr::Collider>> solids_;
+    // A gathered collider with its world-to-local matrix and a ball round it, worked out again only
+    // when its transform has moved since (scenery almost never does), so a frame's check is a
+    // distance test against most of the level.
+    struct Solid {
+        hr::Ref<hr::Collider> collider;
+        uint64_t stamp = 0;
+        bool known = false;
+        hr::Mat4 toLocal;
+        hr::Vec3 centre;
+        float radius = 0;
+    };
+    static void refresh(Solid& s);
+    mutable std::vector<Solid> solids_;
     std::vector<hr::Ref<hr::TerrainCollider>> grounds_;
 };
