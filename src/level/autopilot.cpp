@@ -76,7 +76,7 @@ void Autopilot::onUpdate() {
     hr::Vec3 toGoal = goal->transform().position() - truck.position();
     toGoal.y = 0;
     float distance = toGoal.length();
-    float heading = signedYaw(forward, toGoal);
+    float heading = signedYaw(forward, aimFor(*goal, truck.position()) - truck.position());
 
     // Slow down for the turn after this checkpoint, and for the zone itself.
     bool loaded = level->LevelCheck % 2 == 1;
@@ -118,6 +118,26 @@ float Autopilot::steerFor(float heading, const hr::Rigidbody* body) const {
         heading = heading > 0 ? hr::mathf::clamp(ahead, 0.0f, heading) : hr::mathf::clamp(ahead, heading, 0.0f);
     }
     return hr::mathf::clamp(heading / kFullLockDegrees, -1.0f, 1.0f);
+}
+
+hr::Vec3 Autopilot::aimFor(hr::GameObject& goal, hr::Vec3 truck) {
+    const hr::Vec3 at = goal.transform().position();
+    if (&goal != legGoal_.get()) {
+        legFrom_ = legGoal_ ? legGoalAt_ : truck;
+        legGoal_ = &goal;
+        legGoalAt_ = at;
+    }
+    if (pace.roadAhead <= 0) return at;
+    hr::Vec3 leg = at - legFrom_, rel = truck - legFrom_;
+    leg.y = rel.y = 0;
+    const float length = leg.length();
+    if (length < 1) return at;
+    const hr::Vec3 dir = leg / length;
+    const float along = std::max(0.0f, hr::dot(rel, dir)) + pace.roadAhead;
+    if (along >= length) return at;
+    hr::Vec3 aim = legFrom_ + dir * along;
+    aim.y = at.y;
+    return aim;
 }
 
 bool Autopilot::seesTurn(float distanceToGate) const { return pace.sight <= 0 || distanceToGate <= pace.sight; }
@@ -270,7 +290,7 @@ void Autopilot::driveTow(GamePlay& level) {
     hr::Vec3 toGoal = goal->transform().position() - truck.position();
     toGoal.y = 0;
     const float distance = toGoal.length();
-    const float heading = signedYaw(forward, toGoal);
+    const float heading = signedYaw(forward, aimFor(*goal, truck.position()) - truck.position());
     const bool park = goal->compareTag("Bus_Park");
 
     float top = (level.hookedUp() ? towSpeed : cruiseSpeed) * pace.speedScale;

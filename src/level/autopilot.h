@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "level/autopilot_pace.h"
+#include "platform/core/math.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -63,6 +64,12 @@ private:
     double tapFrom_ = -1, tapRestUntil_ = -1;  // a steering tap under way, and the look after it
     double dabFrom_ = -1, dabRestUntil_ = -1;  // a dab of the brake, and the look after it
     bool brakeHeld_ = false;
+    /// Where to steer for on the way to `goal`: the goal itself, or for a pace that keeps to the road
+    /// the point `pace.roadAhead` metres on along the line from the gate before (the truck's own
+    /// start on the first leg) to the goal, from the truck's place on that line.
+    hr::Vec3 aimFor(hr::GameObject& goal, hr::Vec3 truck);
+    hr::Ref<hr::GameObject> legGoal_;
+    hr::Vec3 legGoalAt_, legFrom_;
     /// A tow level: gates, the parking zone (stop in it and wait out the hook-up), the end point.
     void driveTow(GamePlay& level);
     std::deque<Command> pending_;

@@ -24,6 +24,7 @@ AutopilotPace AutopilotPace::keyboard() {
     p.anticipation = 0.6f;
     p.loadCare = 0.9f;
     p.sight = 70.0f;
+    p.roadAhead = 25.0f;
     return p;
 }
 

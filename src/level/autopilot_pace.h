@@ -20,6 +20,9 @@ struct AutopilotPace {
     float sight = 0.0f;       ///< metres to a gate within which the turn after it is planned for (0: any)
     float loadCare = 1.0f;    ///< share of the loaded top speed kept with a loose load on the bed
     float anticipation = 0.0f;  ///< seconds ahead the heading is judged at the present rate of turn
+    /// Metres ahead along the road between gates that the pace steers for (0: straight at the gate),
+    /// so a truck that comes out of a corner off to one side works back onto the road.
+    float roadAhead = 0.0f;
 
     static AutopilotPace bot();
     static AutopilotPace human();

@@ -99,6 +99,7 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
                 else ArenaGamePlay::ins->InstExit();
                 Autopilot::setEnabled(world, true, pace_);
                 clearance_.collect(world);
+                propStops_.watch(level.controller->gameObject());
                 drivingSince_ = hr::Time::time();
                 driven_ = -1;
                 phase_ = Phase::Driving;
@@ -111,6 +112,11 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             RunningLevel level = runningLevel(mode_);
             if (!level) return true;
             if (hr::Camera* cam = hr::Camera::main(); cam && clearance_.inside(cam->transform().position())) ++cameraInside_;
+            if (propStops_.step()) {
+                const hr::Vec3 p = level.controller->transform().position();
+                progress_ << "level " << levels_[next_] << ": stopped against " << propStops_.lastProp() << " at ("
+                          << int(p.x) << ", " << int(p.z) << ")" << std::endl;
+            }
             if (!level.endReason.empty()) {
                 driven_ = hr::Time::time() - drivingSince_;
                 phase_ = Phase::Ending;
@@ -151,6 +157,7 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             Autopilot::setEnabled(world, false);
             if (++next_ >= levels_.size()) {
                 out_ << "camera: inside the scenery in " << cameraInside_ << " frames" << std::endl;
+                out_ << "props: stopped against a roadside prop " << propStops_.count() << " times" << std::endl;
                 phase_ = Phase::Done;
                 return false;
             }

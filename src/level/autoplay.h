@@ -6,7 +6,10 @@
 // D is the game time from closing the instructions to the end event. After the last level:
 //   camera: inside the scenery in F frames
 // F counts the frames of driving in which the camera drawing the level stood inside a tree, a post,
-// a building or the terrain (CameraClearance).
+// a building or the terrain (CameraClearance). Then:
+//   props: stopped against a roadside prop N times
+// N counts the times the vehicle came to a stop against a tree, rock or building of the roadside
+// (PropStops).
 
 #include <cstdint>
 #include <ostream>
@@ -14,6 +17,7 @@
 
 #include "level/autopilot_pace.h"
 #include "level/camera_clearance.h"
+#include "level/prop_stops.h"
 
 namespace hr {
 class World;
@@ -39,6 +43,8 @@ public:
     uint64_t stateHash() const { return hash_; }
     /// Frames of driving in which the camera stood inside the scenery.
     int cameraInsideFrames() const { return cameraInside_; }
+    /// Times the vehicle stopped against a roadside prop.
+    int propStops() const { return propStops_.count(); }
 
 private:
     enum class Phase { WaitMenu, WaitLevel, Driving, Ending, Done };
@@ -62,4 +68,5 @@ private:
     uint64_t hash_ = 1469598103934665603ull;  // FNV-1a offset basis
     CameraClearance clearance_;
     int cameraInside_ = 0;
+    PropStops propStops_;
 };
