@@ -106,6 +106,16 @@ TEST(CountdownCurve, AKeyboardPlayerCompletesAllFourteenLevelsOfEachModeInOneRun
     }
 }
 
+TEST(CountdownCurve, NoPaceEverStopsTheTruckAgainstARoadsidePropInEitherMode) {
+    for (const char* pace : {"bot", "human", "keys"})
+        for (const char* mode : {"cargo", "tow"}) {
+            const std::string out = playAt(pace, mode, "--all-levels");
+            EXPECT_EQ(completedLevels(out).size(), size_t(keys::kCargoLevels)) << pace << " " << mode;
+            EXPECT_NE(out.find("props: stopped against a roadside prop 0 times"), std::string::npos)
+                << pace << " " << mode << ": " << out;
+        }
+}
+
 TEST(CountdownCurve, TheHumanPaceIsSlowerThanTheBotOnEveryLevel) {
     // The pace must stand for a real difference: the quick bot keeps more time than the human pace.
     char dir[] = "/tmp/haulrush-pace-XXXXXX";
