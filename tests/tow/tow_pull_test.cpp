@@ -11,6 +11,7 @@
 #include "platform/physics/hitch_joint.h"
 #include "platform/vehicles/truck_fixture.h"
 #include "tow/tow_hook_up.h"
+#include "tow/turning_circle.h"
 
 namespace {
 
@@ -41,16 +42,8 @@ struct TowDrive : test::TruckDrive {
     /// Diameter (m) of the circle driven at full right lock, holding about 15 km/h.
     float turningCircle() {
         steer(1);
-        float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
-        for (double t = 0; t < 30; t += 1.0 / 64) {
-            throttle(hr::mathf::clamp((15.0f - kmh()) * 0.2f, -1.0f, 1.0f));
-            run(1.0 / 64);
-            if (t < 12) continue;  // settled into the circle
-            const hr::Vec3 p = body().position();
-            lo[0] = std::min(lo[0], p.x), lo[1] = std::min(lo[1], p.z);
-            hi[0] = std::max(hi[0], p.x), hi[1] = std::max(hi[1], p.z);
-        }
-        return 0.5f * ((hi[0] - lo[0]) + (hi[1] - lo[1]));
+        return test::turningCircle([this](float v) { throttle(v); }, [this] { return kmh(); },
+                                   [this] { return body().position(); }, [this](double dt) { run(dt); });
     }
 };
 
