@@ -92,7 +92,7 @@ void usage(std::FILE* to) {
                  "  --mode cargo|tow      the levels --autoplay plays: the cargo mode's or the tow mode's\n"
                  "  --level N             the level --autoplay plays (0-13; default 0)\n"
                  "  --all-levels          --autoplay plays every level, 0 to 13\n"
-                 "  --pace bot|human      how --autoplay drives: the quick bot, or an ordinary player\n"
+                 "  --pace bot|human|keys how --autoplay drives: the quick bot, an ordinary player, or one on the keyboard\n"
                  "  --ads on|off          turn the ads on or off\n"
                  "  --ads-fill F          share of ad requests the simulated networks fill (0-1)\n"
                  "  --promo-url URL       fetch the promotion's descriptor from URL (http or https)\n"
@@ -195,7 +195,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
             if (!value(v)) return false;
             auto pace = AutopilotPace::named(v);
             if (!pace) {
-                std::fprintf(stderr, "haulrush: --pace needs bot or human\n");
+                std::fprintf(stderr, "haulrush: --pace needs bot, human or keys\n");
                 return false;
             }
             o.pace = *pace;

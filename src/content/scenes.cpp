@@ -34,12 +34,12 @@ void registerScriptCommands(hr::ScriptRunner& runner) {
     registerAdsScript(runner);
     registerLevelScript(runner);
     registerLayoutScript(runner);
-    // autopilot on|off [bot|human]: the pace is how it drives (the quick bot by default).
+    // autopilot on|off [bot|human|keys]: the pace is how it drives (the quick bot by default).
     runner.addCommand("autopilot", [](hr::ScriptCommand& cmd) {
         if (cmd.args.empty() || cmd.args.size() > 2 || (cmd.args[0] != "on" && cmd.args[0] != "off"))
-            return cmd.error("autopilot needs on|off [bot|human]");
+            return cmd.error("autopilot needs on|off [bot|human|keys]");
         auto pace = AutopilotPace::named(cmd.args.size() == 2 ? cmd.args[1] : "bot");
-        if (!pace) return cmd.error("autopilot pace must be bot or human");
+        if (!pace) return cmd.error("autopilot pace must be bot, human or keys");
         Autopilot::setEnabled(cmd.world, cmd.args[0] == "on", *pace);
     });
 }

@@ -13,6 +13,7 @@
 #include "content/tow/tow_briefing.h"
 #include "content/tow/tow_scene.h"
 #include "platform/ui/text.h"
+#include "platform/vehicles/mobile_controls.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/render/light.h"
@@ -93,6 +94,22 @@ TEST_F(TowScene, TheBriefingTypesOutOnTheInstructionPanel) {
     EXPECT_NE(full.find("HOOK UP"), std::string::npos) << "level 1 pulls a car";
 }
 
+TEST(TowBriefings, EachLevelsBriefingNamesItsTask) {
+    auto levels = content::loadTowLevels();
+    ASSERT_TRUE(levels);
+    const auto briefings = content::towBriefings(*levels);
+    ASSERT_EQ(briefings.size(), levels->levels.size());
+    for (size_t k = 0; k < briefings.size(); ++k) {
+        const content::TowLevel& t = levels->levels[k];
+        const std::string& b = briefings[k];
+        SCOPED_TRACE(b);
+        EXPECT_EQ(b.find("TOW IT") != std::string::npos, t.pullsCar()) << "level " << k;
+        EXPECT_EQ(b.find("LIFT") != std::string::npos, t.stages.lift) << "level " << k;
+        EXPECT_EQ(b.find("FINISH MARKER") != std::string::npos, t.stages.cubeFinish) << "level " << k;
+        EXPECT_EQ(b.find("MUST STAY ON") != std::string::npos, t.stages.load) << "level " << k;
+    }
+}
+
 TEST_F(TowScene, TheCountdownRunningOutFailsTheLevel) {
     GamePlay& game = start(0);
     game.LevelTime = 2;
@@ -125,6 +142,10 @@ TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
     if (HasFatalFailure()) return;
     auto* body = game.gameObject().getComponent<hr::Rigidbody>();
     EXPECT_TRUE(body->isKinematic());
+    auto* controls = game.gameObject().getComponent<hr::MobileControls>();
+    ASSERT_NE(controls, nullptr);
+    world.frame(1.0 / 60);
+    EXPECT_FALSE(controls->enabled()) << "no wheel or pedals while the vehicle is held for the hook-up";
     TowHookUp* hookUp = game.join1->transform().child(0)->gameObject().getComponent<TowHookUp>();
     ASSERT_NE(hookUp, nullptr);
     double t0 = hr::Time::time();
@@ -136,6 +157,8 @@ TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
     ASSERT_TRUE(hookUp->hitched());
     EXPECT_EQ(hookUp->car(), car);
     EXPECT_FALSE(body->isKinematic()) << "let go once the car hangs on the lift";
+    world.frame(1.0 / 60);
+    EXPECT_TRUE(controls->enabled()) << "and the controls are back";
     EXPECT_FALSE(game.CameraView->activeSelf());
     auto* hitch = car->getComponent<hr::HitchJoint>();
     ASSERT_NE(hitch, nullptr);
