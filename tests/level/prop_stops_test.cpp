@@ -41,7 +41,9 @@ TEST_P(PropStopsCount, CountsAStopAgainstARoadsidePropOnce) {
         stops.step();
     }
     EXPECT_EQ(stops.count(), c.counted);
-    if (c.counted) EXPECT_EQ(stops.lastProp(), c.obstacle);
+    if (c.counted) {
+        EXPECT_EQ(stops.lastProp(), c.obstacle);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PropStopsCount,
