@@ -14,6 +14,7 @@
 
 #include "desktop/app_lifecycle.h"
 #include "desktop/audio_output.h"
+#include "desktop/bench_window.h"
 #include "desktop/gl_device.h"
 #include "desktop/gpu_cache.h"
 #include "desktop/input_mapper.h"
@@ -354,8 +355,10 @@ int run(hr::World& world, const Options& options, std::function<bool(hr::World&)
     const bool bench = options.benchFrames > 0;
 
     int frames = 0, status = 0;
-    double last = wallSeconds(), benchStart = last, benchCpu = 0;
+    double last = wallSeconds();
+    BenchWindow benchWindow(options.benchFrames);
     while (!world.quitRequested()) {
+        const double frameStart = wallSeconds();
         if (!session.pollEvents()) break;
         if (beforeFrame && !beforeFrame(world)) break;
         double now = wallSeconds();
@@ -363,20 +366,19 @@ int run(hr::World& world, const Options& options, std::function<bool(hr::World&)
         last = now;
         world.frame(dt);
         ++frames;
-        benchCpu += session.lastFrame().presentCpuMs;
 
         if (!options.screenshotPath.empty() && frames == 10) {
             if (!session.saveScreenshot(options.screenshotPath)) status = 1;
             break;
         }
-        if (bench && frames == options.benchFrames) {
-            double wall = wallSeconds() - benchStart;
+        if (bench && benchWindow.add(world, wallSeconds() - frameStart, session.lastFrame().presentCpuMs)) {
             Session::FrameStats s = session.lastFrame();
             std::printf(
                 "bench: %d frames, %.3f ms CPU drawing per frame, %.1f frames per second, %d renderers, "
-                "%d in view, %d draw calls (%s)\n",
-                frames, benchCpu / frames, frames / wall, s.renderers, s.drawn, s.drawCalls,
-                session.driverName().c_str());
+                "%d in view, %d draw calls (%s); median %.2f ms, p99 %.2f ms, in scene \"%s\" from its frame %d\n",
+                benchWindow.counted(), benchWindow.cpuMsPerFrame(), benchWindow.framesPerSecond(), s.renderers,
+                s.drawn, s.drawCalls, session.driverName().c_str(), benchWindow.percentileMs(0.5),
+                benchWindow.percentileMs(0.99), world.activeSceneName().c_str(), BenchWindow::kSettleFrames + 1);
             std::fflush(stdout);
             break;
         }
