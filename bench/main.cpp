@@ -6,7 +6,8 @@
 // machine moves neither. Cases timed on the wall clock (manual or real time: processes, drawing on
 // the driver's own threads) compare wall time, the rest CPU time. The counters "x_real_time" (game
 // seconds per wall second), "fps", "p99_over_median" (a drawn case's 99th percentile frame time over
-// its median) and "peak_mib" (a process's peak resident memory) are reported as their medians too.
+// its median), "peak_mib" (a process's peak resident memory) and "scale" (the render scale a drawn
+// case ended at) are reported as their medians too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -83,7 +84,7 @@ private:
         std::map<std::string, std::vector<double>> counters;
     };
     /// Counters reported as the median of their repetitions, beside the ratio.
-    static constexpr const char* kMedianCounters[] = {"fps", "p99_over_median", "peak_mib"};
+    static constexpr const char* kMedianCounters[] = {"fps", "p99_over_median", "peak_mib", "scale"};
     std::map<std::string, Samples> samples_;
 };
 

@@ -4,8 +4,9 @@
 // sees it, level 0 with the autopilot driving, and the renderer's demo scene (plain, and scaled to a
 // level's size with 500 props more). The menu and the level are drawn at 1280x720 (the first
 // start's render scale for the GPU, unless HAULRUSH_BENCH_RENDER_SCALE gives one), at 1280x720 at
-// render scale 1, and at 1920x1080 and 2560x1080 (a phone's sizes) with the first start's scale.
-// Each case also reports frames per second and its 99th percentile frame time over its median.
+// render scale 1, and at 1920x1080 and 2560x1080 (a phone's sizes) with the automatic scale (given
+// 400 frames to settle first). Each case also reports frames per second, its 99th percentile frame
+// time over its median, and the scale its last frame was drawn at.
 // Without a display all are skipped. With HAULRUSH_BENCH_SHOTS=DIR each case writes its last frame
 // there as PNG.
 
@@ -31,6 +32,7 @@
 #include "platform/core/files.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
+#include "platform/render/render_scale_setting.h"
 #include "shell/keys.h"
 
 namespace {
@@ -47,11 +49,12 @@ std::string shotPath(const std::string& name) {
 struct View {
     int width = kWidth, height = kHeight;
     float scale = 0;
+    bool automatic = false;  ///< the scale picked from the frame time, from the first start's
 };
 
 /// The game's settings in a data directory of the bench's own, as a returning player left them,
 /// with the case's render scale.
-void openBenchSettings(float scale) {
+void openBenchSettings(float scale, bool automatic) {
     static bool done = [] {
         auto dir = std::filesystem::temp_directory_path() / ("haulrush_render_bench_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
@@ -67,6 +70,7 @@ void openBenchSettings(float scale) {
         hr::Settings::setFloat("hr.RenderScale", float(std::atof(env)));
     else
         hr::Settings::deleteKey("hr.RenderScale");  // the first start's choice
+    hr::render_scale::setAutomatic(automatic);
 }
 
 /// Frames per second and the 99th percentile frame time over the median, from one repetition's
@@ -81,6 +85,16 @@ void frameCounters(benchmark::State& state, std::vector<double> seconds) {
     state.counters["p99_over_median"] = at(0.5) > 0 ? at(0.99) / at(0.5) : 0;
 }
 
+/// Runs frames until `ready` holds (at most `limit` frames).
+bool framesUntil(hr::World& world, desktop::Session& window, int limit, const std::function<bool()>& ready) {
+    for (int i = 0; i < limit; ++i) {
+        if (ready()) return true;
+        window.pollEvents();
+        world.frame(1.0 / 60.0);
+    }
+    return ready();
+}
+
 using Setup = std::function<bool(hr::World&, desktop::Session&)>;
 
 void timeFrames(benchmark::State& state, const std::string& shot, const std::function<void(hr::World&)>& build,
@@ -89,7 +103,7 @@ void timeFrames(benchmark::State& state, const std::string& shot, const std::fun
         state.SkipWithError("no display");
         return;
     }
-    openBenchSettings(view.scale);
+    openBenchSettings(view.scale, view.automatic);
     hr::World world;
     build(world);
     desktop::Options options;
@@ -104,6 +118,7 @@ void timeFrames(benchmark::State& state, const std::string& shot, const std::fun
         state.SkipWithError("the scene did not come up");
         return;
     }
+    if (view.automatic) framesUntil(world, window, 400, [] { return false; });
     std::vector<double> times;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -116,19 +131,10 @@ void timeFrames(benchmark::State& state, const std::string& shot, const std::fun
     desktop::Session::FrameStats st = window.lastFrame();
     frameCounters(state, std::move(times));
     state.counters["renderers"] = st.renderers;
+    state.counters["scale"] = st.sceneScale;
     state.counters["draw_calls"] = st.drawCalls;
     state.SetLabel(window.driverName());
     if (std::string path = shotPath(shot); !path.empty()) window.saveScreenshot(path);
-}
-
-/// Runs frames until `ready` holds (at most `limit` frames).
-bool framesUntil(hr::World& world, desktop::Session& window, int limit, const std::function<bool()>& ready) {
-    for (int i = 0; i < limit; ++i) {
-        if (ready()) return true;
-        window.pollEvents();
-        world.frame(1.0 / 60.0);
-    }
-    return ready();
 }
 
 void BM_BareCubes(benchmark::State& state) {
@@ -158,7 +164,8 @@ BENCHMARK(BM_BareCubes)->Name("render_frame/baseline")->UseManualTime()->Unit(be
 
 std::string shotName(const char* scene, const View& v) {
     if (v.width == kWidth && v.height == kHeight && v.scale == 0) return scene;
-    return std::string(scene) + "_" + std::to_string(v.width) + "x" + std::to_string(v.height) + (v.scale > 0 ? "_scale_1" : "");
+    return std::string(scene) + "_" + std::to_string(v.width) + "x" + std::to_string(v.height) +
+           (v.scale > 0 ? "_scale_1" : v.automatic ? "_auto" : "");
 }
 
 void BM_Menu(benchmark::State& state, View view) {
@@ -204,8 +211,8 @@ const bool kViewCases = [] {
     };
     const Named views[] = {{"", View{}},
                            {"_1280x720_scale_1", View{1280, 720, 1.0f}},
-                           {"_1920x1080", View{1920, 1080, 0}},
-                           {"_2560x1080", View{2560, 1080, 0}}};
+                           {"_1920x1080_auto", View{1920, 1080, 0, true}},
+                           {"_2560x1080_auto", View{2560, 1080, 0, true}}};
     for (const auto& [name, fn] : {std::pair{"menu", &BM_Menu}, std::pair{"level", &BM_Level}})
         for (const Named& v : views)
             benchmark::RegisterBenchmark((std::string("render_frame/") + name + v.suffix).c_str(), fn, v.view)

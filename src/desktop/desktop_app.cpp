@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "desktop/app_lifecycle.h"
 #include "desktop/audio_output.h"
+#include "desktop/auto_render_scale.h"
 #include "desktop/bench_window.h"
 #include "desktop/gl_device.h"
 #include "desktop/gpu_cache.h"
@@ -38,6 +40,9 @@ double threadCpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
+
+/// What a frame may take when the render scale is picked automatically: 60 frames a second.
+constexpr double kFrameBudget = 1.0 / 60.0;
 
 double wallSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
@@ -76,6 +81,10 @@ struct Session::Impl : hr::Presenter {
     bool ok = false;
     double startWall = 0;
     std::string driver;  // the GPU's name, for the render scale's first choice
+    // While the player lets the scale be picked: the picker, and what its frames are judged against.
+    std::optional<AutoRenderScale> autoScale;
+    double frameStart = -1;  // when this frame's work began (its events)
+    int judgedLoads = -1, judgedW = 0, judgedH = 0;
     FrameStats stats;
 
     Impl(hr::World& w, const Options& o) : world(w), options(o) {}
@@ -199,7 +208,32 @@ struct Session::Impl : hr::Presenter {
         SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
+    /// The scale this frame's 3D scene is drawn at: the stored one, or the automatic pick.
+    float sceneScale() {
+        const float fixed = render_scale::current(driver);
+        if (!hr::render_scale::automatic()) {
+            autoScale.reset();
+            return fixed;
+        }
+        if (!autoScale) autoScale.emplace(kFrameBudget, fixed);
+        return autoScale->scale();
+    }
+
+    /// Hands the automatic scale the frame just presented; the first frame of a scene (its loading)
+    /// and of a new window size are not judged.
+    void judgeFrame(const hr::World& w, int width, int height) {
+        if (!autoScale || frameStart < 0) return;
+        const double seconds = wallSeconds() - frameStart;
+        if (w.sceneLoads() != judgedLoads || width != judgedW || height != judgedH) {
+            judgedLoads = w.sceneLoads(), judgedW = width, judgedH = height;
+            autoScale->restart();
+            return;
+        }
+        autoScale->add(seconds);
+    }
+
     bool pollEvents() {
+        frameStart = wallSeconds();
         int fw = 0, fh = 0, ww = 0, wh = 0;
         frameSize(fw, fh);
         SDL_GetWindowSize(window, &ww, &wh);
@@ -251,16 +285,18 @@ struct Session::Impl : hr::Presenter {
         SDL_GL_SwapWindow(window);
         cache->endFrame();
         presented = true;
+        judgeFrame(w, view.width, view.height);
 
         const SceneRenderer::Stats& s = scene->stats();
-        stats = {s.renderers, s.drawn, s.batches, device->drawCallsThisFrame(), (threadCpuSeconds() - cpu0) * 1000.0};
+        stats = {s.renderers, s.drawn, s.batches, device->drawCallsThisFrame(), (threadCpuSeconds() - cpu0) * 1000.0,
+                 device->sceneScale()};
     }
 
     /// Draws the world's scene and UI into a frame of `view`'s size: in the window's framebuffer,
     /// or in the offscreen frame that is kept (and read by screenshots).
     void drawFrame(hr::World& w, const Letterbox& view, bool inWindow) {
         const int fw = view.width, fh = view.height;
-        device->setSceneScale(render_scale::current(driver));  // a new setting shows in this very frame
+        device->setSceneScale(sceneScale());  // a new setting shows in this very frame
         device->composeInWindow(inWindow);
 
         // The UI is laid out first: the scene is drawn only where no opaque panel or banner hides it.
