@@ -43,6 +43,8 @@ double threadCpuSeconds() {
 
 /// What a frame may take when the render scale is picked automatically: 60 frames a second.
 constexpr double kFrameBudget = 1.0 / 60.0;
+/// How long --bench-frames waits for the scene it times to start.
+constexpr double kBenchPatience = 120.0;
 
 double wallSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
@@ -64,6 +66,7 @@ struct Session::Impl : hr::Presenter {
     hr::OpenUrlHandler previousOpener;
     hr::Presenter* previousPresenter = nullptr;
     bool imgui = false, imguiSdl = false, imguiGl = false;
+    bool uiObjectsMade = false;  // the UI backend's GL objects and the glyph texture
     bool fullscreen = false;
     AppLifecycle lifecycle{{
         [this] { input.focusLost(world.input()); },
@@ -201,6 +204,37 @@ struct Session::Impl : hr::Presenter {
         device->init();
         // The UI backend starts afresh on the new context (its own objects and GL state).
         imguiGl = ImGui_ImplOpenGL3_Init(options.gles ? "#version 300 es" : "#version 330 core");
+        uiObjectsMade = false;
+    }
+
+    /// The UI backend's GL objects. The backend would make its glyph texture from the whole atlas at
+    /// four bytes a texel (with a four-byte copy of the atlas kept in memory besides the one-byte
+    /// one: 72 MiB for the game's faces and sizes); it makes it from the small stand-in atlas here,
+    /// which is dropped at once, and the game's glyphs go up at one byte a texel.
+    void makeUiObjects() {
+        ImGuiIO& io = ImGui::GetIO();
+        ImFontAtlas* glyphs = io.Fonts;
+        {
+            ImFontAtlas standIn;
+            io.Fonts = &standIn;
+            ImGui_ImplOpenGL3_CreateDeviceObjects();
+            ImGui_ImplOpenGL3_DestroyFontsTexture();
+            io.Fonts = glyphs;
+        }
+        uploadGlyphs();
+        uiObjectsMade = true;
+    }
+
+    /// The atlas's glyphs onto the GPU; the atlas's own pixels are freed (a later build of new faces,
+    /// or a new context, rasterises them again).
+    void uploadGlyphs() {
+        ImGuiIO& io = ImGui::GetIO();
+        unsigned char* alpha = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsAlpha8(&alpha, &w, &h);
+        if (!alpha) return;
+        io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(device->uploadGlyphs(alpha, w, h))));
+        io.Fonts->ClearTexData();
     }
 
     void toggleFullscreen() {
@@ -300,10 +334,8 @@ struct Session::Impl : hr::Presenter {
         device->composeInWindow(inWindow);
 
         // The UI is laid out first: the scene is drawn only where no opaque panel or banner hides it.
-        if (ui->bakePendingFaces()) {
-            ImGui_ImplOpenGL3_DestroyFontsTexture();
-            ImGui_ImplOpenGL3_CreateFontsTexture();
-        }
+        if (!uiObjectsMade) makeUiObjects();
+        if (ui->bakePendingFaces()) uploadGlyphs();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         {  // the UI pass covers the game's frame, not the whole window
@@ -392,6 +424,7 @@ int run(hr::World& world, const Options& options, std::function<bool(hr::World&)
 
     int frames = 0, status = 0;
     double last = wallSeconds();
+    const double runStart = last;
     BenchWindow benchWindow(options.benchFrames);
     while (!world.quitRequested()) {
         const double frameStart = wallSeconds();
@@ -405,6 +438,14 @@ int run(hr::World& world, const Options& options, std::function<bool(hr::World&)
 
         if (!options.screenshotPath.empty() && frames == 10) {
             if (!session.saveScreenshot(options.screenshotPath)) status = 1;
+            break;
+        }
+        if (bench && benchWindow.counted() == 0 && wallSeconds() - runStart > kBenchPatience) {
+            // A run that never leaves its loading screen (or keeps loading scenes) has no steady state.
+            std::printf("bench: no steady frames in %.0f s (the scene is \"%s\")\n", kBenchPatience,
+                        world.activeSceneName().c_str());
+            std::fflush(stdout);
+            status = 1;
             break;
         }
         if (bench && benchWindow.add(world, wallSeconds() - frameStart, session.lastFrame().presentCpuMs)) {

@@ -123,6 +123,7 @@ struct GlDevice::Impl {
     GLuint layerProgram = 0, layerVao = 0, layerVbo = 0;
     GLint layerInvSize = -1;
     GpuHandle white = 0;
+    GLuint glyphs = 0;  // the UI's glyphs, one byte a texel
     std::vector<MeshSlot> meshes;
     std::vector<TextureSlot> textures;
 
@@ -198,6 +199,7 @@ GlDevice::~GlDevice() {
     Impl::deleteFrame(d.fbo, d.colorTex, d.depthRb);
     Impl::deleteFrame(d.sceneFbo, d.sceneTex, d.sceneDepth);
     Impl::deleteFrame(d.layerFbo, d.layerTex, d.layerDepth);
+    if (d.glyphs) glDeleteTextures(1, &d.glyphs);
     if (d.layerProgram) glDeleteProgram(d.layerProgram);
     if (d.layerVao) {
         glDeleteVertexArrays(1, &d.layerVao);
@@ -346,6 +348,29 @@ GpuHandle GlDevice::createTexture(const hr::Texture& tex) {
     GpuHandle h = GpuHandle(it - d.textures.begin()) + 1;
     updateTexture(h, tex);
     return h;
+}
+
+uint32_t GlDevice::uploadGlyphs(const uint8_t* alpha, int w, int h) {
+    Impl& d = *impl_;
+    if (!d.glyphs) glGenTextures(1, &d.glyphs);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, d.glyphs);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return d.glyphs;
+}
+
+void GlDevice::destroyGlyphs() {
+    if (impl_->glyphs) glDeleteTextures(1, &impl_->glyphs);
+    impl_->glyphs = 0;
 }
 
 void GlDevice::updateTexture(GpuHandle h, const hr::Texture& tex) {
