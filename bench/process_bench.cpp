@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,10 +120,18 @@ double runGame(const std::vector<std::string>& args, const fs::path& data, const
     int rc = posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (rc != 0) return -1;
+    // The peak is read from the running process (its rusage would count the memory of this one,
+    // which it was spawned from): every 20 ms while it runs, the last reading kept.
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (run) run->peakMiB = double(usage.ru_maxrss) / 1024.0;
+    double peakKiB = 0;
+    const std::string statusFile = "/proc/" + std::to_string(pid) + "/status";
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        std::ifstream in(statusFile);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("VmHWM:", 0) == 0) peakKiB = std::max(peakKiB, std::atof(line.c_str() + 6));
+        usleep(20000);
+    }
+    if (run) run->peakMiB = peakKiB / 1024.0;
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? wall : -1;
 }
