@@ -121,7 +121,8 @@ double runGame(const std::vector<std::string>& args, const fs::path& data, const
     posix_spawn_file_actions_destroy(&files);
     if (rc != 0) return -1;
     // The peak is read from the running process (its rusage would count the memory of this one,
-    // which it was spawned from): every 20 ms while it runs, the last reading kept.
+    // which it was spawned from): every millisecond while it runs (a headless level lasts a few
+    // tens of them), the highest reading kept.
     int status = 0;
     double peakKiB = 0;
     const std::string statusFile = "/proc/" + std::to_string(pid) + "/status";
@@ -129,7 +130,7 @@ double runGame(const std::vector<std::string>& args, const fs::path& data, const
         std::ifstream in(statusFile);
         for (std::string line; std::getline(in, line);)
             if (line.rfind("VmHWM:", 0) == 0) peakKiB = std::max(peakKiB, std::atof(line.c_str() + 6));
-        usleep(20000);
+        usleep(1000);
     }
     if (run) run->peakMiB = peakKiB / 1024.0;
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
