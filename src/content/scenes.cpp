@@ -18,11 +18,11 @@
 namespace content {
 
 void registerScenes(hr::World& world) {
-    world.registerScene(0, "Loading", buildLoadingScene);
+    world.registerScene(0, "Loading", buildLoadingScene, hr::SceneKind::LoadingScreen);
     world.registerScene(1, "Menu", buildMenuScene);
     world.registerScene(2, "Cargo", buildCargoScene);
     // The tow mode's screens are loaded by name only.
-    world.registerScene(3, kTowStartScene, buildTowStartScene);
+    world.registerScene(3, kTowStartScene, buildTowStartScene, hr::SceneKind::LoadingScreen);  // two seconds, then the tow menu
     world.registerScene(4, kTowMenuScene, buildTowMenuScene);
     world.registerScene(5, "Gameplay", buildTowScene);  // the tow level, loaded by name
     world.registerScene(6, kShowroomScene, buildShowroomScene);  // from the garage, by name

@@ -161,7 +161,7 @@ TEST(CargoAutoplay, TheSameSeedPlaysTheSameGame) {
 TEST(CargoAutoplay, TheAutopilotCompletesEveryLevelAndEarnsItsRewards) {
     std::string dir;
     int status = 0;
-    std::string out = runGame("--headless --ads off --seed 7 --autoplay --all-levels", dir, status);
+    std::string out = runGame("--headless --ads off --seed 7 --autoplay --keep-progress --all-levels", dir, status);
     EXPECT_EQ(status, 0) << out;
     for (int level = 0; level < 14; ++level) {
         std::string line = "level " + std::to_string(level) + ": completed, ";

@@ -79,7 +79,7 @@ TEST(LevelRecords, TowLevelsKeepRecordsOfTheirOwn) {
 TEST(LevelRecords, AWonTowLevelIsRecordedAndSurvivesTheRun) {
     char dir[] = "/tmp/haulrush-records-XXXXXX";
     ASSERT_TRUE(mkdtemp(dir));
-    const std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --mode tow --level 0 --data-dir " +
+    const std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --keep-progress --mode tow --level 0 --data-dir " +
                             dir + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     ASSERT_TRUE(hr::Settings::open(std::string(dir) + "/settings.db"));

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "content/scenes.h"
@@ -217,12 +218,15 @@ INSTANTIATE_TEST_SUITE_P(Choices, TowVehicleChoice,
                                            VehicleCase{"SecondLocked", 1, 6, 0}, VehicleCase{"Unknown", 5, 9, 0}),
                          [](const ::testing::TestParamInfo<VehicleCase>& i) { return std::string(i.param.name); });
 
-/// Runs `haulrush` with `args` in a fresh data directory; returns stdout.
-std::string runGame(const std::string& args, std::string& dataDir, int& exitCode) {
+/// Runs `haulrush` with `args` in a fresh data directory (or in `dataDir` when it is set); returns
+/// stdout, and stderr too when asked.
+std::string runGame(const std::string& args, std::string& dataDir, int& exitCode, bool withStderr = false) {
     char dir[] = "/tmp/haulrush-towplay-XXXXXX";
-    if (!mkdtemp(dir)) return {};
-    dataDir = dir;
-    std::string cmd = std::string(HR_HAULRUSH_BIN) + " " + args + " --data-dir " + dataDir + " 2>/dev/null";
+    if (dataDir.empty()) {
+        if (!mkdtemp(dir)) return {};
+        dataDir = dir;
+    }
+    std::string cmd = std::string(HR_HAULRUSH_BIN) + " " + args + " --data-dir " + dataDir + (withStderr ? " 2>&1" : " 2>/dev/null");
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return {};
     char buf[512];
@@ -235,7 +239,7 @@ std::string runGame(const std::string& args, std::string& dataDir, int& exitCode
 TEST(TowAutoplay, TheAutopilotCompletesEveryTowLevelPullingTheCarsOfTheOddOnes) {
     std::string dir;
     int status = 0;
-    std::string out = runGame("--headless --ads off --seed 7 --autoplay --mode tow --all-levels", dir, status);
+    std::string out = runGame("--headless --ads off --seed 7 --autoplay --keep-progress --mode tow --all-levels", dir, status);
     EXPECT_EQ(status, 0) << out;
     for (int level = 0; level < 14; ++level)
         EXPECT_NE(out.find("level " + std::to_string(level) + ": completed, "), std::string::npos) << out;
@@ -244,6 +248,26 @@ TEST(TowAutoplay, TheAutopilotCompletesEveryTowLevelPullingTheCarsOfTheOddOnes) 
     EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 0);
     hr::Settings::close();
+}
+
+// The tow levels played after an earlier run's progress (every level open, its records) used to take
+// another course than on a fresh folder; an autoplay run now starts from a fresh progress whatever
+// the folder holds, and only --keep-progress plays on from it.
+TEST(TowAutoplay, ARunOnAFolderAnEarlierRunFilledPlaysAsOnAFreshOne) {
+    auto hashOf = [](const std::string& out) {
+        size_t at = out.find("state hash ");
+        return at == std::string::npos ? std::string("none") : out.substr(at, 27);
+    };
+    const std::string args = "--headless --ads off --seed 3 --autoplay --mode tow --all-levels";
+    std::string dir;
+    int status = 0;
+    const std::string fresh = hashOf(runGame(args + " --keep-progress", dir, status, true));
+    ASSERT_EQ(status, 0);
+    ASSERT_NE(fresh, "none");
+    EXPECT_EQ(hashOf(runGame(args, dir, status, true)), fresh);
+    EXPECT_NE(hashOf(runGame(args + " --keep-progress", dir, status, true)), fresh)
+        << "played on from the saved progress, the run takes another course";
+    std::filesystem::remove_all(dir);
 }
 
 // With ads on, each result panel shows an interstitial that stays up until closed; the lift levels
