@@ -47,12 +47,12 @@ RenderScaleControl& buildRenderScaleCard(hr::GameObject& panelCard, float y) {
     c.getComponent<hr::Image>()->raycastTarget = false;
     auto& label = ui::text(c, "Caption", "RENDER SCALE", ui::kLeft, {0, 0}, {330, 100}, 40, colors::kMuted);
     label.alignment = hr::TextAnchor::MiddleLeft;
-    auto& value = ui::text(c, "Value", "", ui::kLeft, {830, 0}, {170, 100}, 44, colors::kGold);
+    auto& value = ui::text(c, "Value", "", ui::kLeft, {850, 0}, {160, 100}, 44, colors::kGold);
     value.alignment = hr::TextAnchor::MiddleLeft;
     // The fixed choices on the slider, the automatic one after its value.
     auto& slider = ui::slider(c, "RenderScaleSlider", ui::kLeft, {380, 0}, {420, 66}, hr::render_scale::kMin,
                               hr::render_scale::kMax, hr::render_scale::kMax);
-    auto& automatic = choiceButton(c, "RenderScaleAuto", "AUTO", ui::kLeft, {1030, 0}, {180, 74});
+    auto& automatic = choiceButton(c, "RenderScaleAuto", "AUTO", ui::kLeft, {1040, 0}, {170, 74});
     auto& control = c.addComponent<RenderScaleControl>();
     control.slider = &slider;
     control.value = &value;
