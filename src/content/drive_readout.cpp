@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "level/running_level.h"
+#include "run/running_level.h"
 #include "platform/core/gui.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"

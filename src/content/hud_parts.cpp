@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "level/truck_reset.h"
+#include "run/truck_reset.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -4,7 +4,7 @@
 
 #include "menu/arena_main_menu.h"
 
-#include "level/arena_pause_game.h"
+#include "cargo/arena_pause_game.h"
 #include "menu/menu_controls.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/process_statics.h"

@@ -1,8 +1,8 @@
 #include "tow/game_play.h"
 
 #include "ads/ads_script.h"
-#include "level/level_records.h"
-#include "level/level_rules.h"
+#include "run/level_records.h"
+#include "run/level_rules.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"

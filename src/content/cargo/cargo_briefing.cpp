@@ -1,6 +1,6 @@
 #include "content/cargo/cargo_briefing.h"
 
-#include "level/active_text.h"
+#include "cargo/active_text.h"
 #include "platform/ui/font.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"

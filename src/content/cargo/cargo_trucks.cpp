@@ -4,7 +4,7 @@
 
 #include "behaviours/player_truck.h"
 #include "content/truck_drive.h"
-#include "level/arena_game_play.h"
+#include "cargo/arena_game_play.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/world.h"

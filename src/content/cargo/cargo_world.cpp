@@ -7,7 +7,7 @@
 #include "content/cargo/cargo_dressing.h"
 #include "content/cargo/cargo_settings.h"
 #include "content/textures.h"
-#include "level/arena_level_fail.h"
+#include "cargo/arena_level_fail.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"

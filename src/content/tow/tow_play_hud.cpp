@@ -4,8 +4,8 @@
 
 #include "content/drive_readout.h"
 #include "content/hud_parts.h"
-#include "level/level_keys.h"
-#include "level/truck_reset.h"
+#include "run/level_keys.h"
+#include "run/truck_reset.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/settings.h"

@@ -6,7 +6,7 @@
 #include "content/cargo/cargo_trucks.h"
 #include "content/hud_parts.h"
 #include "content/tow/tow_levels.h"
-#include "level/level_rules.h"
+#include "run/level_rules.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"

@@ -1,0 +1,119 @@
+// The countdowns follow the difficulty curve: an ordinary player (the autopilot at human pace)
+// finishes every level with at least 40 % of the countdown left on level 0, falling evenly to 10 %
+// on level 13, in the cargo mode and in the tow mode. scripts/countdowns recomputes the table when
+// the levels or the vehicles change.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/cargo/cargo_layouts.h"
+#include "content/tow/tow_levels.h"
+#include "cargo/arena_game_play.h"
+#include "run/level_records.h"
+#include "shell/keys.h"
+
+namespace {
+
+struct Run {
+    const char* mode;
+    int level;
+};
+void PrintTo(const Run& r, std::ostream* os) { *os << r.mode << " level " << r.level; }
+
+std::string playAtHumanPace(const Run& run) {
+    char dir[] = "/tmp/haulrush-pace-XXXXXX";
+    if (!mkdtemp(dir)) return {};
+    std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --pace human --mode " + run.mode +
+                      " --level " + std::to_string(run.level) + " --data-dir " + dir + " 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    std::system(("rm -rf " + std::string(dir)).c_str());
+    return out;
+}
+
+// The levels an autoplay report completed, with their seconds left ("level N: completed, T s left"),
+// read without std::regex (GCC 12 warns inside it in the sanitizer build).
+std::vector<std::pair<int, int>> completedLevels(const std::string& report) {
+    std::vector<std::pair<int, int>> out;
+    std::istringstream in(report);
+    std::string line;
+    while (std::getline(in, line)) {
+        int level = -1, left = -1;
+        if (std::sscanf(line.c_str(), "level %d: completed, %d s left", &level, &left) == 2) out.push_back({level, left});
+    }
+    return out;
+}
+
+int countdownOf(const Run& run) {
+    if (std::string(run.mode) == "tow") {
+        auto tow = content::loadTowLevels();
+        return tow ? tow->levels.at(size_t(run.level)).path.time : -1;
+    }
+    auto cargo = content::loadCargoLevels();
+    return cargo ? cargo->layouts.at(size_t(ArenaGamePlay::layoutForLevel(run.level))).time : -1;
+}
+
+struct CountdownCurve : ::testing::TestWithParam<Run> {};
+
+TEST_P(CountdownCurve, LeavesAnOrdinaryPlayerTheCurvesShareOfTheCountdown) {
+    const int level = GetParam().level;
+    const int countdown = countdownOf(GetParam());
+    ASSERT_GT(countdown, 0);
+
+    std::string out = playAtHumanPace(GetParam());
+    const auto completed = completedLevels(out);
+    ASSERT_EQ(completed.size(), 1u) << "level " << level << ": " << out;
+    const int left = completed[0].second;
+    EXPECT_GE(double(left) / countdown, level_records::curveShare(level))
+        << GetParam().mode << " level " << level << ": " << left << " s of " << countdown
+        << " left; run scripts/countdowns --mode " << GetParam().mode;
+}
+
+std::vector<Run> everyLevelOfBothModes() {
+    std::vector<Run> out;
+    for (const char* mode : {"cargo", "tow"})
+        for (int level = 0; level < keys::kCargoLevels; ++level) out.push_back({mode, level});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, CountdownCurve, ::testing::ValuesIn(everyLevelOfBothModes()),
+                         [](const ::testing::TestParamInfo<Run>& info) {
+                             return std::string(info.param.mode) + "Level" + std::to_string(info.param.level);
+                         });
+
+TEST(CountdownCurve, TheHumanPaceIsSlowerThanTheBotOnEveryLevel) {
+    // The pace must stand for a real difference: the quick bot keeps more time than the human pace.
+    char dir[] = "/tmp/haulrush-pace-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    auto run = [&](const char* pace) {
+        std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --all-levels --pace " + pace +
+                          " --data-dir " + dir + " 2>/dev/null";
+        std::string out;
+        if (FILE* p = popen(cmd.c_str(), "r")) {
+            char buf[512];
+            while (fgets(buf, sizeof buf, p)) out += buf;
+            pclose(p);
+        }
+        return out;
+    };
+    std::string bot = run("bot"), human = run("human");
+    std::system(("rm -rf " + std::string(dir)).c_str());
+    std::vector<int> botLeft(keys::kCargoLevels, -1), humanLeft(keys::kCargoLevels, -1);
+    for (auto [level, left] : completedLevels(bot))
+        if (level >= 0 && level < keys::kCargoLevels) botLeft[size_t(level)] = left;
+    for (auto [level, left] : completedLevels(human))
+        if (level >= 0 && level < keys::kCargoLevels) humanLeft[size_t(level)] = left;
+    for (int level = 0; level < keys::kCargoLevels; ++level)
+        EXPECT_GT(botLeft[size_t(level)], humanLeft[size_t(level)] + 3) << "level " << level;
+}
+
+}  // namespace
