@@ -44,14 +44,31 @@ int ArenaGamePlay::layoutForLevel(int level) {
     return level >= 0 && level < keys::kCargoLevels ? kMap[level] : 0;
 }
 
-void ArenaGamePlay::onAwake() { ins = this; }
+void ArenaGamePlay::onAwake() {
+    ins = this;
+    startRunning();
+}
 
 void ArenaGamePlay::onDestroy() {
     // Leaving the level between a pick-up's arrival and its completion forfeits the pay, as it
     // always has; only a game that is killed there finds the debt at its next start.
     if (owes_) level_end::forgetOwed();
     if (ins.get() == this) ins = nullptr;
+    stopRunning();
 }
+
+LevelFields ArenaGamePlay::fields() {
+    return {&LevelTime, &LevelCheck, &i,         &TotalCheckPoints, &counter,   &count,     &ArrowOn,
+            &StopCo,    &CheckPoint, &PlayerStartingPoint, &InstructionPanel, &target, &Arrow, &TimerText,
+            &CheckText, &Source,     &CpSound};
+}
+
+hr::GameObject* ArenaGamePlay::finalTarget(hr::World& w) {
+    if (hr::GameObject* zone = w.findWithTag("Bus_Park")) return zone;
+    return w.findWithTag("comleting");
+}
+
+hr::GameObject* ArenaGamePlay::load(hr::World&) { return LevelCheck % 2 == 1 ? at(Cargo, LevelCheck) : nullptr; }
 
 void ArenaGamePlay::onStart() {
     hr::Time::setTimeScale(1.0f);
@@ -82,15 +99,9 @@ void ArenaGamePlay::onStart() {
     }
 }
 
-void ArenaGamePlay::onUpdate() {
-    if (ArrowOn && Arrow && target) Arrow->transform().lookAt(target->transform().position());
-    if (StopCo) stopSequence("TimerCo");
-}
+void ArenaGamePlay::onUpdate() { run::aimArrowAndHoldCountdown(*this); }
 
-void ArenaGamePlay::InstExit() {
-    setActive(InstructionPanel, false);
-    startSequence("TimerCo", TimerCo());
-}
+void ArenaGamePlay::InstExit() { run::closeMissionCard(*this); }
 
 void ArenaGamePlay::OnGameOver() {
     if (!fail) return;
@@ -121,9 +132,7 @@ void ArenaGamePlay::cargoDropped() {
     OnGameOver();
 }
 
-void ArenaGamePlay::updateCounterText() {
-    if (CheckText) CheckText->text = level_rules::counterText(counter, count);
-}
+void ArenaGamePlay::updateCounterText() { run::showCounter(*this); }
 
 void ArenaGamePlay::freezeVehicle() { level_rules::freezeVehicle(gameObject()); }
 
@@ -131,20 +140,7 @@ void ArenaGamePlay::onTriggerEnter(hr::Collider& other) {
     hr::GameObject& o = other.gameObject();
     // Several colliders of one truck may enter the same gate in one step; the gate is marked for
     // destruction by the first, so the others are ignored.
-    if (o.compareTag("CheckPoints") && i < int(CheckPoint.size()) && !o.destroying()) {
-        if (Source && CpSound) Source->playOneShot(CpSound);
-        hr::destroy(o);
-        ++counter;
-        updateCounterText();
-        if (hr::GameObject* passed = at(CheckPoint, i)) hr::destroy(*passed);
-        ++i;
-        if (i < TotalCheckPoints) {
-            target = CheckPoint[size_t(i)];
-            setActive(CheckPoint[size_t(i)], true);
-        } else {
-            hr::Log::info("AllCollected");
-        }
-    }
+    if (o.compareTag("CheckPoints") && i < int(CheckPoint.size()) && !o.destroying()) run::passCheckpoint(*this, o);
     if (o.compareTag("Water")) failWith("water");
 }
 
@@ -177,18 +173,6 @@ void ArenaGamePlay::onCollisionEnter(const hr::Collision& collision) {
 }
 
 // --- timed sequences -----------------------------------------------------------------------------
-
-hr::Sequence<> ArenaGamePlay::TimerCo() {
-    for (;;) {
-        if (LevelTime <= 0) {
-            OnGameOver();
-            co_return;
-        }
-        co_await hr::wait(1.0);
-        if (TimerText) TimerText->text = std::to_string(LevelTime);
-        --LevelTime;
-    }
-}
 
 hr::Sequence<> ArenaGamePlay::Fadded() {
     stopSequence("TimerCo");

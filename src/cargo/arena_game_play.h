@@ -11,6 +11,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "run/level_controller.h"
 
 namespace hr {
 class AudioClip;
@@ -19,7 +20,7 @@ class Text;
 class Slider;
 }  // namespace hr
 
-class ArenaGamePlay : public hr::Component {
+class ArenaGamePlay : public hr::Component, public LevelController {
 public:
     /// The running controller (the one on the truck being driven).
     static hr::Ref<ArenaGamePlay> ins;
@@ -61,13 +62,13 @@ public:
     // --- operations (buttons) -------------------------------------------------------------------
     /// Closes the instruction panel and starts the countdown.
     void InstExit();
-    void OnGameOver();
+    void OnGameOver() override;
     void OnGameComplete();
     void OnLevelComplete();
 
     /// How the run ended, for the autoplay report: "" while playing, "completed", "water",
     /// "time" or "cargo".
-    const std::string& endReason() const { return endReason_; }
+    const std::string& endReason() const override { return endReason_; }
 
     void onAwake() override;
     void onStart() override;
@@ -85,12 +86,22 @@ public:
     /// Called by the cargo drop detector (sets the end reason before OnGameOver).
     void cargoDropped();
 
+    // --- the running level, as what runs beside it sees it (run/level_controller.h) ---------------
+    hr::Component& controller() override { return *this; }
+    LevelFields fields() override;
+    /// The controller clears `fail` at every end.
+    bool levelEnded() const override { return !fail; }
+    /// The pick-up zone, else the unloading zone.
+    hr::GameObject* finalTarget(hr::World& world) override;
+    /// A delivery level's load on the bed.
+    hr::GameObject* load(hr::World& world) override;
+    const char* heldReason() const override { return "the truck is loading"; }
+
 private:
     /// This run's countdown length (seconds); -1 when its layout has none.
     int countdown() const {
         return size_t(LevelCheck) < SetLevelTime.size() ? SetLevelTime[size_t(LevelCheck)] : -1;
     }
-    hr::Sequence<> TimerCo();
     hr::Sequence<> Fadded();
     hr::Sequence<> Complete();
     hr::Sequence<> Failed();

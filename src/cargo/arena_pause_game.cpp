@@ -139,3 +139,12 @@ hr::Sequence<> ArenaPauseGame::NextAd() {
     if (LoadingAd) LoadingAd->setActive(false);
     world().loadScene("Main");
 }
+
+void ArenaPauseGame::escape(bool covered) {
+    if (SettingPannel && SettingPannel->activeSelf())
+        CloseSettingPannel();
+    else if (Paused && Paused->activeSelf())
+        ResumeGame();
+    else if (!covered)
+        PauesGame();
+}

@@ -6,8 +6,9 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "run/level_menu.h"
 
-class ArenaPauseGame : public hr::Component {
+class ArenaPauseGame : public hr::Component, public LevelMenu {
 public:
     /// Read and cleared by the main menu's start; nothing in the level sets it.
     static bool IsNextLevelButtonClick;
@@ -38,13 +39,15 @@ public:
     // --- beside the buttons ----------------------------------------------------------------------
     /// The pause the player did not ask for (the game lost focus): the same held level and PAUSED
     /// card as PauesGame, but no banner and no level-pause ad, so coming back shows the game, not an ad.
-    void PauseWithoutAd();
+    void PauseWithoutAd() override;
     /// The pause card's SETTINGS: takes the pause card and its banner away (as RESUME) and opens the
     /// settings panel in the same frame, so the game never runs under PAUSED once the panel closes.
     /// The level stays silent under the panel; closing it brings back the stored volume.
     void SettingsFromPause();
     /// Whether the level is held under the pause card or the settings panel.
-    bool paused() const;
+    bool paused() const override;
+    /// Escape: closes the settings panel, else resumes from the pause card, else pauses.
+    void escape(bool covered) override;
 
     void onStart() override;
 

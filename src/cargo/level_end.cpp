@@ -3,6 +3,7 @@
 #include "run/level_records.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
+#include "run/unlock.h"
 #include "shell/keys.h"
 
 namespace level_end {
@@ -41,7 +42,7 @@ void pay(int level, int timeLeft, int countdown) {
 
 void saveArrival(int level, int timeLeft, int countdown, bool owes) {
     hr::Settings::Transaction unlockAndDebt;
-    keys::applyUnlockRule(level);
+    run::applyUnlockRule(level);
     if (!owes || level < 0 || level >= keys::kCargoLevels) return;
     hr::Settings::setInt(kOwedLevel, level + 1);
     hr::Settings::setInt(kOwedTimeLeft, timeLeft);
@@ -53,7 +54,7 @@ void saveCompletion(int level, int timeLeft, int countdown) {
     const Owed owed = readOwed();
     if (owed.level >= 0 && owed.level != level) pay(owed.level, owed.timeLeft, owed.countdown);
     if (level >= 0 && level < keys::kCargoLevels) pay(level, timeLeft, countdown);
-    keys::applyUnlockRule(level);
+    run::applyUnlockRule(level);
     clearOwed();
 }
 

@@ -1,13 +1,12 @@
 #include "run/level_keys.h"
 
-#include "cargo/arena_pause_game.h"
+#include "run/level_menu.h"
 #include "run/truck_reset.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/input.h"
 #include "platform/core/settings.h"
 #include "platform/ui/selectable.h"
 #include "shell/keys.h"
-#include "tow/tow_level_menu.h"
 
 bool LevelKeys::covered() const {
     for (const auto& c : Covers)
@@ -15,39 +14,20 @@ bool LevelKeys::covered() const {
     return false;
 }
 
-// Escape: back one panel, or pause the level when none is up.
-void LevelKeys::escape() {
-    if (ArenaPauseGame* pause = Pause.get()) {
-        if (pause->SettingPannel && pause->SettingPannel->activeSelf())
-            pause->CloseSettingPannel();
-        else if (pause->Paused && pause->Paused->activeSelf())
-            pause->ResumeGame();
-        else if (!covered())
-            pause->PauesGame();
-    } else if (TowLevelMenu* menu = TowMenu.get()) {
-        if (menu->paused())
-            menu->ResumeGame();
-        else if (!covered())
-            menu->PauseGame();
-    }
-}
-
-void LevelKeys::pauseWithoutAd() {
-    if (ArenaPauseGame* pause = Pause.get()) pause->PauseWithoutAd();
-    else if (TowLevelMenu* menu = TowMenu.get()) menu->PauseWithoutAd();
-}
+LevelMenu* LevelKeys::menu() const { return dynamic_cast<LevelMenu*>(Menu.get()); }
 
 bool LevelKeys::paused() const {
-    if (ArenaPauseGame* pause = Pause.get()) return pause->paused();
-    if (TowLevelMenu* menu = TowMenu.get()) return menu->paused();
-    return false;
+    LevelMenu* m = menu();
+    return m && m->paused();
 }
 
 void LevelKeys::onUpdate() {
-    if (!Pause && !TowMenu) return;
-    if (hr::Input::getKeyDown(hr::Key::Escape)) escape();
+    LevelMenu* m = menu();
+    if (!m) return;
+    // Escape: back one panel, or pause the level when none is up.
+    if (hr::Input::getKeyDown(hr::Key::Escape)) m->escape(covered());
     if (hr::Input::getFocusLost() && hr::Settings::getInt(keys::PauseOnFocusLoss, 1) != 0 && !paused() && !covered())
-        pauseWithoutAd();
+        m->PauseWithoutAd();
     if (paused() || covered()) return;
     if (hr::Input::getKeyDown(hr::Key::R) && Reset) Reset->ResetTruck();
     if (hr::Input::getKeyDown(hr::Key::H) && Source && Horn) Source->playOneShot(Horn);

@@ -8,8 +8,8 @@
 //   C (a controller's X)                                    CAM: what the CAM button does
 //   H (a controller's left shoulder)                        the horn
 // A pause comes only while the level is there to drive: not over the mission card, the result
-// panels or the ad overlays, which have their own buttons. The same keys serve both modes: the
-// cargo level's pause menu (Pause) or the tow level's (TowMenu), whichever the scene set.
+// panels or the ad overlays, which have their own buttons. The same keys serve both modes: Menu is
+// the level's pause menu, a component implementing LevelMenu (run/level_menu.h).
 
 #include <vector>
 
@@ -23,14 +23,13 @@ class AudioSource;
 class Button;
 }  // namespace hr
 
-class ArenaPauseGame;
-class TowLevelMenu;
+class LevelMenu;
 class TruckReset;
 
 class LevelKeys : public hr::Component {
 public:
-    hr::Ref<ArenaPauseGame> Pause;
-    hr::Ref<TowLevelMenu> TowMenu;
+    /// The level's pause menu (a component implementing LevelMenu).
+    hr::Ref<hr::Component> Menu;
     hr::Ref<TruckReset> Reset;
     /// The level's CAM button: C clicks it.
     hr::Ref<hr::Button> Camera;
@@ -42,8 +41,7 @@ public:
     void onUpdate() override;
 
 private:
+    LevelMenu* menu() const;
     bool covered() const;
-    void escape();
-    void pauseWithoutAd();
     bool paused() const;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The level being played, seen the same way in both modes: the cargo controller (ArenaGamePlay) and
-// the tow controller (GamePlay) keep the same kind of state under the same names, and what sits
-// beside them (RESET, the speed and distance readout, the HUD arrow) reads it through this view
-// rather than knowing which mode runs.
+// The level being played, seen the same way in both modes: a snapshot of the running level
+// controller's shared state (see run/level_controller.h). What sits beside the level (RESET, the
+// speed and distance readout, the HUD arrow, the level script) reads it through this view rather
+// than knowing which mode runs.
 
 #include <string>
 #include <vector>
@@ -13,10 +13,10 @@
 namespace hr {
 class World;
 }
+class LevelController;
 
 struct RunningLevel {
-    enum class Mode { Cargo, Tow };
-    Mode mode = Mode::Cargo;
+    LevelController* controller = nullptr;
     hr::GameObject* vehicle = nullptr;   ///< what the player drives (the controller sits on it)
     int* levelTime = nullptr;            ///< the countdown's seconds left
     int levelCheck = 0;                  ///< the controller's level or layout index
@@ -31,7 +31,7 @@ struct RunningLevel {
     bool liftStage = false;
     std::string endReason;
 
-    /// The level running now, if any (the cargo controller first: only one runs at a time).
+    /// The level running now, if any (only one runs at a time).
     static bool current(RunningLevel& out);
     /// What the vehicle drives to now: the next gate, else the level's final zone or end point.
     hr::GameObject* nextTarget(hr::World& world) const;

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cargo/arena_game_play.h"
+#include "run/level_controller.h"
 #include "run/running_level.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
-#include "tow/drop.h"
-#include "tow/tow_hook_up.h"
 
 namespace {
 hr::GameObject* nthOrNull(const std::vector<hr::Ref<hr::GameObject>>& v, int i) {
@@ -28,13 +26,7 @@ void settle(hr::GameObject& o, hr::Vec3 position, hr::Quat rotation) {
 }
 
 // What rides on the vehicle in a level: the cargo level's load on the bed, or the tow level's crate.
-hr::GameObject* load(hr::World& w, const RunningLevel& run) {
-    if (run.mode == RunningLevel::Mode::Cargo) {
-        ArenaGamePlay* g = ArenaGamePlay::ins.get();
-        return g && run.levelCheck % 2 == 1 ? nthOrNull(g->Cargo, run.levelCheck) : nullptr;
-    }
-    return w.findWithTag(drop::kLoadTag);
-}
+hr::GameObject* load(hr::World& w, const RunningLevel& run) { return run.controller->load(w); }
 }  // namespace
 
 void TruckReset::trackGates() {
@@ -61,9 +53,9 @@ void TruckReset::trackGates() {
             cargoKnown_ = true;
         }
     // A car in tow, taken the moment the hitch holds it: behind the vehicle as the hook-up left it.
-    if (!towKnown_ && run.mode == RunningLevel::Mode::Tow)
-        if (auto* hook = world().findObjectOfType<TowHookUp>(); hook && hook->hitched() && hook->car()) {
-            towed_ = hook->car();
+    if (!towKnown_)
+        if (hr::GameObject* car = run.controller->hitchedCar(world())) {
+            towed_ = car;
             towedLocal_ = truck.inverseTransformPoint(towed_->transform().position());
             towedTurn_ = truck.rotation().inverse() * towed_->transform().rotation();
             towKnown_ = true;
@@ -85,7 +77,7 @@ bool TruckReset::refused(std::string& why) const {
     else if (!run.driving()) why = "the countdown has not started";
     else if (run.liftStage) why = "the lift stage has begun";
     else if (auto* body = run.vehicle->getComponent<hr::Rigidbody>(); body && body->isKinematic())
-        why = run.mode == RunningLevel::Mode::Cargo ? "the truck is loading" : "the vehicle is held for the hook-up";
+        why = run.controller->heldReason();
     return !why.empty();
 }
 

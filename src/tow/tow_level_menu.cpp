@@ -56,3 +56,10 @@ void TowLevelMenu::Next() {
 void TowLevelMenu::InstructionExit() {
     if (GamePlay::ins) GamePlay::ins->InstExit();
 }
+
+void TowLevelMenu::escape(bool covered) {
+    if (paused())
+        ResumeGame();
+    else if (!covered)
+        PauseGame();
+}

@@ -168,7 +168,7 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
 
     // --- keys: Escape, focus loss, R, C, the horn -----------------------------------------------------
     auto& keysOf = menu.addComponent<LevelKeys>();
-    keysOf.Pause = &pause;
+    keysOf.Menu = &pause;
     keysOf.Reset = &reset;
     if (hr::GameObject* cam = child(canvas, "ChangeCamera")) keysOf.Camera = cam->getComponent<hr::Button>();
     for (hr::GameObject* c : {hud.InstructionPanel, hud.LevelCompletePanel, hud.LevelFailPanel, hud.AdLoad,

@@ -118,7 +118,7 @@ void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
 
     // --- keys: Escape, focus loss, R, C, the horn -----------------------------------------------------
     auto& keysOf = holder.addComponent<LevelKeys>();
-    keysOf.TowMenu = &menu;
+    keysOf.Menu = &menu;
     keysOf.Reset = &reset;
     if (hr::GameObject* cam = child(canvas, "CameraChange")) keysOf.Camera = cam->getComponent<hr::Button>();
     for (hr::GameObject* c : {game.InstructionPanel.get(), game.LevelCompletePanel.get(), game.GameOverPanel.get()})
