@@ -5,7 +5,7 @@
 #include "menu/arena_main_menu.h"
 
 #include "cargo/arena_pause_game.h"
-#include "menu/menu_controls.h"
+#include "shell/menu_controls.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/process_statics.h"
 #include "platform/core/settings.h"
@@ -18,11 +18,15 @@ using namespace menu_controls;
 hr::Ref<ArenaMainMenu> ArenaMainMenu::ins;
 HR_PROCESS_STATIC(ArenaMainMenu::ins, nullptr);
 
-void ArenaMainMenu::onAwake() { ins = this; }
+void ArenaMainMenu::onAwake() {
+    ins = this;
+    AdsScript::coinsTaker = this;
+}
 
 void ArenaMainMenu::onStart() {
     // 1. Publish the menu; a level's pause and result panels load the menu without restoring time.
     ins = this;
+    AdsScript::coinsTaker = this;
     hr::Time::setTimeScale(1);
     {
         // The start's writes (on the first run, the first-run values with their "done" mark) are saved

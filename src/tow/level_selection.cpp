@@ -1,6 +1,6 @@
 #include "tow/level_selection.h"
 
-#include "menu/menu_controls.h"
+#include "shell/menu_controls.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"

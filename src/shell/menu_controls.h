@@ -1,6 +1,6 @@
 #pragma once
-// Small null-safe helpers the main menu's operations share: a piece of the scene that is missing
-// is skipped, never dereferenced.
+// Small null-safe helpers the operations of both menus share (the main menu's and the tow menu's):
+// a piece of the scene that is missing is skipped, never dereferenced.
 
 #include <string>
 
