@@ -11,6 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/selectable.h"
 #include "shell/keys.h"
+#include "shell/scene_ids.h"
 
 bool ArenaPauseGame::IsNextLevelButtonClick = false;
 HR_PROCESS_STATIC(ArenaPauseGame::IsNextLevelButtonClick, false);
@@ -79,18 +80,18 @@ void ArenaPauseGame::ResumeGame() {
 
 void ArenaPauseGame::RetryGame() {
     hideBigBanner();
-    world().loadScene(2);
+    world().loadScene(scenes::kCargo);
 }
 
 void ArenaPauseGame::Home() {
     hideBigBanner();
-    world().loadScene(1);
+    world().loadScene(scenes::kMenu);
 }
 
 void ArenaPauseGame::Next() {
     hideBigBanner();
     hr::Settings::setInt(keys::Level, keys::nextLevel(hr::Settings::getInt(keys::Level)));
-    world().loadScene(2);
+    world().loadScene(scenes::kCargo);
 }
 
 void ArenaPauseGame::OpenSettingPannel() {
@@ -137,7 +138,7 @@ hr::Sequence<> ArenaPauseGame::NextAd() {
     if (LoadingAd) LoadingAd->setActive(true);
     co_await hr::wait(2.0);
     if (LoadingAd) LoadingAd->setActive(false);
-    world().loadScene("Main");
+    world().loadScene(scenes::kNextAdName);
 }
 
 void ArenaPauseGame::escape(bool covered) {

@@ -14,18 +14,19 @@
 #include "platform/net/net_script.h"
 #include "platform/script/script_runner.h"
 #include "platform/ui/ui_script.h"
+#include "shell/scene_ids.h"
 
 namespace content {
 
 void registerScenes(hr::World& world) {
-    world.registerScene(0, "Loading", buildLoadingScene);
-    world.registerScene(1, "Menu", buildMenuScene);
-    world.registerScene(2, "Cargo", buildCargoScene);
+    world.registerScene(scenes::kLoading, scenes::kLoadingName, buildLoadingScene);
+    world.registerScene(scenes::kMenu, scenes::kMenuName, buildMenuScene);
+    world.registerScene(scenes::kCargo, scenes::kCargoName, buildCargoScene);
     // The tow mode's screens are loaded by name only.
-    world.registerScene(3, kTowStartScene, buildTowStartScene);
-    world.registerScene(4, kTowMenuScene, buildTowMenuScene);
-    world.registerScene(5, "Gameplay", buildTowScene);  // the tow level, loaded by name
-    world.registerScene(6, kShowroomScene, buildShowroomScene);  // from the garage, by name
+    world.registerScene(scenes::kTowStart, scenes::kTowStartName, buildTowStartScene);
+    world.registerScene(scenes::kTowMenu, scenes::kTowMenuName, buildTowMenuScene);
+    world.registerScene(scenes::kTowLevel, scenes::kTowLevelName, buildTowScene);
+    world.registerScene(scenes::kShowroom, scenes::kShowroomName, buildShowroomScene);  // from the garage
 }
 
 void registerScriptCommands(hr::ScriptRunner& runner) {

@@ -12,6 +12,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "shell/keys.h"
+#include "shell/scene_ids.h"
 
 using namespace menu_controls;
 
@@ -111,7 +112,7 @@ hr::Sequence<> ArenaMainMenu::Load_Game() {
     if (AdsScript* a = ads()) a->ShowInterstitial();
     co_await hr::wait(2.0);
     if (AdsScript* a = ads()) a->HideBottomRightLargeBanner();
-    world().loadScene(2);
+    world().loadScene(scenes::kCargo);
 }
 
 void ArenaMainMenu::Show_Interstitial_Ad() { startSequence("Load_AD", Load_AD()); }

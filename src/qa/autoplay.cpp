@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "shell/keys.h"
 #include "tow/game_play.h"
+#include "shell/scene_ids.h"
 
 AutoplayRunner::AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress, AutopilotPace pace,
                                AutoplayMode mode)
@@ -38,10 +39,10 @@ RunningLevel runningLevel(AutoplayMode mode) {
 
 // The tow levels are loaded by name, the cargo level by its build index.
 bool loadLevelScene(hr::World& world, AutoplayMode mode) {
-    return mode == AutoplayMode::Tow ? world.loadScene("Gameplay") : world.loadScene(2);
+    return mode == AutoplayMode::Tow ? world.loadScene(scenes::kTowLevelName) : world.loadScene(scenes::kCargo);
 }
 bool inLevelScene(const hr::World& world, AutoplayMode mode) {
-    return mode == AutoplayMode::Tow ? world.activeSceneName() == "Gameplay" : world.activeSceneIndex() == 2;
+    return mode == AutoplayMode::Tow ? world.activeSceneName() == scenes::kTowLevelName : world.activeSceneIndex() == scenes::kCargo;
 }
 
 std::string drivenText(double seconds) {
@@ -81,7 +82,7 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
     switch (phase_) {
         case Phase::WaitMenu:
             // The loading screen runs as it does for a player; once it hands over, go to the level.
-            if (world.activeSceneIndex() == 1) {
+            if (world.activeSceneIndex() == scenes::kMenu) {
                 if (levels_.empty()) return false;
                 // A player answers the consent form first; left up it would cover the screen's
                 // buttons (the lift stage is worked from them).

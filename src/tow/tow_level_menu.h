@@ -27,8 +27,4 @@ public:
     bool paused() const override { return Paused && Paused->activeSelf(); }
     /// Escape: resumes when paused, else pauses.
     void escape(bool covered) override;
-
-    /// The tow scenes, loaded by name.
-    static constexpr const char* kLevelScene = "Gameplay";
-    static constexpr const char* kMenuScene = "main";
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 #include "shell/keys.h"
+#include "shell/scene_ids.h"
 
 namespace content::menu {
 namespace ui = hr::ui;
@@ -93,7 +94,7 @@ void buildModePanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     bindCall(tow, m, [](ArenaMainMenu& menu) {
         menu.Play_Sound();
         if (AdsScript* a = AdsScript::instance.get()) a->HideTopAdaptiveBanner();
-        menu.world().loadScene(kTowStartScene);
+        menu.world().loadScene(scenes::kTowStartName);
     });
 
     bind(backButton(content, "BackMain_4m_Mode", ui::kBottomLeft, {40, 40}), m, &ArenaMainMenu::BackMain_4m_Mode);

@@ -26,6 +26,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/vehicles/mobile_controls.h"
 #include "platform/vehicles/player_vehicle.h"
+#include "shell/scene_ids.h"
 
 namespace content {
 namespace {
@@ -164,7 +165,7 @@ void ShowroomFocus::onUpdate() {
 
 void ShowroomFocus::BackToGarage() {
     menu::ShowroomDoor::returning = true;
-    world().loadScene(1);
+    world().loadScene(scenes::kMenu);
 }
 
 }  // namespace content

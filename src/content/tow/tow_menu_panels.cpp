@@ -23,6 +23,7 @@
 #include "platform/ui/ui_factory.h"
 #include "shell/keys.h"
 #include "tow/level_selection.h"
+#include "shell/scene_ids.h"
 
 namespace content::tow {
 namespace ui = hr::ui;
@@ -126,7 +127,7 @@ void buildTowMainPanel(hr::GameObject& canvas, levelSelection& m) {
                      a->HideTopLeftBanner();
                      a->HideTopRightBanner();
                  }
-                 menu.world().loadScene(1);
+                 menu.world().loadScene(scenes::kMenu);
              });
     bindCall(ui::button(main, "OpenUrl_MoreGames", "MORE GAMES", ui::kLeft, {70, -350}, {290, 130}, palette::kBlue), m,
              [](levelSelection& menu) { menu.OpenUrl(hr::bundledPageUrl(kMoreGamesPage)); });
