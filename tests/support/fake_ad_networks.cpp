@@ -1,4 +1,4 @@
-#include "platform/adnet/fake_ad_networks.h"
+#include "support/fake_ad_networks.h"
 
 #include <algorithm>
 #include <deque>
