@@ -24,6 +24,7 @@
 #include "platform/physics/rigidbody.h"
 #include "shell/keys.h"
 #include "support/game_world.h"
+#include "support/playtest_run.h"
 
 namespace {
 
@@ -130,45 +131,29 @@ TEST_F(CargoScene, PondsScrollTheirWater) {
     EXPECT_NE(mat->getTextureOffset("_MainTex"), before);
 }
 
-/// Runs `haulrush` with `args` in a fresh data directory; returns stdout (and stderr when asked).
-std::string runGame(const std::string& args, std::string& dataDir, int& exitCode, bool withStderr = false) {
-    char dir[] = "/tmp/haulrush-autoplay-XXXXXX";
-    if (!mkdtemp(dir)) return {};
-    dataDir = dir;
-    std::string cmd = std::string(HR_HAULRUSH_BIN) + " " + args + " --data-dir " + dataDir + (withStderr ? " 2>&1" : " 2>/dev/null");
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {};
-    char buf[512];
-    std::string out;
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    exitCode = WEXITSTATUS(pclose(p));
-    return out;
-}
-
 TEST(CargoAutoplay, TheSameSeedPlaysTheSameGame) {
-    std::string dir, first, second;
-    int code = 0;
-    auto hashOf = [](const std::string& out) {
-        size_t at = out.find("state hash ");
-        return at == std::string::npos ? std::string("none") : out.substr(at, 27);
+    auto hashOf = [](const test::Played& run) {
+        size_t at = run.out.find("state hash ");
+        return at == std::string::npos ? std::string("none") : run.out.substr(at, 27);
     };
-    first = hashOf(runGame("--headless --ads off --seed 11 --autoplay --level 5", dir, code, true));
-    second = hashOf(runGame("--headless --ads off --seed 11 --autoplay --level 5", dir, code, true));
+    test::DataDir one, two;
+    const std::string first = hashOf(test::runGame("--headless --ads off --seed 11 --autoplay --level 5", one, true));
+    const std::string second = hashOf(test::runGame("--headless --ads off --seed 11 --autoplay --level 5", two, true));
     EXPECT_NE(first, "none");
     EXPECT_EQ(first, second);
 }
 
 TEST(CargoAutoplay, TheAutopilotCompletesEveryLevelAndEarnsItsRewards) {
-    std::string dir;
-    int status = 0;
-    std::string out = runGame("--headless --ads off --seed 7 --autoplay --all-levels", dir, status);
-    EXPECT_EQ(status, 0) << out;
+    test::DataDir dir;
+    const test::Played run = test::runGame("--headless --ads off --seed 7 --autoplay --all-levels", dir);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
     for (int level = 0; level < 14; ++level) {
         std::string line = "level " + std::to_string(level) + ": completed, ";
         EXPECT_NE(out.find(line), std::string::npos) << out;
         EXPECT_NE(out.find(" s left, +" + std::to_string(200 * (level + 1)) + " coins"), std::string::npos) << level;
     }
-    ASSERT_TRUE(hr::Settings::open(dir + "/settings.db"));
+    ASSERT_TRUE(hr::Settings::open(dir.path() + "/settings.db"));
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 200 * (14 * 15 / 2));
     EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
     hr::Settings::close();

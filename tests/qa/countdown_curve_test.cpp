@@ -17,6 +17,8 @@
 #include "run/level_records.h"
 #include "shell/keys.h"
 
+#include "support/playtest_run.h"
+
 namespace {
 
 struct Run {
@@ -26,18 +28,11 @@ struct Run {
 void PrintTo(const Run& r, std::ostream* os) { *os << r.mode << " level " << r.level; }
 
 std::string playAtHumanPace(const Run& run) {
-    char dir[] = "/tmp/haulrush-pace-XXXXXX";
-    if (!mkdtemp(dir)) return {};
-    std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --pace human --mode " + run.mode +
-                      " --level " + std::to_string(run.level) + " --data-dir " + dir + " 2>/dev/null";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[512];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    std::system(("rm -rf " + std::string(dir)).c_str());
-    return out;
+    test::DataDir dir;
+    return test::runGame(std::string("--headless --ads off --seed 7 --autoplay --pace human --mode ") + run.mode + " --level " +
+                             std::to_string(run.level),
+                         dir)
+        .out;
 }
 
 // The levels an autoplay report completed, with their seconds left ("level N: completed, T s left"),
@@ -92,21 +87,12 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, CountdownCurve, ::testing::ValuesIn(everyLe
 
 TEST(CountdownCurve, TheHumanPaceIsSlowerThanTheBotOnEveryLevel) {
     // The pace must stand for a real difference: the quick bot keeps more time than the human pace.
-    char dir[] = "/tmp/haulrush-pace-XXXXXX";
-    ASSERT_TRUE(mkdtemp(dir));
-    auto run = [&](const char* pace) {
-        std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --all-levels --pace " + pace +
-                          " --data-dir " + dir + " 2>/dev/null";
-        std::string out;
-        if (FILE* p = popen(cmd.c_str(), "r")) {
-            char buf[512];
-            while (fgets(buf, sizeof buf, p)) out += buf;
-            pclose(p);
-        }
-        return out;
+    test::DataDir dir;
+    ASSERT_TRUE(dir.ok());
+    auto run = [&](const std::string& pace) {
+        return test::runGame("--headless --ads off --seed 7 --autoplay --all-levels --pace " + pace, dir).out;
     };
     std::string bot = run("bot"), human = run("human");
-    std::system(("rm -rf " + std::string(dir)).c_str());
     std::vector<int> botLeft(keys::kCargoLevels, -1), humanLeft(keys::kCargoLevels, -1);
     for (auto [level, left] : completedLevels(bot))
         if (level >= 0 && level < keys::kCargoLevels) botLeft[size_t(level)] = left;

@@ -10,6 +10,7 @@
 
 #include "run/level_records.h"
 #include "platform/core/settings.h"
+#include "support/playtest_run.h"
 
 namespace {
 
@@ -49,16 +50,8 @@ TEST(LevelRecords, ARecordKeepsTheMostStarsAndTheFewestSeconds) {
     EXPECT_EQ(level_records::clock(67), "1:07");
 }
 
-std::string runScript(const std::string& script, const std::string& dir, int& status) {
-    const std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 1 --data-dir " + dir +
-                            " --script " + HR_SOURCE_DIR + "/content/playtests/" + script + " 2>/dev/null";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    status = WEXITSTATUS(pclose(p));
-    return out;
+test::Played runScript(const std::string& script, const test::DataDir& dir) {
+    return test::runGame("--headless --ads off --seed 1 --script " + test::playtest(script), dir);
 }
 
 std::string valueOf(const std::string& out, const std::string& what) {
@@ -77,25 +70,20 @@ TEST(LevelRecords, TowLevelsKeepRecordsOfTheirOwn) {
 }
 
 TEST(LevelRecords, AWonTowLevelIsRecordedAndSurvivesTheRun) {
-    char dir[] = "/tmp/haulrush-records-XXXXXX";
-    ASSERT_TRUE(mkdtemp(dir));
-    const std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --ads off --seed 7 --autoplay --mode tow --level 0 --data-dir " +
-                            dir + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    ASSERT_TRUE(hr::Settings::open(std::string(dir) + "/settings.db"));
+    test::DataDir dir;
+    ASSERT_EQ(test::runGame("--headless --ads off --seed 7 --autoplay --mode tow --level 0", dir).status, 0);
+    ASSERT_TRUE(hr::Settings::open(dir.path() + "/settings.db"));
     EXPECT_GE(hr::Settings::getInt("hr.TowStars_0"), 1);
     EXPECT_GT(hr::Settings::getInt("hr.TowBestTime_0"), 0);
     EXPECT_EQ(hr::Settings::getInt("hr.Stars_0"), 0);
     hr::Settings::close();
-    std::system(("rm -rf " + std::string(dir)).c_str());
 }
 
 TEST(LevelRecords, StarsAndTheBestTimeSurviveARestart) {
-    char dir[] = "/tmp/haulrush-records-XXXXXX";
-    ASSERT_TRUE(mkdtemp(dir));
-    int status = -1;
-    const std::string first = runScript("level_records.hrs", dir, status);
-    ASSERT_EQ(status, 0) << first;
+    test::DataDir dir;
+    const test::Played firstRun = runScript("level_records.hrs", dir);
+    const std::string& first = firstRun.out;
+    ASSERT_EQ(firstRun.status, 0) << first;
     const int stars = std::atoi(valueOf(first, "int hr.Stars_0").c_str());
     const int best = std::atoi(valueOf(first, "int hr.BestTime_0").c_str());
     EXPECT_GE(stars, 1);
@@ -103,11 +91,11 @@ TEST(LevelRecords, StarsAndTheBestTimeSurviveARestart) {
     EXPECT_GT(best, 0);
     EXPECT_EQ(valueOf(first, "text LevelCompletePanel/Card/BestTime"), "BEST TIME " + level_records::clock(best));
 
-    const std::string second = runScript("level_records_restart.hrs", dir, status);
-    EXPECT_EQ(status, 0) << second;
+    const test::Played secondRun = runScript("level_records_restart.hrs", dir);
+    const std::string& second = secondRun.out;
+    EXPECT_EQ(secondRun.status, 0) << second;
     EXPECT_EQ(valueOf(second, "active LevelSelection_Pannel_Driving/Levels_0/Stars"), "true");
     EXPECT_EQ(valueOf(second, "text LevelSelection_Pannel_Driving/Levels_0/Best"), "BEST " + level_records::clock(best));
-    std::system(("rm -rf " + std::string(dir)).c_str());
 }
 
 }  // namespace

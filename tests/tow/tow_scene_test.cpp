@@ -24,6 +24,7 @@
 #include "support/game_world.h"
 #include "tow/game_play.h"
 #include "tow/tow_hook_up.h"
+#include "support/playtest_run.h"
 
 namespace {
 
@@ -195,29 +196,15 @@ INSTANTIATE_TEST_SUITE_P(Choices, TowVehicleChoice,
                          [](const ::testing::TestParamInfo<VehicleCase>& i) { return std::string(i.param.name); });
 
 /// Runs `haulrush` with `args` in a fresh data directory; returns stdout.
-std::string runGame(const std::string& args, std::string& dataDir, int& exitCode) {
-    char dir[] = "/tmp/haulrush-towplay-XXXXXX";
-    if (!mkdtemp(dir)) return {};
-    dataDir = dir;
-    std::string cmd = std::string(HR_HAULRUSH_BIN) + " " + args + " --data-dir " + dataDir + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {};
-    char buf[512];
-    std::string out;
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    exitCode = WEXITSTATUS(pclose(p));
-    return out;
-}
-
 TEST(TowAutoplay, TheAutopilotCompletesEveryTowLevelPullingTheCarsOfTheOddOnes) {
-    std::string dir;
-    int status = 0;
-    std::string out = runGame("--headless --ads off --seed 7 --autoplay --mode tow --all-levels", dir, status);
-    EXPECT_EQ(status, 0) << out;
+    test::DataDir dir;
+    const test::Played run = test::runGame("--headless --ads off --seed 7 --autoplay --mode tow --all-levels", dir);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
     for (int level = 0; level < 14; ++level)
         EXPECT_NE(out.find("level " + std::to_string(level) + ": completed, "), std::string::npos) << out;
     EXPECT_EQ(out.find(" +0 coins") == std::string::npos, false) << "the tow mode pays no coins";
-    ASSERT_TRUE(hr::Settings::open(dir + "/settings.db"));
+    ASSERT_TRUE(hr::Settings::open(dir.path() + "/settings.db"));
     EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 0);
     hr::Settings::close();
@@ -226,10 +213,10 @@ TEST(TowAutoplay, TheAutopilotCompletesEveryTowLevelPullingTheCarsOfTheOddOnes) 
 // With ads on, each result panel shows an interstitial that stays up until closed; the lift levels
 // are worked from buttons it covers, so the autopilot has to close it as a player does.
 TEST(TowAutoplay, WithAdsOnTheLiftLevelsStillCompleteAfterAnInterstitial) {
-    std::string dir;
-    int status = 0;
-    std::string out = runGame("--headless --seed 1 --autoplay --mode tow --all-levels", dir, status);
-    EXPECT_EQ(status, 0) << out;
+    test::DataDir dir;
+    const test::Played run = test::runGame("--headless --seed 1 --autoplay --mode tow --all-levels", dir);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
     for (int level : {8, 10, 12})
         EXPECT_NE(out.find("level " + std::to_string(level) + ": completed, "), std::string::npos) << out;
 }
