@@ -64,6 +64,7 @@ struct Options {
     int windowW = 1280, windowH = 720;
     int benchFrames = 0;
     bool autoplay = false;
+    bool keepProgress = false;  // --autoplay plays on from the data folder's progress and saves what it earns
     std::vector<int> levels{0};
     AutopilotPace pace = AutopilotPace::bot();
     AutoplayMode mode = AutoplayMode::Cargo;
@@ -87,12 +88,16 @@ void usage(std::FILE* to) {
                  "  --window WxH          the window's size (default 1280x720); headless, the screen's\n"
                  "  --gles                draw on an OpenGL ES 3.0 context, as on a phone\n"
                  "  --screenshot FILE     write the first frames' picture to FILE (PNG) and quit\n"
-                 "  --bench-frames N      draw N frames, print the CPU time per frame, and quit\n"
-                 "  --autoplay            play cargo levels with the autopilot and report each result\n"
+                 "  --bench-frames N      draw N steady frames of the scene the run reaches (from its 31st frame,\n"
+                 "                        loading screens not counted), print their times, and quit\n"
+                 "  --autoplay            play cargo levels with the autopilot and report each result; starts\n"
+                 "                        from a fresh progress and saves none, so a seed decides the whole run\n"
+                 "  --keep-progress       --autoplay plays on from the data folder's progress and settings\n"
+                 "                        (levels, coins, trucks, records, consent) and saves what it earns\n"
                  "  --mode cargo|tow      the levels --autoplay plays: the cargo mode's or the tow mode's\n"
                  "  --level N             the level --autoplay plays (0-13; default 0)\n"
                  "  --all-levels          --autoplay plays every level, 0 to 13\n"
-                 "  --pace bot|human      how --autoplay drives: the quick bot, or an ordinary player\n"
+                 "  --pace bot|human|keys how --autoplay drives: the quick bot, an ordinary player, or one on the keyboard\n"
                  "  --ads on|off          turn the ads on or off\n"
                  "  --ads-fill F          share of ad requests the simulated networks fill (0-1)\n"
                  "  --promo-url URL       fetch the promotion's descriptor from URL (http or https)\n"
@@ -172,6 +177,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
             o.benchFrames = int(n);
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--keep-progress") {
+            o.keepProgress = true;
         } else if (a == "--level") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -195,7 +202,7 @@ bool parseArgs(int argc, char** argv, Options& o) {
             if (!value(v)) return false;
             auto pace = AutopilotPace::named(v);
             if (!pace) {
-                std::fprintf(stderr, "haulrush: --pace needs bot or human\n");
+                std::fprintf(stderr, "haulrush: --pace needs bot, human or keys\n");
                 return false;
             }
             o.pace = *pace;
@@ -323,6 +330,10 @@ int main(int argc, char** argv) {
     Options o;
     if (!parseArgs(argc, argv, o)) return 2;
     if (!settleHeadless(o)) return 2;
+    if (o.keepProgress && !o.autoplay) {
+        std::fprintf(stderr, "haulrush: --keep-progress needs --autoplay\n");
+        return 2;
+    }
 
 #ifdef HR_WITH_WINDOW
     if (std::string installed = desktop::installedContentDir(); !installed.empty()) hr::files::setContentDir(installed);
@@ -336,7 +347,9 @@ int main(int argc, char** argv) {
         }
     }
     hr::Log::openFile(hr::files::statePath("haulrush.log"));
-    hr::Settings::openDefault();
+    // An autoplay run plays from a fresh progress kept in memory: what an earlier run saved in the
+    // data folder neither changes what it plays nor is touched by it.
+    if (!o.autoplay || o.keepProgress) hr::Settings::openDefault();
     if (!o.dataDir.empty() && !hr::Settings::problem().empty()) {
         // Asked for by name: playing on without saving would hide the mistake.
         std::fprintf(stderr, "haulrush: --data-dir %s cannot be used: %s\n", o.dataDir.c_str(),

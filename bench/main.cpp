@@ -5,7 +5,9 @@
 // median of the case's repetitions by the median of the baseline's: one slow repetition on a busy
 // machine moves neither. Cases timed on the wall clock (manual or real time: processes, drawing on
 // the driver's own threads) compare wall time, the rest CPU time. The counters "x_real_time" (game
-// seconds per wall second) and "fps" are reported as their medians too.
+// seconds per wall second), "fps", "p99_over_median" (a drawn case's 99th percentile frame time over
+// its median), "peak_mib" (a process's peak resident memory) and "scale" (the render scale a drawn
+// case ended at) are reported as their medians too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,7 +49,8 @@ public:
             s.wall = wall;
             s.seconds.push_back((wall ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime()) * secondsPerUnit(r.time_unit));
             if (auto it = r.counters.find("x_real_time"); it != r.counters.end()) s.realTime.push_back(it->second);
-            if (auto it = r.counters.find("fps"); it != r.counters.end()) s.fps.push_back(it->second);
+            for (const char* c : kMedianCounters)
+                if (auto it = r.counters.find(c); it != r.counters.end()) s.counters[c].push_back(it->second);
         }
     }
     void Finalize() override {
@@ -69,15 +72,19 @@ public:
                             s.seconds.size());
             if (!s.realTime.empty())
                 std::printf("  %-44s %8.0fx real time\n", name.c_str(), median(s.realTime));
-            if (!s.fps.empty()) std::printf("  %-44s %8.1f fps\n", name.c_str(), median(s.fps));
+            for (const auto& [counter, values] : s.counters)
+                std::printf("  %-44s %8.2f %s\n", name.c_str(), median(values), counter.c_str());
         }
     }
 
 private:
     struct Samples {
         bool wall = false;
-        std::vector<double> seconds, realTime, fps;
+        std::vector<double> seconds, realTime;
+        std::map<std::string, std::vector<double>> counters;
     };
+    /// Counters reported as the median of their repetitions, beside the ratio.
+    static constexpr const char* kMedianCounters[] = {"fps", "p99_over_median", "peak_mib", "scale"};
     std::map<std::string, Samples> samples_;
 };
 

@@ -7,8 +7,11 @@
 //   headless/menu_then_level   2.5 s of menu, then level 0 (half a second of its instructions) driven by the autopilot for 40 s (ads
 //                         off)
 //   headless/all_levels   `--autoplay --all-levels`: the 14 cargo levels one after another
+//   memory/baseline       level 0 driven by the autopilot for 10 s, headless
+//   memory/level_1280x720 the same in a 1280x720 window (skipped without a display)
 //
-// Times are wall times of the whole process; "x_real_time" is game seconds per wall second.
+// Times are wall times of the whole process; "x_real_time" is game seconds per wall second;
+// "peak_mib" is the process's peak resident memory.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -16,7 +19,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -76,11 +81,32 @@ const fs::path& menuThenLevelScript() {
     return path;
 }
 
+const fs::path& levelScript() {
+    static const fs::path path = [] {
+        fs::path p = benchDir() / "level.hrs";
+        std::ofstream(p) << "set int Level 0\n"
+                            "load 2\n"
+                            "wait 0.5\n"
+                            "click InstructionExit\n"
+                            "autopilot on\n"
+                            "wait 10\n"
+                            "quit\n";
+        return p;
+    }();
+    return path;
+}
+
+struct Run {
+    bool headless = true;
+    double peakMiB = 0;  ///< set by runGame: the process's peak resident memory
+};
+
 /// Runs the game with `args`; returns the wall seconds, or a negative value when it failed. Its
 /// output goes to `errPath`.
-double runGame(const std::vector<std::string>& args, const fs::path& data, const fs::path& errPath) {
+double runGame(const std::vector<std::string>& args, const fs::path& data, const fs::path& errPath, Run* run = nullptr) {
     std::string exe = (binaryDir() / "haulrush").string();
-    std::vector<std::string> all{exe, "--headless", "--seed", "1", "--data-dir", data.string()};
+    std::vector<std::string> all{exe, "--seed", "1", "--data-dir", data.string()};
+    if (!run || run->headless) all.insert(all.begin() + 1, "--headless");
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
@@ -94,8 +120,19 @@ double runGame(const std::vector<std::string>& args, const fs::path& data, const
     int rc = posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (rc != 0) return -1;
+    // The peak is read from the running process (its rusage would count the memory of this one,
+    // which it was spawned from): every millisecond while it runs (a headless level lasts a few
+    // tens of them), the highest reading kept.
     int status = 0;
-    waitpid(pid, &status, 0);
+    double peakKiB = 0;
+    const std::string statusFile = "/proc/" + std::to_string(pid) + "/status";
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        std::ifstream in(statusFile);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("VmHWM:", 0) == 0) peakKiB = std::max(peakKiB, std::atof(line.c_str() + 6));
+        usleep(1000);
+    }
+    if (run) run->peakMiB = peakKiB / 1024.0;
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? wall : -1;
 }
@@ -103,23 +140,25 @@ double runGame(const std::vector<std::string>& args, const fs::path& data, const
 /// Times `args` per iteration; `gameSeconds` (when above 0, else read from the autoplay's line)
 /// gives the x_real_time counter.
 void timeGame(benchmark::State& state, const std::string& name, std::vector<std::string> args, double gameSeconds,
-              std::vector<std::string> warmUp = {}) {
+              std::vector<std::string> warmUp = {}, bool headless = true) {
     const fs::path data = dataDir(name);
     const fs::path err = data / "stderr.txt";
     // Warm up (a few tries: the consent form comes up when its simulated network answers); a case
     // that still fails gives no figure.
     bool ready = false;
+    Run run{headless};
     for (int i = 0; i < 3 && !ready; ++i) {
-        runGame(warmUp.empty() ? args : warmUp, data, err);
-        ready = runGame(args, data, err) >= 0;
+        runGame(warmUp.empty() ? args : warmUp, data, err, &run);
+        ready = runGame(args, data, err, &run) >= 0;
     }
     if (!ready) {
         state.SkipWithError("the game failed; see stderr.txt in its data directory under /tmp/haulrush_bench_*");
         return;
     }
-    double game = 0, wall = 0;
+    double game = 0, wall = 0, peak = 0;
     for (auto _ : state) {
-        double s = runGame(args, data, err);
+        double s = runGame(args, data, err, &run);
+        peak = std::max(peak, run.peakMiB);
         if (s < 0) {
             state.SkipWithError("the game failed");
             return;
@@ -136,6 +175,7 @@ void timeGame(benchmark::State& state, const std::string& name, std::vector<std:
         game += g;
     }
     if (wall > 0 && game > 0) state.counters["x_real_time"] = game / wall;
+    state.counters["peak_mib"] = peak;
 }
 
 void BM_BareStart(benchmark::State& state) { timeGame(state, "bare", {"--seconds", "0"}, 0); }
@@ -155,5 +195,20 @@ BENCHMARK(BM_MenuThenLevel)->Name("headless/menu_then_level")->UseManualTime()->
 
 void BM_AllLevels(benchmark::State& state) { timeGame(state, "all_levels", {"--autoplay", "--all-levels"}, 0); }
 BENCHMARK(BM_AllLevels)->Name("headless/all_levels")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LevelMemory(benchmark::State& state, bool headless) {
+    if (!headless && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    timeGame(state, headless ? "memory_headless" : "memory_window", {"--ads", "off", "--script", levelScript().string()},
+             10.5, {"--ads", "off", "--script", consentScript().string()}, headless);
+}
+BENCHMARK_CAPTURE(BM_LevelMemory, headless, true)->Name("memory/baseline")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelMemory, window, false)
+    ->Name("memory/level_1280x720")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,7 +17,7 @@ PlayerTruck spawnPlayerTruck(hr::World& world, const hr::TruckSettings& s, hr::V
         axle.rightWheel.visual = truck.rig.wheelModels[2 * a + 1];
     }
     cc.axleInfos[0].steering = true;
-    cc.axleInfos[0].steerCoeff = 1;
+    cc.axleInfos[0].steerCoeff = s.steerCoeff;
     cc.axleInfos[0].motor = s.frontWheelDrive;
     cc.axleInfos[1].motor = true;
     cc.engine.powerArray = s.powerCurve;
@@ -29,6 +29,7 @@ PlayerTruck spawnPlayerTruck(hr::World& world, const hr::TruckSettings& s, hr::V
     cc.transmission.shiftDownRpm = s.shiftDownRpm;
     cc.maxBrakeTorque = s.maxBrakeTorque;
     cc.maxSteeringAngle = s.maxSteeringAngle;
+    cc.speedSensitiveSteering = s.speedSensitiveSteering;
     cc.lights.rearLeft = truck.rig.rearLights[0];
     cc.lights.rearRight = truck.rig.rearLights[1];
     cc.smoke.exhaust = truck.rig.exhaust;

@@ -25,8 +25,13 @@ public:
     void onUpdate() override {
         RunningLevel run;
         if (!RunningLevel::current(run)) return;
-        if (auto* body = run.vehicle->getComponent<hr::Rigidbody>(); body && Speed)
-            Speed->text = std::to_string(int(std::lround(body->velocity().length() * 3.6f))) + " km/h";
+        auto* body = run.vehicle->getComponent<hr::Rigidbody>();
+        if (body && Speed) Speed->text = std::to_string(int(std::lround(body->velocity().length() * 3.6f))) + " km/h";
+        // While the level holds the vehicle still (the tow hook-up, an end) there is nothing to
+        // drive: the wheel and pedals go away and come back where they were once it is let go.
+        held_ = body && body->isKinematic();
+        if (auto* controls = run.vehicle->getComponent<hr::MobileControls>(); controls && controls->enabled() == held_)
+            controls->setEnabled(!held_);
         hr::GameObject* t = run.nextTarget(world());
         bearing_ = -1;
         if (t && Distance) {
@@ -46,7 +51,7 @@ public:
 
     void onGui(hr::Gui& gui) override {
         RunningLevel run;
-        if (!RunningLevel::current(run) || !run.arrowOn || !hasBearing_ || !Panel || !Panel->activeInHierarchy() ||
+        if (!RunningLevel::current(run) || !run.arrowOn || held_ || !hasBearing_ || !Panel || !Panel->activeInHierarchy() ||
             !hr::MobileControls::shown())
             return;
         // Just above the speed pill, wherever the safe area put it.
@@ -58,14 +63,24 @@ public:
         auto at = [&](float x, float y) {  // (x right, y forward) turned by the bearing, screen y down
             return hr::Vec2{c.x + (x * std::cos(a) + y * std::sin(a)) * r, c.y - (-x * std::sin(a) + y * std::cos(a)) * r};
         };
-        gui.circle(c, r * 1.15f, {0.08f, 0.1f, 0.16f, 0.7f});
-        gui.polygon({at(0, 0.95f), at(0.7f, -0.6f), at(0, -0.25f)}, hr::Color::hex(0x3cff5a));
-        gui.polygon({at(0, 0.95f), at(0, -0.25f), at(-0.7f, -0.6f)}, hr::Color::hex(0x24c040));
+        // An arrow with a head and a shaft: the tip stands twice as far from the centre as any other
+        // corner, so it reads at a glance; a dark rim keeps it clear on bright ground and at dusk.
+        gui.circle(c, r * 1.15f, {0.08f, 0.1f, 0.16f, 0.75f});
+        gui.circle(c, r * 1.15f, {1, 1, 1, 0.35f}, 2 * s);
+        auto arrow = [&](float grow, hr::Color head, hr::Color shaft) {
+            const float g = grow;
+            gui.polygon({at(0, 0.95f + g), at(0.62f + g, 0.12f - g * 0.5f), at(-0.62f - g, 0.12f - g * 0.5f)}, head);
+            gui.polygon({at(0.22f + g, 0.14f), at(0.22f + g, -0.62f - g), at(-0.22f - g, -0.62f - g), at(-0.22f - g, 0.14f)},
+                        shaft);
+        };
+        arrow(0.09f, {0.02f, 0.08f, 0.03f, 0.95f}, {0.02f, 0.08f, 0.03f, 0.95f});
+        arrow(0, hr::Color::hex(0x3cff5a), hr::Color::hex(0x24c040));
     }
 
 private:
     float bearing_ = 0;
     bool hasBearing_ = false;
+    bool held_ = false;  // the vehicle is held still by the level
 };
 
 }  // namespace

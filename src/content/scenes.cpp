@@ -19,11 +19,12 @@
 namespace content {
 
 void registerScenes(hr::World& world) {
-    world.registerScene(scenes::kLoading, scenes::kLoadingName, buildLoadingScene);
+    world.registerScene(scenes::kLoading, scenes::kLoadingName, buildLoadingScene, hr::SceneKind::LoadingScreen);
     world.registerScene(scenes::kMenu, scenes::kMenuName, buildMenuScene);
     world.registerScene(scenes::kCargo, scenes::kCargoName, buildCargoScene);
     // The tow mode's screens are loaded by name only.
-    world.registerScene(scenes::kTowStart, scenes::kTowStartName, buildTowStartScene);
+    world.registerScene(scenes::kTowStart, scenes::kTowStartName, buildTowStartScene,
+                        hr::SceneKind::LoadingScreen);  // two seconds, then the tow menu
     world.registerScene(scenes::kTowMenu, scenes::kTowMenuName, buildTowMenuScene);
     world.registerScene(scenes::kTowLevel, scenes::kTowLevelName, buildTowScene);
     world.registerScene(scenes::kShowroom, scenes::kShowroomName, buildShowroomScene);  // from the garage
@@ -35,12 +36,12 @@ void registerScriptCommands(hr::ScriptRunner& runner) {
     registerAdsScript(runner);
     registerLevelScript(runner);
     registerLayoutScript(runner);
-    // autopilot on|off [bot|human]: the pace is how it drives (the quick bot by default).
+    // autopilot on|off [bot|human|keys]: the pace is how it drives (the quick bot by default).
     runner.addCommand("autopilot", [](hr::ScriptCommand& cmd) {
         if (cmd.args.empty() || cmd.args.size() > 2 || (cmd.args[0] != "on" && cmd.args[0] != "off"))
-            return cmd.error("autopilot needs on|off [bot|human]");
+            return cmd.error("autopilot needs on|off [bot|human|keys]");
         auto pace = AutopilotPace::named(cmd.args.size() == 2 ? cmd.args[1] : "bot");
-        if (!pace) return cmd.error("autopilot pace must be bot or human");
+        if (!pace) return cmd.error("autopilot pace must be bot, human or keys");
         Autopilot::setEnabled(cmd.world, cmd.args[0] == "on", *pace);
     });
 }

@@ -49,6 +49,8 @@ hr::TruckSettings driveSettings(const TruckSpec& truck) {
     s.wheelRadius = truck.wheelRadius;
     s.bodyColor = truck.body;
     s.frontWheelDrive = truck.allWheelDrive;
+    s.steerCoeff = truck.steerCoeff;
+    s.speedSensitiveSteering = truck.speedSensitiveSteering;
     s.tyreGrip = 1.0f + 0.15f * float(truck.slot) / 4.0f;
 
     s.maxRpm = truck.maxRpm;

@@ -40,6 +40,8 @@ TruckSpec readTruckSpec(const hr::Json& j, int index) {
     for (const hr::Json& g : j["gears"].asArray()) t.gears.push_back(float(g.asDouble()));
     t.finalDrive = f("finalDrive", t.finalDrive);
     t.allWheelDrive = j["driveAxles"].asText() == "all";
+    t.steerCoeff = f("steerCoeff", t.steerCoeff);
+    t.speedSensitiveSteering = f("speedSensitiveSteering", t.speedSensitiveSteering);
     return t;
 }
 

@@ -33,6 +33,8 @@ struct TruckSpec {
     std::vector<float> gears;      ///< forward ratios
     float finalDrive = 3.9f;
     bool allWheelDrive = false;
+    float steerCoeff = 1;               ///< the front axle's share of the steering angle
+    float speedSensitiveSteering = 7;   ///< steering taken off by speed (see TruckSettings)
 };
 
 /// Reads content/vehicles/trucks.json; logs and returns nothing when it is missing or malformed.

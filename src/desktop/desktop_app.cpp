@@ -10,10 +10,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "desktop/app_lifecycle.h"
 #include "desktop/audio_output.h"
+#include "desktop/auto_render_scale.h"
+#include "desktop/bench_window.h"
 #include "desktop/gl_device.h"
 #include "desktop/gpu_cache.h"
 #include "desktop/input_mapper.h"
@@ -39,6 +42,11 @@ double threadCpuSeconds() {
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
+/// What a frame may take when the render scale is picked automatically: 60 frames a second.
+constexpr double kFrameBudget = 1.0 / 60.0;
+/// How long --bench-frames waits for the scene it times to start.
+constexpr double kBenchPatience = 120.0;
+
 double wallSeconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
@@ -59,6 +67,7 @@ struct Session::Impl : hr::Presenter {
     hr::OpenUrlHandler previousOpener;
     hr::Presenter* previousPresenter = nullptr;
     bool imgui = false, imguiSdl = false, imguiGl = false;
+    bool uiObjectsMade = false;  // the UI backend's GL objects and the glyph texture
     bool fullscreen = false;
     AppLifecycle lifecycle{{
         [this] { input.focusLost(world.input()); },
@@ -76,6 +85,10 @@ struct Session::Impl : hr::Presenter {
     bool ok = false;
     double startWall = 0;
     std::string driver;  // the GPU's name, for the render scale's first choice
+    // While the player lets the scale be picked: the picker, and what its frames are judged against.
+    std::optional<AutoRenderScale> autoScale;
+    double frameStart = -1;  // when this frame's work began (its events)
+    int judgedLoads = -1, judgedW = 0, judgedH = 0;
     FrameStats stats;
 
     Impl(hr::World& w, const Options& o) : world(w), options(o) {}
@@ -206,6 +219,37 @@ struct Session::Impl : hr::Presenter {
         device->init();
         // The UI backend starts afresh on the new context (its own objects and GL state).
         imguiGl = ImGui_ImplOpenGL3_Init(options.gles ? "#version 300 es" : "#version 330 core");
+        uiObjectsMade = false;
+    }
+
+    /// The UI backend's GL objects. The backend would make its glyph texture from the whole atlas at
+    /// four bytes a texel (with a four-byte copy of the atlas kept in memory besides the one-byte
+    /// one: 72 MiB for the game's faces and sizes); it makes it from the small stand-in atlas here,
+    /// which is dropped at once, and the game's glyphs go up at one byte a texel.
+    void makeUiObjects() {
+        ImGuiIO& io = ImGui::GetIO();
+        ImFontAtlas* glyphs = io.Fonts;
+        {
+            ImFontAtlas standIn;
+            io.Fonts = &standIn;
+            ImGui_ImplOpenGL3_CreateDeviceObjects();
+            ImGui_ImplOpenGL3_DestroyFontsTexture();
+            io.Fonts = glyphs;
+        }
+        uploadGlyphs();
+        uiObjectsMade = true;
+    }
+
+    /// The atlas's glyphs onto the GPU; the atlas's own pixels are freed (a later build of new faces,
+    /// or a new context, rasterises them again).
+    void uploadGlyphs() {
+        ImGuiIO& io = ImGui::GetIO();
+        unsigned char* alpha = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsAlpha8(&alpha, &w, &h);
+        if (!alpha) return;
+        io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(device->uploadGlyphs(alpha, w, h))));
+        io.Fonts->ClearTexData();
     }
 
     void toggleFullscreen() {
@@ -213,7 +257,32 @@ struct Session::Impl : hr::Presenter {
         SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
+    /// The scale this frame's 3D scene is drawn at: the stored one, or the automatic pick.
+    float sceneScale() {
+        const float fixed = render_scale::current(driver);
+        if (!hr::render_scale::automatic()) {
+            autoScale.reset();
+            return fixed;
+        }
+        if (!autoScale) autoScale.emplace(kFrameBudget, fixed);
+        return autoScale->scale();
+    }
+
+    /// Hands the automatic scale the frame just presented; the first frame of a scene (its loading)
+    /// and of a new window size are not judged.
+    void judgeFrame(const hr::World& w, int width, int height) {
+        if (!autoScale || frameStart < 0) return;
+        const double seconds = wallSeconds() - frameStart;
+        if (w.sceneLoads() != judgedLoads || width != judgedW || height != judgedH) {
+            judgedLoads = w.sceneLoads(), judgedW = width, judgedH = height;
+            autoScale->restart();
+            return;
+        }
+        autoScale->add(seconds);
+    }
+
     bool pollEvents() {
+        frameStart = wallSeconds();
         int fw = 0, fh = 0, ww = 0, wh = 0;
         frameSize(fw, fh);
         SDL_GetWindowSize(window, &ww, &wh);
@@ -265,23 +334,23 @@ struct Session::Impl : hr::Presenter {
         SDL_GL_SwapWindow(window);
         cache->endFrame();
         presented = true;
+        judgeFrame(w, view.width, view.height);
 
         const SceneRenderer::Stats& s = scene->stats();
-        stats = {s.renderers, s.drawn, s.batches, device->drawCallsThisFrame(), (threadCpuSeconds() - cpu0) * 1000.0};
+        stats = {s.renderers, s.drawn, s.batches, device->drawCallsThisFrame(), (threadCpuSeconds() - cpu0) * 1000.0,
+                 device->sceneScale()};
     }
 
     /// Draws the world's scene and UI into a frame of `view`'s size: in the window's framebuffer,
     /// or in the offscreen frame that is kept (and read by screenshots).
     void drawFrame(hr::World& w, const Letterbox& view, bool inWindow) {
         const int fw = view.width, fh = view.height;
-        device->setSceneScale(render_scale::current(driver));  // a new setting shows in this very frame
+        device->setSceneScale(sceneScale());  // a new setting shows in this very frame
         device->composeInWindow(inWindow);
 
         // The UI is laid out first: the scene is drawn only where no opaque panel or banner hides it.
-        if (ui->bakePendingFaces()) {
-            ImGui_ImplOpenGL3_DestroyFontsTexture();
-            ImGui_ImplOpenGL3_CreateFontsTexture();
-        }
+        if (!uiObjectsMade) makeUiObjects();
+        if (ui->bakePendingFaces()) uploadGlyphs();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         {  // the UI pass covers the game's frame, not the whole window
@@ -369,8 +438,11 @@ int run(hr::World& world, const Options& options, std::function<bool(hr::World&)
     const bool bench = options.benchFrames > 0;
 
     int frames = 0, status = 0;
-    double last = wallSeconds(), benchStart = last, benchCpu = 0;
+    double last = wallSeconds();
+    const double runStart = last;
+    BenchWindow benchWindow(options.benchFrames);
     while (!world.quitRequested()) {
+        const double frameStart = wallSeconds();
         if (!session.pollEvents()) break;
         if (beforeFrame && !beforeFrame(world)) break;
         double now = wallSeconds();
@@ -378,20 +450,27 @@ int run(hr::World& world, const Options& options, std::function<bool(hr::World&)
         last = now;
         world.frame(dt);
         ++frames;
-        benchCpu += session.lastFrame().presentCpuMs;
 
         if (!options.screenshotPath.empty() && frames == 10) {
             if (!session.saveScreenshot(options.screenshotPath)) status = 1;
             break;
         }
-        if (bench && frames == options.benchFrames) {
-            double wall = wallSeconds() - benchStart;
+        if (bench && benchWindow.counted() == 0 && wallSeconds() - runStart > kBenchPatience) {
+            // A run that never leaves its loading screen (or keeps loading scenes) has no steady state.
+            std::printf("bench: no steady frames in %.0f s (the scene is \"%s\")\n", kBenchPatience,
+                        world.activeSceneName().c_str());
+            std::fflush(stdout);
+            status = 1;
+            break;
+        }
+        if (bench && benchWindow.add(world, wallSeconds() - frameStart, session.lastFrame().presentCpuMs)) {
             Session::FrameStats s = session.lastFrame();
             std::printf(
                 "bench: %d frames, %.3f ms CPU drawing per frame, %.1f frames per second, %d renderers, "
-                "%d in view, %d draw calls (%s)\n",
-                frames, benchCpu / frames, frames / wall, s.renderers, s.drawn, s.drawCalls,
-                session.driverName().c_str());
+                "%d in view, %d draw calls (%s); median %.2f ms, p99 %.2f ms, in scene \"%s\" from its frame %d\n",
+                benchWindow.counted(), benchWindow.cpuMsPerFrame(), benchWindow.framesPerSecond(), s.renderers,
+                s.drawn, s.drawCalls, session.driverName().c_str(), benchWindow.percentileMs(0.5),
+                benchWindow.percentileMs(0.99), world.activeSceneName().c_str(), BenchWindow::kSettleFrames + 1);
             std::fflush(stdout);
             break;
         }

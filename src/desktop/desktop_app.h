@@ -70,6 +70,7 @@ public:
     struct FrameStats {
         int renderers = 0, drawn = 0, batches = 0, drawCalls = 0;
         double presentCpuMs = 0;  ///< main-thread CPU time of drawing and presenting
+        float sceneScale = 1;     ///< the render scale the 3D scene was drawn at
     };
     FrameStats lastFrame() const;
     /// How often every GL object was made again after a lost context (the app lifecycle).

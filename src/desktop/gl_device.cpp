@@ -123,6 +123,7 @@ struct GlDevice::Impl {
     GLuint layerProgram = 0, layerVao = 0, layerVbo = 0;
     GLint layerInvSize = -1;
     GpuHandle white = 0;
+    GLuint glyphs = 0;  // the UI's glyphs, one byte a texel
     std::vector<MeshSlot> meshes;
     std::vector<TextureSlot> textures;
 
@@ -134,8 +135,9 @@ struct GlDevice::Impl {
         glDeleteRenderbuffers(1, &depth);
         fb = color = depth = 0;
     }
+    // `withDepth` false: colour only, for a frame nothing depth-tested is drawn into.
     static bool makeFrame(GLuint& fb, GLuint& color, GLuint& depth, int& fw, int& fh, int w, int h, GLint filter,
-                          const char* what) {
+                          const char* what, bool withDepth = true) {
         if (fb && w == fw && h == fh) return false;
         deleteFrame(fb, color, depth);
         fw = w;
@@ -145,13 +147,15 @@ struct GlDevice::Impl {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        if (withDepth) {
+            glGenRenderbuffers(1, &depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        }
         glGenFramebuffers(1, &fb);
         glBindFramebuffer(GL_FRAMEBUFFER, fb);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (withDepth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             hr::Log::error(std::string(what) + " is incomplete");
         return true;
@@ -198,6 +202,7 @@ GlDevice::~GlDevice() {
     Impl::deleteFrame(d.fbo, d.colorTex, d.depthRb);
     Impl::deleteFrame(d.sceneFbo, d.sceneTex, d.sceneDepth);
     Impl::deleteFrame(d.layerFbo, d.layerTex, d.layerDepth);
+    if (d.glyphs) glDeleteTextures(1, &d.glyphs);
     if (d.layerProgram) glDeleteProgram(d.layerProgram);
     if (d.layerVao) {
         glDeleteVertexArrays(1, &d.layerVao);
@@ -346,6 +351,29 @@ GpuHandle GlDevice::createTexture(const hr::Texture& tex) {
     GpuHandle h = GpuHandle(it - d.textures.begin()) + 1;
     updateTexture(h, tex);
     return h;
+}
+
+uint32_t GlDevice::uploadGlyphs(const uint8_t* alpha, int w, int h) {
+    Impl& d = *impl_;
+    if (!d.glyphs) glGenTextures(1, &d.glyphs);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, d.glyphs);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return d.glyphs;
+}
+
+void GlDevice::destroyGlyphs() {
+    if (impl_->glyphs) glDeleteTextures(1, &impl_->glyphs);
+    impl_->glyphs = 0;
 }
 
 void GlDevice::updateTexture(GpuHandle h, const hr::Texture& tex) {
@@ -645,7 +673,7 @@ bool GlDevice::readPixels(std::vector<uint8_t>& rgba, int& w, int& h) const {
 void GlDevice::beginUiLayer() {
     Impl& d = *impl_;
     if (Impl::makeFrame(d.layerFbo, d.layerTex, d.layerDepth, d.layerW, d.layerH, std::max(d.frameW, 1),
-                        std::max(d.frameH, 1), GL_NEAREST, "UI layer"))
+                        std::max(d.frameH, 1), GL_NEAREST, "UI layer", false))  // the UI tests no depth
         d.layerFilled = false;
     glBindFramebuffer(GL_FRAMEBUFFER, d.layerFbo);
     glViewport(0, 0, d.layerW, d.layerH);

@@ -102,6 +102,12 @@ public:
     void destroyTexture(GpuHandle h);
     /// The GL texture name behind a handle (ImGui draws with it).
     uint32_t textureName(GpuHandle h) const;
+    /// The UI's glyphs as a texture of one byte a texel (`alpha`, `w` x `h`, rows top first) that
+    /// samples as white with that alpha, as a four-byte copy would: a quarter of the memory. Makes
+    /// the texture on the first call and fills it again on later ones; returns its GL name.
+    uint32_t uploadGlyphs(const uint8_t* alpha, int w, int h);
+    /// Deletes the glyph texture (a lost context's is gone already: forgetAll leaves it be).
+    void destroyGlyphs();
 
     /// Starts a frame of w x h pixels in the offscreen target, cleared to `clear`.
     void beginFrame(int w, int h, hr::Color clear);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "desktop/gpu_cache.h"
@@ -74,14 +75,25 @@ std::vector<Line> layoutLines(ImFont* font, float size, const std::string& s, fl
 
 bool UiRenderer::addFace(const std::string& face) {
     std::string path = std::string(kFontDir) + face + ".ttf";
-    if (!hr::files::exists(path)) return false;
+    auto [file, fresh] = faceFiles_.try_emplace(face);
+    if (fresh) {  // never read again: the fonts already added point into it
+        std::optional<hr::files::Bytes> bytes = hr::files::readFile(path);
+        if (!bytes || bytes->empty()) {
+            faceFiles_.erase(file);
+            return false;
+        }
+        file->second = std::move(*bytes);
+    }
+    std::vector<uint8_t>& data = file->second;
     ImGuiIO& io = ImGui::GetIO();
     ImFontConfig cfg;
     cfg.OversampleH = 2;
     cfg.OversampleV = 1;
+    cfg.FontDataOwnedByAtlas = false;  // one copy of the file for every size
     auto& list = fonts_[face];
     auto add = [&](float px, const ImWchar* glyphs) {
-        if (ImFont* f = io.Fonts->AddFontFromFileTTF(path.c_str(), px, &cfg, glyphs)) list.push_back({px, f});
+        if (ImFont* f = io.Fonts->AddFontFromMemoryTTF(data.data(), int(data.size()), px, &cfg, glyphs))
+            list.push_back({px, f});
     };
     if (isStandard(face)) {
         for (float px : kStandardSizes) add(px, kGlyphs);

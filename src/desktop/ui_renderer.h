@@ -58,6 +58,8 @@ private:
 
     GpuCache& cache_;
     std::map<std::string, std::vector<std::pair<float, ImFont*>>> fonts_;  // face -> (pixel size, font)
+    // Each face's file, read once and shared by all its sizes (the atlas keeps it for later builds).
+    std::map<std::string, std::vector<uint8_t>> faceFiles_;
     std::set<std::string> missing_, failed_;
     float pxToIm_ = 1;
     float screenH_ = 720;

@@ -6,10 +6,14 @@
 #include <deque>
 
 #include "qa/autopilot_pace.h"
+#include "platform/core/math.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
 class ArenaGamePlay;
+namespace hr {
+class Rigidbody;
+}
 
 class GamePlay;
 
@@ -43,6 +47,29 @@ private:
         float steer, throttle;
     };
     void drive(float steer, float throttle);
+    /// Steering and throttle at once, without the reaction delay: the hands-off and stop cases.
+    void hold(float steer, float throttle);
+    /// The keys pace: holds the arrow keys for -1/0/1 steering and throttle, releasing the others.
+    void pressKeys(int steer, int throttle);
+    /// Whether the turn after a gate `distanceToGate` metres away is in sight for the pace.
+    bool seesTurn(float distanceToGate) const;
+    /// Steering for a heading error (degrees, positive to the right), with the pace's anticipation.
+    float steerFor(float heading, const hr::Rigidbody* body) const;
+    int steerKey_ = 0, throttleKey_ = 0;
+    // The keys pace backing off whatever holds the truck up: speed last seen, since when the gas
+    // has been down without moving (-1: it moves), and the back-off under way.
+    float lastSpeed_ = 0;
+    double stuckSince_ = -1, backOffUntil_ = -1;
+    int backOffSteer_ = 0;
+    double tapFrom_ = -1, tapRestUntil_ = -1;  // a steering tap under way, and the look after it
+    double dabFrom_ = -1, dabRestUntil_ = -1;  // a dab of the brake, and the look after it
+    bool brakeHeld_ = false;
+    /// Where to steer for on the way to `goal`: the goal itself, or for a pace that keeps to the road
+    /// the point `pace.roadAhead` metres on along the line from the gate before (the truck's own
+    /// start on the first leg) to the goal, from the truck's place on that line.
+    hr::Vec3 aimFor(hr::GameObject& goal, hr::Vec3 truck);
+    hr::Ref<hr::GameObject> legGoal_;
+    hr::Vec3 legGoalAt_, legFrom_;
     /// A tow level: gates, the parking zone (stop in it and wait out the hook-up), the end point.
     void driveTow(GamePlay& level);
     std::deque<Command> pending_;

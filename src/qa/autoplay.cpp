@@ -10,6 +10,7 @@
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
 #include "shell/keys.h"
 #include "tow/game_play.h"
 #include "shell/scene_ids.h"
@@ -98,6 +99,8 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
                 if (mode_ == AutoplayMode::Tow) GamePlay::ins->InstExit();
                 else ArenaGamePlay::ins->InstExit();
                 Autopilot::setEnabled(world, true, pace_);
+                clearance_.collect(world);
+                propStops_.watch(level.controller->gameObject());
                 drivingSince_ = hr::Time::time();
                 driven_ = -1;
                 phase_ = Phase::Driving;
@@ -109,6 +112,12 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
         case Phase::Driving: {
             RunningLevel level = runningLevel(mode_);
             if (!level) return true;
+            if (hr::Camera* cam = hr::Camera::main(); cam && clearance_.inside(cam->transform().position())) ++cameraInside_;
+            if (propStops_.step()) {
+                const hr::Vec3 p = level.controller->transform().position();
+                progress_ << "level " << levels_[next_] << ": stopped against " << propStops_.lastProp() << " at ("
+                          << int(p.x) << ", " << int(p.z) << ")" << std::endl;
+            }
             if (!level.endReason.empty()) {
                 driven_ = hr::Time::time() - drivingSince_;
                 phase_ = Phase::Ending;
@@ -148,6 +157,8 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             }
             Autopilot::setEnabled(world, false);
             if (++next_ >= levels_.size()) {
+                out_ << "camera: inside the scenery in " << cameraInside_ << " frames" << std::endl;
+                out_ << "props: stopped against a roadside prop " << propStops_.count() << " times" << std::endl;
                 phase_ = Phase::Done;
                 return false;
             }

@@ -3,13 +3,21 @@
 // screen, then straight into the level with "Level" set) and prints one line per level as it ends:
 //   level N: completed, T s left, +C coins, D s driven
 //   level N: failed (water|time|cargo), D s driven
-// D is the game time from closing the instructions to the end event.
+// D is the game time from closing the instructions to the end event. After the last level:
+//   camera: inside the scenery in F frames
+// F counts the frames of driving in which the camera drawing the level stood inside a tree, a post,
+// a building or the terrain (CameraClearance). Then:
+//   props: stopped against a roadside prop N times
+// N counts the times the vehicle came to a stop against a tree, rock or building of the roadside
+// (PropStops).
 
 #include <cstdint>
 #include <ostream>
 #include <vector>
 
 #include "qa/autopilot_pace.h"
+#include "qa/camera_clearance.h"
+#include "qa/prop_stops.h"
 
 namespace hr {
 class World;
@@ -33,6 +41,10 @@ public:
     /// A hash of where every truck stood when its level ended: the same seed and build give the
     /// same hash (the determinism check).
     uint64_t stateHash() const { return hash_; }
+    /// Frames of driving in which the camera stood inside the scenery.
+    int cameraInsideFrames() const { return cameraInside_; }
+    /// Times the vehicle stopped against a roadside prop.
+    int propStops() const { return propStops_.count(); }
 
 private:
     enum class Phase { WaitMenu, WaitLevel, Driving, Ending, Done };
@@ -54,4 +66,7 @@ private:
     double gameSeconds_ = 0;
     bool allCompleted_ = true;
     uint64_t hash_ = 1469598103934665603ull;  // FNV-1a offset basis
+    CameraClearance clearance_;
+    int cameraInside_ = 0;
+    PropStops propStops_;
 };

@@ -145,7 +145,7 @@ TEST(CargoAutoplay, TheSameSeedPlaysTheSameGame) {
 
 TEST(CargoAutoplay, TheAutopilotCompletesEveryLevelAndEarnsItsRewards) {
     test::DataDir dir;
-    const test::Played run = test::runGame("--headless --ads off --seed 7 --autoplay --all-levels", dir);
+    const test::Played run = test::runGame("--headless --ads off --seed 7 --autoplay --keep-progress --all-levels", dir);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     for (int level = 0; level < 14; ++level) {

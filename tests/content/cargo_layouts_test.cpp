@@ -3,9 +3,11 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/cargo/cargo_layouts.h"
 #include "content/cargo/cargo_terrain.h"
+#include "content/tow/tow_levels.h"
 #include "content/trucks.h"
 #include "platform/core/log.h"
 
@@ -42,6 +44,40 @@ TEST(CargoLayouts, TheShippedLayoutsAreFourteenRealDrives) {
         }
     }
     EXPECT_GE(withWater, 4);
+}
+
+// Where a truck that misses a corner ends up: straight on past it. No pond lies there within the
+// distance a truck needs to brake from town speed (30 m), across the road and 6 m either side.
+std::vector<std::string> pondsBeyondCorners(const content::CargoLayout& l, float roadWidth) {
+    std::vector<std::string> out;
+    for (size_t k = 1; k + 1 < l.route.size(); ++k) {
+        const hr::Vec2 in = l.route[k] - l.route[k - 1], next = l.route[k + 1] - l.route[k];
+        const float turn = std::fabs(std::remainder(std::atan2(next.x, next.y) - std::atan2(in.x, in.y), 2 * hr::kPi));
+        if (turn < 30 * hr::kDeg2Rad) continue;
+        const hr::Vec2 dir = in / in.length(), side{dir.y, -dir.x};
+        for (float along = 0; along <= 30; along += 2)
+            for (float across = -(roadWidth / 2 + 6); across <= roadWidth / 2 + 6; across += 1.5f) {
+                const hr::Vec2 p = l.route[k] + dir * along + side * across;
+                for (const auto& w : l.water)
+                    if (std::fabs(p.x - w.center.x) < w.size.x / 2 && std::fabs(p.y - w.center.y) < w.size.y / 2) {
+                        out.push_back("layout " + std::to_string(l.index) + " corner " + std::to_string(k));
+                        along = across = 1e9f;
+                        break;
+                    }
+            }
+    }
+    return out;
+}
+
+TEST(CargoLayouts, NoPondWaitsStraightOnPastACornerWithinBrakingDistanceInEitherMode) {
+    std::vector<std::string> found;
+    for (const auto& l : shipped().layouts)
+        for (const auto& f : pondsBeyondCorners(l, shipped().terrain.roadWidth)) found.push_back("cargo " + f);
+    auto tow = content::loadTowLevels();
+    ASSERT_TRUE(tow);
+    for (const auto& t : tow->levels)
+        for (const auto& f : pondsBeyondCorners(t.path, tow->terrain.roadWidth)) found.push_back("tow " + f);
+    for (const auto& f : found) ADD_FAILURE() << f;
 }
 
 TEST(CargoLayouts, TheLayoutsShareFourSettingsAndSeveralHaveDarkZones) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "desktop/auto_render_scale.h"
 #include "desktop/demo_scene.h"
 #include "desktop/desktop_app.h"
 #include "platform/core/files.h"
@@ -68,4 +69,40 @@ TEST(RenderScale, AHalfScaleSceneFillsTheWholeFrame) {
             }
         EXPECT_LT(sum / n * 255, 6.0) << "quarter " << q;
     }
+}
+
+// The automatic scale, fed frame times: each decision (20 frames, their median) moves it one step
+// of 2.5 % at most, down while frames run over the budget, up only when the larger scene would fit
+// in 90 % of it, and never past 0.5 or 1.
+TEST(AutoRenderScale, StepsByTheMedianOfEachTwentyFramesWithinHalfToFull) {
+    constexpr double kBudget = 1.0 / 60.0;
+    struct Case {
+        const char* name;
+        float start;
+        double frameMs;
+        int decisions;
+        float expected;
+    } cases[] = {
+        {"over_budget_steps_down", 0.75f, 20.0, 4, 0.65f},
+        {"far_over_budget_stops_at_half", 0.75f, 60.0, 40, 0.5f},
+        {"well_under_budget_steps_up", 0.75f, 8.0, 4, 0.85f},
+        {"far_under_budget_stops_at_full", 0.9f, 2.0, 40, 1.0f},
+        {"just_under_budget_stays", 0.75f, 15.5, 10, 0.75f},
+        {"a_start_out_of_range_is_clamped", 0.25f, 15.5, 1, 0.5f},
+    };
+    for (const Case& c : cases) {
+        desktop::AutoRenderScale a(kBudget, c.start);
+        for (int i = 0; i < c.decisions * desktop::AutoRenderScale::kFramesPerDecision; ++i) a.add(c.frameMs / 1000.0);
+        EXPECT_NEAR(a.scale(), c.expected, 1e-4f) << c.name;
+    }
+
+    // One slow frame among the twenty (a hitch, a garbage collection elsewhere) moves nothing, and
+    // nothing moves before the twentieth frame.
+    desktop::AutoRenderScale a(kBudget, 0.75f);
+    for (int i = 0; i < 19; ++i) a.add(i == 7 ? 0.2 : 0.0155);
+    EXPECT_FLOAT_EQ(a.add(0.0155), 0.75f);
+    for (int i = 0; i < 19; ++i) EXPECT_FLOAT_EQ(a.add(0.05), 0.75f) << i;
+    a.restart();  // what came before a restart is not judged
+    for (int i = 0; i < 19; ++i) a.add(0.0155);
+    EXPECT_FLOAT_EQ(a.add(0.0155), 0.75f);
 }

@@ -193,6 +193,27 @@ TEST_F(MenuSettings, TheRenderScaleSliderStoresAStepInRangeAndShowsWhatIsStoredW
     EXPECT_EQ(text("RenderScale/Value"), "60%");
 }
 
+TEST_F(MenuSettings, AutoBesideTheRenderScaleSliderLetsTheFrameTimePickAndTheSliderTakesItBack) {
+    hr::Settings::setFloat(hr::render_scale::kKey, 0.75f);
+    ArenaMainMenu& m = later();
+    m.OpenSetting_4m_Main();
+    EXPECT_TRUE(interactable("RenderScaleAuto")) << "a fixed scale is chosen: AUTO is offered";
+    tap("RenderScaleAuto");
+    EXPECT_TRUE(hr::render_scale::automatic());
+    EXPECT_EQ(text("RenderScale/Value"), "AUTO");
+    EXPECT_FALSE(interactable("RenderScaleAuto")) << "the chosen one";
+    EXPECT_FLOAT_EQ(hr::Settings::getFloat(hr::render_scale::kKey), 0.75f) << "the fixed choice is kept for later";
+
+    m.BackMain_4m_Setting();
+    m.OpenSetting_4m_Main();
+    EXPECT_EQ(text("RenderScale/Value"), "AUTO") << "it opens showing what is stored";
+
+    hr::ui::slideTo(*obj("RenderScaleSlider").getComponent<hr::Slider>(), 0.9f);
+    EXPECT_FALSE(hr::render_scale::automatic());
+    EXPECT_EQ(text("RenderScale/Value"), "90%");
+    EXPECT_TRUE(interactable("RenderScaleAuto"));
+}
+
 TEST_F(MenuSettings, TheRenderScaleRowCoversNoneOfThePanelsOwnControlsAndStaysOnItsCard) {
     ArenaMainMenu& m = later();
     m.OpenSetting_4m_Main();

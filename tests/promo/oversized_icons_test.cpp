@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -58,6 +59,12 @@ long peakKiBOfAMenuStart(const fs::path& dir) {
     if (pid == 0) {
         std::string data = dir.string(), s = script.string();
         if (!std::freopen("/dev/null", "w", stderr)) ::_exit(126);  // its log says what the test checks
+        // Under AddressSanitizer freed blocks are held back (256 MiB by default) to catch a use after
+        // free; they would count in the peak as if the game kept them, so the measured start holds
+        // back almost none.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        const std::string options = std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=1";
+        ::setenv("ASAN_OPTIONS", options.c_str(), 1);
         ::execl(HR_HAULRUSH_BIN, HR_HAULRUSH_BIN, "--headless", "--ads", "off", "--data-dir", data.c_str(), "--promo-url",
                 "http://127.0.0.1:9/promo.json", "--script", s.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);

@@ -1,7 +1,8 @@
-// The countdowns follow the difficulty curve: an ordinary player (the autopilot at human pace)
-// finishes every level with at least 40 % of the countdown left on level 0, falling evenly to 10 %
-// on level 13, in the cargo mode and in the tow mode. scripts/countdowns recomputes the table when
-// the levels or the vehicles change.
+// The countdowns follow the difficulty curve: a player on the keyboard (the autopilot at the keys
+// pace) finishes every level with at least 40 % of the countdown left on level 0, falling evenly to
+// 10 % on level 13, in the cargo mode and in the tow mode, each level on its own and all 14 in one
+// run.
+// scripts/countdowns recomputes the table when the levels or the vehicles change.
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,10 @@ struct Run {
 };
 void PrintTo(const Run& r, std::ostream* os) { *os << r.mode << " level " << r.level; }
 
-std::string playAtHumanPace(const Run& run) {
+/// The autoplay report of `levels` ("--level N" or "--all-levels") at `pace`.
+std::string playAt(const std::string& pace, const std::string& mode, const std::string& levels) {
     test::DataDir dir;
-    return test::runGame(std::string("--headless --ads off --seed 7 --autoplay --pace human --mode ") + run.mode + " --level " +
-                             std::to_string(run.level),
-                         dir)
-        .out;
+    return test::runGame("--headless --ads off --seed 7 --autoplay --pace " + pace + " --mode " + mode + " " + levels, dir).out;
 }
 
 // The levels an autoplay report completed, with their seconds left ("level N: completed, T s left"),
@@ -64,7 +63,7 @@ TEST_P(CountdownCurve, LeavesAnOrdinaryPlayerTheCurvesShareOfTheCountdown) {
     const int countdown = countdownOf(GetParam());
     ASSERT_GT(countdown, 0);
 
-    std::string out = playAtHumanPace(GetParam());
+    std::string out = playAt("keys", GetParam().mode, "--level " + std::to_string(level));
     const auto completed = completedLevels(out);
     ASSERT_EQ(completed.size(), 1u) << "level " << level << ": " << out;
     const int left = completed[0].second;
@@ -84,6 +83,30 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, CountdownCurve, ::testing::ValuesIn(everyLe
                          [](const ::testing::TestParamInfo<Run>& info) {
                              return std::string(info.param.mode) + "Level" + std::to_string(info.param.level);
                          });
+
+TEST(CountdownCurve, AKeyboardPlayerCompletesAllFourteenLevelsOfEachModeInOneRunInsideTheCurveAndInView) {
+    for (const char* mode : {"cargo", "tow"}) {
+        const std::string out = playAt("keys", mode, "--all-levels");
+        const auto completed = completedLevels(out);
+        ASSERT_EQ(completed.size(), size_t(keys::kCargoLevels)) << mode;
+        // Nor does the camera ever stand inside a tree, a post, a building or the ground.
+        EXPECT_NE(out.find("camera: inside the scenery in 0 frames"), std::string::npos) << mode << ": " << out;
+        for (auto [level, left] : completed) {
+            const struct Run run{mode, level};
+            EXPECT_GE(double(left) / countdownOf(run), level_records::curveShare(level)) << mode << " level " << level;
+        }
+    }
+}
+
+TEST(CountdownCurve, NoPaceEverStopsTheTruckAgainstARoadsidePropInEitherMode) {
+    for (const char* pace : {"bot", "human", "keys"})
+        for (const char* mode : {"cargo", "tow"}) {
+            const std::string out = playAt(pace, mode, "--all-levels");
+            EXPECT_EQ(completedLevels(out).size(), size_t(keys::kCargoLevels)) << pace << " " << mode;
+            EXPECT_NE(out.find("props: stopped against a roadside prop 0 times"), std::string::npos)
+                << pace << " " << mode << ": " << out;
+        }
+}
 
 TEST(CountdownCurve, TheHumanPaceIsSlowerThanTheBotOnEveryLevel) {
     // The pace must stand for a real difference: the quick bot keeps more time than the human pace.

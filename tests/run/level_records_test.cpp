@@ -71,7 +71,7 @@ TEST(LevelRecords, TowLevelsKeepRecordsOfTheirOwn) {
 
 TEST(LevelRecords, AWonTowLevelIsRecordedAndSurvivesTheRun) {
     test::DataDir dir;
-    ASSERT_EQ(test::runGame("--headless --ads off --seed 7 --autoplay --mode tow --level 0", dir).status, 0);
+    ASSERT_EQ(test::runGame("--headless --ads off --seed 7 --autoplay --keep-progress --mode tow --level 0", dir).status, 0);
     ASSERT_TRUE(hr::Settings::open(dir.path() + "/settings.db"));
     EXPECT_GE(hr::Settings::getInt("hr.TowStars_0"), 1);
     EXPECT_GT(hr::Settings::getInt("hr.TowBestTime_0"), 0);

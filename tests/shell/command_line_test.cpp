@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadOption{"level_past_the_last", {"--level", "14"}, "--level needs a level from 0 to 13"},
                       BadOption{"ads_fill_word", {"--ads-fill", "x"}, "--ads-fill takes a number from 0 to 1"},
                       BadOption{"value_missing", {"--seconds"}, "--seconds needs a value"},
+                      BadOption{"keep_progress_without_autoplay", {"--headless", "--keep-progress"},
+                                "--keep-progress needs --autoplay"},
                       BadOption{"screenshot_without_display",
                                 {"--screenshot", "shot.png"},
                                 "--screenshot needs a window, and there is no display"},

@@ -7,12 +7,14 @@
 #include <ostream>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "content/scenes.h"
 #include "content/tow/tow_briefing.h"
 #include "content/tow/tow_scene.h"
 #include "platform/ui/text.h"
+#include "platform/vehicles/mobile_controls.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/render/light.h"
@@ -94,6 +96,22 @@ TEST_F(TowScene, TheBriefingTypesOutOnTheInstructionPanel) {
     EXPECT_NE(full.find("HOOK UP"), std::string::npos) << "level 1 pulls a car";
 }
 
+TEST(TowBriefings, EachLevelsBriefingNamesItsTask) {
+    auto levels = content::loadTowLevels();
+    ASSERT_TRUE(levels);
+    const auto briefings = content::towBriefings(*levels);
+    ASSERT_EQ(briefings.size(), levels->levels.size());
+    for (size_t k = 0; k < briefings.size(); ++k) {
+        const content::TowLevel& t = levels->levels[k];
+        const std::string& b = briefings[k];
+        SCOPED_TRACE(b);
+        EXPECT_EQ(b.find("TOW IT") != std::string::npos, t.pullsCar()) << "level " << k;
+        EXPECT_EQ(b.find("LIFT") != std::string::npos, t.stages.lift) << "level " << k;
+        EXPECT_EQ(b.find("FINISH MARKER") != std::string::npos, t.stages.cubeFinish) << "level " << k;
+        EXPECT_EQ(b.find("MUST STAY ON") != std::string::npos, t.stages.load) << "level " << k;
+    }
+}
+
 TEST_F(TowScene, TheCountdownRunningOutFailsTheLevel) {
     GamePlay& game = start(0);
     game.LevelTime = 2;
@@ -126,6 +144,10 @@ TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
     if (HasFatalFailure()) return;
     auto* body = game.gameObject().getComponent<hr::Rigidbody>();
     EXPECT_TRUE(body->isKinematic());
+    auto* controls = game.gameObject().getComponent<hr::MobileControls>();
+    ASSERT_NE(controls, nullptr);
+    world.frame(1.0 / 60);
+    EXPECT_FALSE(controls->enabled()) << "no wheel or pedals while the vehicle is held for the hook-up";
     TowHookUp* hookUp = game.join1->transform().child(0)->gameObject().getComponent<TowHookUp>();
     ASSERT_NE(hookUp, nullptr);
     double t0 = hr::Time::time();
@@ -137,6 +159,8 @@ TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
     ASSERT_TRUE(hookUp->hitched());
     EXPECT_EQ(hookUp->car(), car);
     EXPECT_FALSE(body->isKinematic()) << "let go once the car hangs on the lift";
+    world.frame(1.0 / 60);
+    EXPECT_TRUE(controls->enabled()) << "and the controls are back";
     EXPECT_FALSE(game.CameraView->activeSelf());
     auto* hitch = car->getComponent<hr::HitchJoint>();
     ASSERT_NE(hitch, nullptr);
@@ -195,10 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Choices, TowVehicleChoice,
                                            VehicleCase{"SecondLocked", 1, 6, 0}, VehicleCase{"Unknown", 5, 9, 0}),
                          [](const ::testing::TestParamInfo<VehicleCase>& i) { return std::string(i.param.name); });
 
-/// Runs `haulrush` with `args` in a fresh data directory; returns stdout.
 TEST(TowAutoplay, TheAutopilotCompletesEveryTowLevelPullingTheCarsOfTheOddOnes) {
     test::DataDir dir;
-    const test::Played run = test::runGame("--headless --ads off --seed 7 --autoplay --mode tow --all-levels", dir);
+    const test::Played run = test::runGame("--headless --ads off --seed 7 --autoplay --keep-progress --mode tow --all-levels", dir);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     for (int level = 0; level < 14; ++level)
@@ -208,6 +231,25 @@ TEST(TowAutoplay, TheAutopilotCompletesEveryTowLevelPullingTheCarsOfTheOddOnes) 
     EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 0);
     hr::Settings::close();
+}
+
+// The tow levels played after an earlier run's progress (every level open, its records) used to take
+// another course than on a fresh folder; an autoplay run now starts from a fresh progress whatever
+// the folder holds, and only --keep-progress plays on from it.
+TEST(TowAutoplay, ARunOnAFolderAnEarlierRunFilledPlaysAsOnAFreshOne) {
+    auto hashOf = [](const test::Played& run) {
+        size_t at = run.out.find("state hash ");
+        return at == std::string::npos ? std::string("none") : run.out.substr(at, 27);
+    };
+    const std::string args = "--headless --ads off --seed 3 --autoplay --mode tow --all-levels";
+    test::DataDir dir;
+    const test::Played first = test::runGame(args + " --keep-progress", dir, true);
+    const std::string fresh = hashOf(first);
+    ASSERT_EQ(first.status, 0);
+    ASSERT_NE(fresh, "none");
+    EXPECT_EQ(hashOf(test::runGame(args, dir, true)), fresh);
+    EXPECT_NE(hashOf(test::runGame(args + " --keep-progress", dir, true)), fresh)
+        << "played on from the saved progress, the run takes another course";
 }
 
 // With ads on, each result panel shows an interstitial that stays up until closed; the lift levels

@@ -29,7 +29,8 @@ std::vector<std::string> cargoBriefings(const CargoLevels& levels) {
     std::vector<std::string> out;
     for (const CargoLayout& l : levels.layouts) {
         std::string s = std::string(placeOf(l.setting)) + ": " + std::to_string(l.checkpoints.size()) + " GATES, ";
-        s += l.pickup ? "THEN LOAD " + loadOf(l.cargo) + " AT THE YARD." : "AND DELIVER " + loadOf(l.cargo) + " IN ONE PIECE.";
+        s += l.pickup ? "THEN LOAD " + loadOf(l.cargo) + " AT THE YARD."
+                      : "AND DELIVER " + loadOf(l.cargo) + ": THE LOAD MUST STAY ON THE BED.";
         bool tunnel = false, wood = false;
         for (const CargoDarkZone& z : l.darkZones) (z.kind == "tunnel" ? tunnel : wood) = true;
         if (tunnel) s += " DARK TUNNEL AHEAD.";

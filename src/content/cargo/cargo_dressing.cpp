@@ -79,11 +79,14 @@ void roadside(hr::GameObject& level, const CargoLayout& l, const CargoGround& g,
             float h = hash01(l.index, int(seg), step);
             PropModel m = s.roadside[size_t(h * float(s.roadside.size())) % s.roadside.size()];
             bool small = faces(m);
-            float off = small ? roadHalf + 2.5f : roadHalf + 6.0f + 9.0f * hash01(l.index, int(seg), step, 1);
+            // Nothing solid within 3 m of the road's edge, even where another stretch of the road
+            // passes by (a corner's inside): a truck that runs wide does not stop dead against it.
+            float off = small ? roadHalf + 3.5f : roadHalf + 6.0f + 9.0f * hash01(l.index, int(seg), step, 1);
             if (m == PropModel::Barn || m == PropModel::House || m == PropModel::Shed) off += 6;
             Vec2 p = a + dir * d + right * (side * off);
-            if (nearCargoRoad(l, p, small ? clear - 1.0f : clear + 2.0f) && !small) continue;
-            if (small && nearCargoRoad(l, p, roadHalf + 1.5f)) continue;
+            // A big one's solid stands 3 m clear of every stretch of road, the widest rock included.
+            if (nearCargoRoad(l, p, clear + 3.0f) && !small) continue;
+            if (small && nearCargoRoad(l, p, roadHalf + 3.0f)) continue;
             if ((p - l.route.front()).length() < 18 || inWater(l, p, 5) || inTunnel(l, p)) continue;
             float yaw = small ? yawOf(dir) + (m == PropModel::Lamp && side > 0 ? 180.0f : 0.0f)
                               : 360.0f * hash01(l.index, int(seg), step, 2);
@@ -114,7 +117,8 @@ void buildPropGroup(hr::GameObject& level, const CargoLayout& l, const CargoProp
         // A loose 3 x 3 grid around the group's centre, jittered the same way every time.
         Vec2 p = prop.center + Vec2{float(k % 3 - 1) * 22.0f + float((k * 7) % 5) - 2.0f,
                                     float(k / 3 - 1) * 22.0f + float((k * 3) % 5) - 2.0f};
-        if (nearCargoRoad(l, p, 12) || inWater(l, p, 4)) continue;
+        // A barn's corner reaches 6.4 m from its centre: 14.5 m keeps it 3 m off a 9 m road.
+        if (nearCargoRoad(l, p, 14.5f) || inWater(l, p, 4)) continue;
         PropModel m = houses ? (k % 4 == 3 ? PropModel::Barn : s.houseModel) : s.treeModel;
         std::string name = (houses ? "House_" : "Tree_") + std::to_string(serial++);
         placeProp(level, m, name, {p.x, g.heightAt(p.x, p.y), p.y}, float(k * 37 % 90));
@@ -131,6 +135,46 @@ hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<h
     o.transform().setLocalScale(scale);
     o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
     return o;
+}
+
+// Chevron boards on the outside of every bend of 30° or more, straight ahead of a truck coming in
+// and pointing the way the road turns: the bend is announced from as far off as the boards show.
+// A truck that runs wide knocks them aside.
+void chevrons(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, float roadHalf) {
+    static auto board = hr::Mesh::box({1.8f, 1.3f, 0.08f});
+    static auto stroke = hr::Mesh::box({0.28f, 0.8f, 0.04f});
+    static auto post = hr::Mesh::cylinder(0.08f, 1.8f, hr::Axis::Y, 6);
+    static auto yellow = [] {
+        auto m = hr::Material::create(Color::hex(0xffd21e));
+        m->unlit = true;  // reads at dusk and in a wood's shade
+        return m;
+    }();
+    static auto black = hr::Material::create(Color::hex(0x141418));
+    static auto grey = hr::Material::create(Color::hex(0x9aa0a8));
+    int serial = 0;
+    for (size_t k = 1; k + 1 < l.route.size(); ++k) {
+        Vec2 in = l.route[k] - l.route[k - 1], out = l.route[k + 1] - l.route[k];
+        in = in / std::max(1e-3f, in.length());
+        out = out / std::max(1e-3f, out.length());
+        const float turn = std::remainder(std::atan2(out.x, out.y) - std::atan2(in.x, in.y), 2 * hr::kPi);
+        if (std::fabs(turn) < 30 * hr::kDeg2Rad) continue;
+        const float way = turn > 0 ? 1.0f : -1.0f;  // +1: the road bends right
+        for (int b = -1; b <= 1; ++b) {
+            const Vec2 p = l.route[k] + in * (roadHalf + 3.5f) + out * (4.0f * float(b));
+            if (nearCargoRoad(l, p, roadHalf + 3.0f) || inWater(l, p, 2) || inTunnel(l, p)) continue;
+            hr::GameObject& sign = level.world().create("Chevron_" + std::to_string(serial++), level);
+            sign.transform().setPosition({p.x, g.heightAt(p.x, p.y), p.y});
+            sign.transform().setRotation(hr::Quat::euler(0, yawOf(in) + 180, 0));  // its face to the truck
+            part(sign, "Post", post, grey, {0, 0.9f, 0.06f});
+            part(sign, "Board", board, yellow, {0, 2.3f, 0});
+            // A ">" in two strokes on the face (its +Z side, towards the truck),
+            // its point on the side the road turns to as the driver sees it.
+            const float x = way * 0.15f;
+            part(sign, "Stroke", stroke, black, {x, 2.52f, 0.06f}, {0, 0, -way * 40});
+            part(sign, "Stroke", stroke, black, {x, 2.08f, 0.06f}, {0, 0, way * 40});
+            makeKnockable(sign, {1.8f, 3.0f, 0.3f});
+        }
+    }
 }
 
 // A small flock wheeling round a point high over the middle of the route. Rotate steps per frame,
@@ -221,9 +265,11 @@ void wood(hr::GameObject& zone, const CargoLayout& l, const Stretch& s, const Ca
     for (float d = -s.half; d <= s.half; d += 4.5f)
         for (float side : {-1.0f, 1.0f})
             for (int row = 0; row < 3; ++row, ++k) {
-                float off = roadHalf + 3.0f + float(row) * 4.5f + 2.0f * hash01(l.index, k, 7);
+                // The first row's trunks (up to 0.64 m round at the largest scale) 3 m off the road,
+                // their crowns clear of a chase camera over the road's edge.
+                float off = roadHalf + 4.5f + float(row) * 4.5f + 2.0f * hash01(l.index, k, 7);
                 Vec2 p = s.centre + s.dir * (d + 2.0f * hash01(l.index, k, 8)) + right * (side * off);
-                if (nearCargoRoad(l, p, roadHalf + 2.5f) || inWater(l, p, 3)) continue;
+                if (nearCargoRoad(l, p, roadHalf + 4.0f) || inWater(l, p, 3)) continue;
                 float scale = 1.1f + 0.5f * hash01(l.index, k, 9);
                 placeProp(zone, PropModel::Pine, "Pine_" + std::to_string(serial++), {p.x, g.heightAt(p.x, p.y), p.y},
                           360.0f * hash01(l.index, k, 10), scale);
@@ -246,6 +292,7 @@ void dressCargoLayout(hr::GameObject& level, const CargoLayout& l, const CargoGr
                       float roadWidth) {
     int serial = 0;
     roadside(level, l, g, s, roadWidth / 2, serial);
+    chevrons(level, l, g, roadWidth / 2);
     for (const CargoProp& p : l.props) buildPropGroup(level, l, p, g, s, serial);
     if (s.flyer == Flyer::Birds)
         flock(level, l, g);

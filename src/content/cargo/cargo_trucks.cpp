@@ -27,13 +27,13 @@ hr::TruckSettings truckSettingsFor(const TruckSpec& spec) { return driveSettings
 
 namespace {
 
-// A bright 3D arrow floating over the cab, pointing along +Z: a flat arrow outline extruded into a
-// slab, so it reads from the chase camera's height.
-std::shared_ptr<hr::Mesh> arrowMesh() {
-    const hr::Vec2 outline[] = {{0, 1.1f}, {0.7f, 0.2f}, {0.25f, 0.2f}, {0.25f, -0.9f},
-                                {-0.25f, -0.9f}, {-0.25f, 0.2f}, {-0.7f, 0.2f}};
+// A 3D arrow floating over the cab, pointing along +Z: an arrow outline (a head on a long shaft,
+// so the tip is the one far corner) extruded into a thick plate. `face` is the top alone; without it
+// the rim and the bottom, so the two can take different colours.
+std::shared_ptr<hr::Mesh> arrowMesh(bool face, float half) {
+    const hr::Vec2 outline[] = {{0, 1.25f}, {0.72f, 0.25f}, {0.24f, 0.25f}, {0.24f, -0.95f},
+                                {-0.24f, -0.95f}, {-0.24f, 0.25f}, {-0.72f, 0.25f}};
     const int n = 7;
-    const float half = 0.12f;
     auto m = std::make_shared<hr::Mesh>();
     auto vert = [&](hr::Vec2 p, float y, Vec3 normal) {
         m->positions.push_back({p.x, y, p.y});
@@ -42,20 +42,22 @@ std::shared_ptr<hr::Mesh> arrowMesh() {
         return uint32_t(m->positions.size() - 1);
     };
     // Top and bottom faces as fans around the tip-side centre (the outline is star-shaped from it).
-    const hr::Vec2 centre{0, 0.1f};
-    for (int face = 0; face < 2; ++face) {
-        float y = face == 0 ? half : -half;
-        Vec3 normal = face == 0 ? Vec3::up() : Vec3::down();
+    const hr::Vec2 centre{0, 0.15f};
+    for (int f = 0; f < 2; ++f) {
+        if ((f == 0) != face) continue;
+        float y = f == 0 ? half : -half;
+        Vec3 normal = f == 0 ? Vec3::up() : Vec3::down();
         uint32_t c = vert(centre, y, normal);
         uint32_t first = uint32_t(m->positions.size());
         for (int k = 0; k < n; ++k) vert(outline[k], y, normal);
         for (int k = 0; k < n; ++k) {
             uint32_t a = first + uint32_t(k), b = first + uint32_t((k + 1) % n);
             // The outline runs clockwise seen from above: that order faces up.
-            if (face == 0) m->indices.insert(m->indices.end(), {c, a, b});
+            if (f == 0) m->indices.insert(m->indices.end(), {c, a, b});
             else m->indices.insert(m->indices.end(), {c, b, a});
         }
     }
+    if (face) return m;
     // The rim.
     for (int k = 0; k < n; ++k) {
         hr::Vec2 p = outline[k], q = outline[(k + 1) % n], e = q - p;
@@ -69,13 +71,24 @@ std::shared_ptr<hr::Mesh> arrowMesh() {
 }  // namespace
 
 void buildArrow(hr::GameObject& arrow) {
-    auto mat = hr::Material::create(hr::Color::hex(0x3cff5a));
-    mat->unlit = true;
+    // A bright face on a dark, lit plate with a black outline behind it: depth from the shading of
+    // the rim, contrast on grass, sand and snow and in the dusk.
+    auto face = hr::Material::create(hr::Color::hex(0x3cff5a));
+    face->unlit = true;
+    auto rim = hr::Material::create(hr::Color::hex(0x22b845));
+    auto outline = hr::Material::create(hr::Color::hex(0x06140a));
+    outline->unlit = true;
     hr::GameObject& o = arrow.world().create("Shape", arrow);
     // Nose up towards the chase camera behind, so it never shows edge-on.
-    o.transform().setLocalRotation(hr::Quat::euler(-35, 0, 0));
+    o.transform().setLocalRotation(hr::Quat::euler(-50, 0, 0));
     o.transform().setLocalScale({1.3f, 1.3f, 1.3f});
-    o.addComponent<hr::MeshRenderer>(arrowMesh(), mat);
+    o.addComponent<hr::MeshRenderer>(arrowMesh(false, 0.2f), rim);
+    hr::GameObject& top = arrow.world().create("Face", o);
+    top.addComponent<hr::MeshRenderer>(arrowMesh(true, 0.201f), face);
+    hr::GameObject& edge = arrow.world().create("Outline", o);
+    edge.transform().setLocalPosition({0, -0.02f, -0.05f});
+    edge.transform().setLocalScale({1.16f, 1.0f, 1.1f});
+    edge.addComponent<hr::MeshRenderer>(arrowMesh(false, 0.17f), outline);
 }
 
 hr::GameObject& buildCargoTruck(hr::World& world, const TruckSpec& spec, const CargoLevels& levels,
@@ -88,7 +101,7 @@ hr::GameObject& buildCargoTruck(hr::World& world, const TruckSpec& spec, const C
     markPlayerBody(root);
 
     hr::GameObject& arrow = world.create("Arrow", root);
-    arrow.transform().setLocalPosition({0, 2.9f, 0.2f});
+    arrow.transform().setLocalPosition({0, 2.5f, 0.6f});
     buildArrow(arrow);
 
     auto& source = root.addComponent<hr::AudioSource>();

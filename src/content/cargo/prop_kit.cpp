@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "behaviours/knock_aside.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_types.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -23,7 +25,8 @@ struct KitPart {
     Vec3 euler;
 };
 
-enum class Solid { None, Box, Trunk };
+// Box and Trunk stop a truck; Knock is a trigger of the box's size that a truck knocks aside.
+enum class Solid { None, Box, Trunk, Knock };
 
 struct KitModel {
     const char* name;
@@ -72,8 +75,8 @@ std::vector<KitModel> makeKit() {
                                       {post, wood, {2, 0.55f, 0}, {}},
                                       {rail, wood, {0, 0.55f, 0}, {}},
                                       {rail, wood, {0, 1.0f, 0}, {}}},
-                                     Solid::None,
-                                     {}};
+                                     Solid::Knock,
+                                     {4.2f, 1.2f, 0.3f}};
     auto roof = hr::Mesh::ramp({8.8f, 2.2f, 3.9f});
     kit[size_t(PropModel::House)] = {"House",
                                      {{hr::Mesh::box({8, 4.5f, 7}), lit(0xe8d8b0), {0, 1.95f, 0}, {}},
@@ -98,15 +101,15 @@ std::vector<KitModel> makeKit() {
     kit[size_t(PropModel::Sign)] = {"Sign",
                                     {{hr::Mesh::cylinder(0.08f, 2.4f, hr::Axis::Y, 6), grey, {0, 1.2f, 0}, {}},
                                      {hr::Mesh::box({1.6f, 0.9f, 0.08f}), lit(0xf2c230), {0, 2.2f, 0}, {}}},
-                                    Solid::None,
-                                    {}};
+                                    Solid::Knock,
+                                    {1.6f, 2.7f, 0.3f}};
     kit[size_t(PropModel::Lamp)] = {"Lamp",
                                     {{hr::Mesh::cylinder(0.12f, 5.0f, hr::Axis::Y, 6), lit(0x3a3a40), {0, 2.5f, 0}, {}},
                                      {hr::Mesh::box({0.12f, 0.12f, 1.4f}), lit(0x3a3a40), {0, 4.95f, 0.6f}, {}},
                                      {hr::Mesh::box({0.5f, 0.2f, 0.7f}), glow(0xffe2a0), {0, 4.8f, 1.2f}, {}}},
-                                    Solid::None,
-                                    {}};
-    kit[size_t(PropModel::HayBale)] = {"HayBale", {{hr::Mesh::cylinder(0.7f, 1.2f, hr::Axis::X, 12), lit(0xe0c060), {0, 0.7f, 0}, {}}}, Solid::None, {}};
+                                    Solid::Knock,
+                                    {0.4f, 5.0f, 0.4f}};
+    kit[size_t(PropModel::HayBale)] = {"HayBale", {{hr::Mesh::cylinder(0.7f, 1.2f, hr::Axis::X, 12), lit(0xe0c060), {0, 0.7f, 0}, {}}}, Solid::Knock, {1.2f, 1.4f, 1.4f}};
     return kit;
 }
 
@@ -123,6 +126,11 @@ const KitModel& kitModel(PropModel m) {
 }
 
 }  // namespace
+
+void makeKnockable(hr::GameObject& prop, Vec3 size) {
+    prop.addComponent<hr::BoxCollider>(size, Vec3{0, size.y / 2, 0}).setIsTrigger(true);
+    prop.addComponent<KnockAside>();
+}
 
 std::shared_ptr<hr::Mesh> coneMesh(float radius, float height, int segments) {
     auto m = std::make_shared<hr::Mesh>();
@@ -167,6 +175,14 @@ hr::GameObject& placeProp(hr::GameObject& parent, PropModel model, const std::st
     }
     if (kit.solid == Solid::Box) o.addComponent<hr::BoxCollider>(kit.box, Vec3{0, kit.box.y / 2 - 0.3f, 0});
     if (kit.solid == Solid::Trunk) o.addComponent<hr::CapsuleCollider>(kit.box.x, kit.box.y, 1).setCenter({0, kit.box.y / 2, 0});
+    if (kit.solid == Solid::Knock) makeKnockable(o, kit.box);
+    if (kit.solid == Solid::Trunk) {
+        // The crown: a truck drives under and through it, but a camera inside it sees only leaves.
+        hr::GameObject& crown = world.create("Crown", o);
+        crown.setLayer(hr::kViewBlockerLayer);
+        const bool pine = model == PropModel::Pine;  // a cone: the ball of its thick middle
+        crown.addComponent<hr::SphereCollider>(pine ? 1.7f : 2.2f, Vec3{0, pine ? 3.4f : 4.2f, 0}).setIsTrigger(true);
+    }
     return o;
 }
 

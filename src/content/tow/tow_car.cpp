@@ -23,6 +23,7 @@ hr::GameObject& box(hr::GameObject& parent, const char* name, hr::Vec3 centre, h
 }
 
 constexpr float kRideHz = 1.5f, kDamping = 0.4f, kTravel = 0.2f;
+constexpr float kHullBottom = 0.1f;  // m above the axles
 
 }  // namespace
 
@@ -43,7 +44,12 @@ hr::GameObject& buildTowCar(hr::World& world, const std::string& name, hr::Color
     // Lower shell from just under the axles to the beltline, glasshouse on top, set back a little.
     const float shellBottom = -0.05f, shellTop = 0.55f;
     hr::GameObject& shell = box(car, "Body", {0, (shellBottom + shellTop) * 0.5f, 0}, {W, shellTop - shellBottom, L}, body);
-    shell.addComponent<hr::BoxCollider>(hr::Vec3{W, shellTop - shellBottom, L});
+    // The collision shell stops short of the sills: with its nose up on the lift, the car's rear
+    // overhang swings low over a dip or a crest, and a full-depth shell would scrape along the ground
+    // and drag the tow vehicle down to walking pace.
+    const float hullBottom = kHullBottom;
+    shell.addComponent<hr::BoxCollider>(hr::Vec3{W, shellTop - hullBottom, L},
+                                        hr::Vec3{0, (hullBottom - shellBottom) * 0.5f, 0});
     hr::GameObject& cabin = box(car, "Cabin", {0, shellTop + 0.3f, -0.2f}, {W * 0.9f, 0.6f, L * 0.48f}, body);
     box(cabin, "Windscreen", {0, 0.02f, L * 0.24f + 0.01f}, {W * 0.8f, 0.46f, 0.03f}, glass);
     box(cabin, "RearWindow", {0, 0.02f, -L * 0.24f - 0.01f}, {W * 0.8f, 0.44f, 0.03f}, glass);

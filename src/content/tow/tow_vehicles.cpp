@@ -76,6 +76,8 @@ hr::TruckSettings towSettingsFor(const TowVehicleSpec& spec) {
     s.wheelRadius = t.wheelRadius;
     s.bodyColor = t.body;
     s.frontWheelDrive = t.allWheelDrive;
+    s.steerCoeff = t.steerCoeff;
+    s.speedSensitiveSteering = t.speedSensitiveSteering;
     // The package's usual curve is a 1.6 t pickup's; scale it with the engine's torque.
     const float scale = t.maxTorque / 460.0f;
     for (float& kw : s.powerCurve) kw *= scale;

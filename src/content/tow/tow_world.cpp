@@ -59,7 +59,7 @@ void buildParkZone(hr::GameObject& zone) {
     zone.addComponent<hr::BoxCollider>(Vec3{4.5f, 4, 8}, Vec3{0, 2, 0}).setIsTrigger(true);
 }
 
-// The end point: a chequered pad under a finish banner.
+// The end point: a chequered pad under a finish banner; its trigger covers the pad.
 void buildEndPoint(hr::GameObject& end, float roadWidth) {
     auto pad = lit(Color::white(), textures::stripes());
     pad->setTextureScale("_MainTex", {4, 4});
@@ -76,7 +76,9 @@ void buildEndPoint(hr::GameObject& end, float roadWidth) {
         for (int row = 0; row < 2; ++row)
             part(end, "Flag", hr::Mesh::box({w, 0.5f, 0.2f}), (k + row) % 2 ? black : white,
                  {-x + w * (float(k) + 0.5f), kMarkerHeight + 0.25f - 0.5f * float(row), 0});
-    end.addComponent<hr::BoxCollider>(Vec3{roadWidth + 2, 4, 6}, Vec3{0, 2, 0}).setIsTrigger(true);
+    // The trigger covers the whole pad and half a metre round it: any part of the vehicle on the
+    // chequers finishes, from whichever side it rolls on.
+    end.addComponent<hr::BoxCollider>(Vec3{roadWidth + 3, 4, 11}, Vec3{0, 2, 0}).setIsTrigger(true);
 }
 
 hr::GameObject& pose(hr::World& world, const std::string& name, Vec3 at, float yaw) {

@@ -23,18 +23,17 @@ constexpr KeyNameEntry kKeyNames[] = {
     {"lalt", Key::LeftAlt}, {"alt", Key::LeftAlt}, {"ralt", Key::RightAlt}, {"home", Key::Home}, {"end", Key::End},
 };
 
-// Keyboard axes: Unity-style sensitivity and gravity of 3 units per second, snapping through zero.
-constexpr float kAxisSensitivity = 3.0f;
-constexpr float kAxisGravity = 3.0f;
+}  // namespace
 
-float rampAxis(float value, float target, float dt) {
+// Keyboard axes rise in a third of a second and return in an eighth: a tap steers, and the wheel
+// is straight again almost as soon as the key is up, so the truck does not run on into a slide.
+float Input::rampKeyAxis(float value, float target, float dt) {
     if (target != 0.0f) {
         if (value != 0.0f && std::signbit(value) != std::signbit(target)) value = 0.0f;  // snap
-        return mathf::moveTowards(value, target, kAxisSensitivity * dt);
+        return mathf::moveTowards(value, target, kKeyAxisRise * dt);
     }
-    return mathf::moveTowards(value, 0.0f, kAxisGravity * dt);
+    return mathf::moveTowards(value, 0.0f, kKeyAxisReturn * dt);
 }
-}  // namespace
 
 Key keyFromName(std::string_view name) {
     std::string n;
@@ -219,8 +218,8 @@ void Input::beginFrame(float dt) {
         t.tracked = t.inFrame;
         t.inFrame = t.held;
     }
-    horizontal_ = rampAxis(horizontal_, keyAxisTarget("Horizontal"), dt);
-    vertical_ = rampAxis(vertical_, keyAxisTarget("Vertical"), dt);
+    horizontal_ = rampKeyAxis(horizontal_, keyAxisTarget("Horizontal"), dt);
+    vertical_ = rampKeyAxis(vertical_, keyAxisTarget("Vertical"), dt);
 }
 
 void Input::endFrame() {

@@ -16,7 +16,7 @@
 // button is held). The first finger down also works the mouse button 0 and position, so the UI takes
 // taps as clicks; it is then not listed a second time as the mouse.
 //
-// Keyboard axes ramp towards their target at 3 units/s and fall back to 0 at 3 units/s; pressing the
+// Keyboard axes ramp towards their target at 3 units/s and fall back to 0 at 8 units/s; pressing the
 // opposite direction snaps through 0 first. A script's `axis NAME V` overrides an axis until
 // released.
 
@@ -59,6 +59,11 @@ struct Pointer {
 class Input {
 public:
     static constexpr int kMousePointer = 0;
+    /// Units per second at which a key-driven axis rises towards a held key and returns to 0.
+    static constexpr float kKeyAxisRise = 3.0f;
+    static constexpr float kKeyAxisReturn = 8.0f;
+    /// One step of a key-driven axis from `value` towards `target` (-1, 0 or 1) over `dt` seconds.
+    static float rampKeyAxis(float value, float target, float dt);
 
     // --- queries for game code (the running world's input) -----------------------------------
     static bool getKey(Key k);

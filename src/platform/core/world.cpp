@@ -475,11 +475,11 @@ void World::endOfFrame() {
 
 // --- scenes -------------------------------------------------------------------------------------
 
-void World::registerScene(int buildIndex, std::string name, SceneBuilder build) {
+void World::registerScene(int buildIndex, std::string name, SceneBuilder build, SceneKind kind) {
     // Registration happens before any load, so pointers into the vector stay valid afterwards.
     assert(!activeScene_ && !pendingScene_);
     sceneInfos_.reserve(64);
-    sceneInfos_.push_back({buildIndex, std::move(name), std::move(build)});
+    sceneInfos_.push_back({buildIndex, std::move(name), std::move(build), kind});
 }
 
 const SceneInfo* World::sceneByIndex(int i) const {
@@ -534,6 +534,7 @@ void World::doSceneLoad(const SceneInfo& scene) {
     if (!outgoing.empty()) destroyNow(outgoing);
     processDestroys();
     activeScene_ = &scene;
+    ++sceneLoads_;
     Log::info("scene " + std::to_string(scene.buildIndex) + " \"" + scene.name + "\" loaded");
     build(scene.build);
     for (size_t i = 0; i < systemList_.size(); ++i) systemList_[i]->afterSceneLoad(*this);

@@ -58,10 +58,14 @@ public:
 
 using SceneBuilder = std::function<void(World&)>;
 
+/// A loading screen moves on to another scene by itself; a place stays until something leaves it.
+enum class SceneKind { Place, LoadingScreen };
+
 struct SceneInfo {
     int buildIndex = -1;
     std::string name;
     SceneBuilder build;
+    SceneKind kind = SceneKind::Place;
 };
 
 class World {
@@ -121,7 +125,7 @@ public:
 
     // --- scenes ----------------------------------------------------------------------------------
     /// Registers a scene under its build index and exact name.
-    void registerScene(int buildIndex, std::string name, SceneBuilder build);
+    void registerScene(int buildIndex, std::string name, SceneBuilder build, SceneKind kind = SceneKind::Place);
     const std::vector<SceneInfo>& scenes() const { return sceneInfos_; }
     /// Asks for the scene to be loaded at the end of this frame. False (logged) when unknown.
     bool loadScene(int buildIndex);
@@ -131,6 +135,9 @@ public:
     bool loadSceneNow(std::string_view name);
     int activeSceneIndex() const { return activeScene_ ? activeScene_->buildIndex : -1; }
     std::string activeSceneName() const { return activeScene_ ? activeScene_->name : std::string(); }
+    bool onLoadingScreen() const { return activeScene_ && activeScene_->kind == SceneKind::LoadingScreen; }
+    /// Scenes loaded so far (a level started again counts again).
+    int sceneLoads() const { return sceneLoads_; }
     /// Builds objects as a scene builder does outside a scene load: awake/enable run when `build`
     /// returns, start in the next frame (test fixtures).
     void build(const SceneBuilder& build);
@@ -211,6 +218,7 @@ private:
     std::vector<SceneInfo> sceneInfos_;
     const SceneInfo* activeScene_ = nullptr;
     const SceneInfo* pendingScene_ = nullptr;
+    int sceneLoads_ = 0;
     SequenceRunner sequences_;
     Input input_;
     Gui gui_;

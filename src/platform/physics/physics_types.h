@@ -42,6 +42,9 @@ inline constexpr uint32_t kAllLayers = 0xffffffffu;
 /// Layer 2 is "Ignore Raycast": left out of the default query mask.
 inline constexpr int kIgnoreRaycastLayer = 2;
 inline constexpr uint32_t kDefaultRaycastLayers = kAllLayers & ~(1u << kIgnoreRaycastLayer);
+/// Layer 8 holds triggers that stand for something the eye cannot see through though a truck drives
+/// through it (a tree's crown): the chase camera keeps them out of its view.
+inline constexpr int kViewBlockerLayer = 8;
 
 /// Whether a query reports trigger colliders.
 enum class QueryTriggers { Ignore, Collide };

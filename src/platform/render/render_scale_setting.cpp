@@ -20,7 +20,14 @@ float stored(float fallback) {
 float store(float scale) {
     const float stepped = clamp(std::round(clamp(scale) / kStep) * kStep);
     Settings::setFloat(kKey, stepped);
+    setAutomatic(false);
     return stepped;
+}
+
+bool automatic() { return Settings::getInt(kAutoKey, 0) != 0; }
+
+void setAutomatic(bool on) {
+    if (on || Settings::hasKey(kAutoKey)) Settings::setInt(kAutoKey, on ? 1 : 0);
 }
 
 }  // namespace hr::render_scale

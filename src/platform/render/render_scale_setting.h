@@ -7,6 +7,9 @@
 namespace hr::render_scale {
 
 inline constexpr const char* kKey = "hr.RenderScale";
+/// "hr.RenderScaleAuto" (int, 1 on): the front end picks the scale from each frame's time instead
+/// (between 0.5 and 1); a fixed choice turns it off.
+inline constexpr const char* kAutoKey = "hr.RenderScaleAuto";
 inline constexpr float kMin = 0.25f, kMax = 1.0f;
 /// The steps a player picks from (5 % of the width each).
 inline constexpr float kStep = 0.05f;
@@ -15,7 +18,10 @@ inline constexpr float kStep = 0.05f;
 float clamp(float scale);
 /// The stored scale, clamped, or `fallback` when none is stored.
 float stored(float fallback = kMax);
-/// Stores `scale` clamped and rounded to a step; returns what was stored.
+/// Stores `scale` clamped and rounded to a step, a fixed choice (automatic off); returns what was
+/// stored.
 float store(float scale);
+bool automatic();
+void setAutomatic(bool on);
 
 }  // namespace hr::render_scale

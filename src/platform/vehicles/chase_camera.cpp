@@ -7,6 +7,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/vehicles/player_vehicle.h"
 
@@ -75,6 +78,38 @@ bool ChaseCamera::nextModeOfActive() {
     return true;
 }
 
+Vec3 ChaseCamera::clearView(GameObject& vehicle, Vec3 pos) const {
+    // Looking from a point over the cab towards the camera: the first solid thing on the way that
+    // the vehicle does not carry or pull (scenery and the terrain; a moving body is the load, the
+    // car in tow or a knocked sign; a tree's crown counts, the other triggers do not) brings the
+    // camera in to just short of it, so a tree or a bank
+    // behind the truck is never between the two, nor the camera inside it.
+    Transform& root = vehicle.transform().root();
+    const Vec3 from = vehicle.transform().position() + Vec3{0, kClearanceHeight, 0};
+    Vec3 origin = from;
+    Vec3 to = pos - from;
+    const float want = to.length();
+    if (want < 1e-3f) return pos;
+    const Vec3 dir = to / want;
+    float travelled = 0;
+    for (int k = 0; k < 6 && travelled < want; ++k) {
+        RaycastHit hit;
+        if (!PhysicsWorld::current().raycast(origin, dir, want - travelled + kClearance, &hit, kDefaultRaycastLayers,
+                                             QueryTriggers::Collide))
+            break;
+        const bool own = &hit.collider->gameObject().transform().root() == &root;
+        const bool moving = hit.rigidbody && !hit.rigidbody->isKinematic();
+        const bool seeThrough = hit.collider->isTrigger() && hit.collider->gameObject().layer() != kViewBlockerLayer;
+        if (!own && !moving && !seeThrough) {
+            const float reach = std::max(kMinDistance, travelled + hit.distance - kClearance);
+            return from + dir * std::min(reach, want);
+        }
+        travelled += hit.distance + 0.05f;
+        origin = from + dir * travelled;
+    }
+    return pos;
+}
+
 void ChaseCamera::onLateUpdate() {
     GameObject* t = followed();
     if (!t) return;
@@ -96,6 +131,7 @@ void ChaseCamera::onLateUpdate() {
         pos = lerp(me.position(), wantPos, k);
     }
     snapNext_ = false;
+    if (!rigid) pos = clearView(*t, pos);
     me.setPosition(pos);
     me.lookAt(wantLook, rigid ? tt.up() : Vec3::up());
 }

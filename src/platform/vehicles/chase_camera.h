@@ -2,6 +2,8 @@
 // ChaseCamera: puts its object (which carries the Camera) behind the active player vehicle, or
 // behind `target` when one is set, and eases it along after the vehicle's moves. Four views, walked
 // through in order by nextMode(): near, far, high and bonnet (rigidly on the vehicle, looking ahead).
+// The chase views never sit inside scenery or behind it: a tree, a wall or a bank between the
+// vehicle and the camera brings the camera in to just short of it (clearView).
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -49,8 +51,16 @@ public:
     void onDisable() override;
     void onLateUpdate() override;
 
+    /// Metres over the vehicle's origin from which the view to the camera is kept clear, how far
+    /// short of an obstacle the camera stops, and the nearest it comes to that point.
+    static constexpr float kClearanceHeight = 2.0f;
+    static constexpr float kClearance = 0.5f;
+    static constexpr float kMinDistance = 1.0f;
+
 private:
     GameObject* followed() const;
+    /// `pos` brought in along the view from over `vehicle` to short of the first scenery between.
+    Vec3 clearView(GameObject& vehicle, Vec3 pos) const;
     bool snapNext_ = true;
 };
 

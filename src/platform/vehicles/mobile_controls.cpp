@@ -6,6 +6,7 @@
 
 #include "platform/core/input.h"
 #include "platform/core/process_statics.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/ui/safe_area.h"
 #include "platform/vehicles/player_vehicle.h"
@@ -105,7 +106,7 @@ void MobileControls::feed(float steer, float throttle) {
 void MobileControls::onUpdate() {
     PlayerVehicle* me = gameObject().getComponent<PlayerVehicle>();
     if (!shown_ || (me && PlayerVehicle::active() != me)) {
-        steering_ = throttle_ = 0;
+        steering_ = throttle_ = buttonSteer_ = 0;
         wheelPointer_ = -1;
         feed(0, 0);
         return;
@@ -152,13 +153,18 @@ void MobileControls::onUpdate() {
         case MobileControlType::Tilt:
             steer = mathf::clamp(Input::acceleration().x / kTiltFullLock, -1, 1);
             break;
-        case MobileControlType::TouchButtons:
+        case MobileControlType::TouchButtons: {
+            float pressed = 0;
             for (const Touch& t : touches) {
                 if (!t.held) continue;
-                if (l.left.contains(t.p)) steer = -1;
-                if (l.right.contains(t.p)) steer = 1;
+                if (l.left.contains(t.p)) pressed = -1;
+                if (l.right.contains(t.p)) pressed = 1;
             }
+            // The buttons are keys under a thumb: they steer in and straighten as the keys do.
+            buttonSteer_ = Input::rampKeyAxis(buttonSteer_, pressed, Time::unscaledDeltaTime());
+            steer = buttonSteer_;
             break;
+        }
     }
     // Every pointer on a control is the control's: its drag moves nothing else.
     for (const Touch& t : touches) {
@@ -172,7 +178,7 @@ void MobileControls::onUpdate() {
 }
 
 void MobileControls::onDisable() {
-    steering_ = throttle_ = 0;
+    steering_ = throttle_ = buttonSteer_ = 0;
     wheelPointer_ = -1;
     feed(0, 0);
 }

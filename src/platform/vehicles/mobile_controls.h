@@ -3,7 +3,8 @@
 // type setting that picks them:
 //   SteeringWheel  drag the wheel at the bottom left sideways to steer; gas and brake pedals right
 //   Tilt           tilt the device (accelerometer x, ±0.5 g = full lock) to steer; the same pedals
-//   TouchButtons   left and right buttons at the bottom left; the same pedals
+//   TouchButtons   left and right buttons at the bottom left (steering in and straightening at the
+//                  keyboard's pace); the same pedals
 // The brake pedal is the reverse throttle (the drive model brakes while rolling forward).
 //
 // What they give is fed into the "Horizontal" and "Vertical" axes as a controller stick would be,
@@ -67,6 +68,7 @@ private:
     float steering_ = 0, throttle_ = 0;
     float fedSteer_ = 0, fedThrottle_ = 0;
     int wheelPointer_ = -1;  // the pointer that holds the wheel, or -1
+    float buttonSteer_ = 0;  // the touch buttons' steering, ramped as a key-driven axis
 };
 
 }  // namespace hr

@@ -125,7 +125,7 @@ TruckRig buildTruck(World& w, const TruckSettings& s, Vec3 position, Quat rotati
         wc.suspensionDistance = d;
         wc.suspensionSpring = {spring, damper, kTargetPosition};
         wc.forwardFriction.stiffness = s.tyreGrip;
-        wc.sidewaysFriction.stiffness = s.tyreGrip;
+        wc.sidewaysFriction.stiffness = s.tyreGrip * (i >= 2 ? s.rearSideGrip : 1.0f);
         wc.forceAppPointDistance = r * 0.6f;  // tyre forces nearer the centre of mass: less body roll
         rig.wheels[i] = &wc;
 

@@ -21,6 +21,9 @@ struct TruckSettings {
     float springRate = 0;            ///< N/m per wheel; 0 picks a 1.4 Hz ride for the mass
     float damperRate = 0;            ///< N·s/m per wheel; 0 picks 0.35 of critical damping
     float tyreGrip = 1.0f;           ///< stiffness of the tyre curves (1 a road tyre, 0.8 worn)
+    /// The rear tyres' sideways grip over the front's (usual 1.44): above 1 the tail stays behind
+    /// the nose when the gas is held through a turn, so a slide dies out instead of becoming a spin.
+    float rearSideGrip = 1.44f;
     /// Engine power in kW at 0, 1000, 2000, ... rpm; the engine revs up to (entries - 2) × 1000.
     std::vector<float> powerCurve{0, 30, 60, 80, 95, 105, 100};
     float maxRpm = 4200;
@@ -36,6 +39,11 @@ struct TruckSettings {
     /// above the top revs, so this is what sets the top speed (about 150 km/h at 0.1).
     float drag = 0.1f;
     float maxSteeringAngle = 42;  ///< degrees at a standstill
+    /// How much speed takes off the steering angle: full lock at a standstill over
+    /// (speed / 100 m/s × this + 1) (usual 7; higher is calmer at speed).
+    float speedSensitiveSteering = 7;
+    /// The front axle's share of that angle (usual 1).
+    float steerCoeff = 1;
     bool frontWheelDrive = true;  ///< the front axle is driven too (four-wheel drive)
     Color bodyColor = Color::hex(0xd23c2a);
 };

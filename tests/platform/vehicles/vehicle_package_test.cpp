@@ -47,6 +47,27 @@ TEST(ChaseCamera, FollowsTheActiveTruckFromBehindAndWalksThroughItsViews) {
     EXPECT_NEAR(local.z, ChaseCamera::view(ChaseMode::Bonnet).offset.z, 0.05f);
 }
 
+TEST(ChaseCamera, ATreeOrAWallBehindTheTruckBringsTheCameraInShortOfItAndItGoesBackOnceClear) {
+    WithCamera t;
+    t.run(1);
+    const float free = -t.cameraInTruckFrame().z;
+    // A trunk right behind the truck, where the near view would stand, and a wall across the view.
+    GameObject* trunk = nullptr;
+    t.s.world.build([&](World& w) {
+        trunk = &w.create("Trunk");
+        trunk->transform().setPosition(t.body().transformPoint({0, 0, -5.5f}));
+        trunk->addComponent<CapsuleCollider>(0.6f, 8.0f, 1);
+    });
+    t.chase->snap();
+    t.run(0.5);
+    Vec3 local = t.cameraInTruckFrame();
+    EXPECT_GT(local.z, -5.5f + 0.6f) << "in front of the trunk, not inside or behind it";
+    EXPECT_LT(local.z, -1.0f) << "still behind the truck";
+    hr::destroy(*trunk);
+    t.run(2);
+    EXPECT_NEAR(-t.cameraInTruckFrame().z, free, 0.3f) << "back where it was once the view is clear";
+}
+
 TEST(ChaseCamera, EasesAfterTheTruckAndKeepsUpWithIt) {
     WithCamera t;
     t.run(0.5);
@@ -83,12 +104,14 @@ TEST(MobileControls, TheControlTypeDecidesWhatSteers) {
     const auto l = MobileControls::layout(1280, 720);
     Input& in = t.s.world.input();
 
-    MobileControls::setType(2);  // touch buttons
+    MobileControls::setType(2);  // touch buttons: they steer in and straighten as the keys do
     touch(t, l.left.center());
+    EXPECT_NEAR(Input::getAxis("Horizontal"), -Input::kKeyAxisRise / 64, 1e-5f);
+    t.run(0.5);
     EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), -1);
     lift(t);
-    t.s.world.frame(1.0 / 64);
-    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 0);
+    t.run(0.125);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 0) << "straight again within an eighth of a second";
 
     MobileControls::setType(0);  // steering wheel: drag to the right edge of the wheel
     touch(t, l.wheel.center());
