@@ -40,7 +40,7 @@ std::vector<float> powerCurve(float peakTorque, float revLimit) {
 
 }  // namespace
 
-hr::TruckSettings driveSettings(const TruckSpec& truck) {
+hr::TruckSettings driveSettings(const GarageTruck& truck) {
     hr::TruckSettings s;
     s.name = truck.name;
     s.mass = truck.mass;
@@ -66,7 +66,7 @@ hr::TruckSettings driveSettings(const TruckSpec& truck) {
     return s;
 }
 
-float ratedPowerKw(const TruckSpec& truck) {
+float ratedPowerKw(const GarageTruck& truck) {
     float best = 0;
     for (float rpm = 1000; rpm <= truck.maxRpm; rpm += 10)
         best = std::max(best, truck.maxTorque * torqueShare(rpm / truck.maxRpm) * rpm / 9549.0f);

@@ -10,10 +10,10 @@
 namespace content {
 
 /// The package settings of `truck`.
-hr::TruckSettings driveSettings(const TruckSpec& truck);
+hr::TruckSettings driveSettings(const GarageTruck& truck);
 
 /// The engine's rated power (kW): the peak of the curve its power entries start from (the drive
 /// model's saw tooth reads up to about twice that within a thousand rpm).
-float ratedPowerKw(const TruckSpec& truck);
+float ratedPowerKw(const GarageTruck& truck);
 
 }  // namespace content

@@ -20,8 +20,8 @@ hr::Color parseHexColor(const std::string& s) {
     return hr::Color::hex(uint32_t(v));
 }
 
-TruckSpec readTruckSpec(const hr::Json& j, int index) {
-    TruckSpec t;
+GarageTruck readGarageTruck(const hr::Json& j, int index) {
+    GarageTruck t;
     t.slot = j["slot"].asInt(index);
     t.name = j["name"].asText();
     t.price = j["price"].asInt();
@@ -45,15 +45,15 @@ TruckSpec readTruckSpec(const hr::Json& j, int index) {
     return t;
 }
 
-std::optional<std::vector<TruckSpec>> parseTrucks(const std::string& text) {
+std::optional<std::vector<GarageTruck>> parseTrucks(const std::string& text) {
     hr::JsonParseResult doc = hr::Json::parse(text);
     if (!doc.ok()) {
         hr::Log::error("vehicles/trucks.json: " + doc.error);
         return std::nullopt;
     }
-    std::vector<TruckSpec> out;
+    std::vector<GarageTruck> out;
     for (const hr::Json& j : doc.root["trucks"].asArray()) {
-        TruckSpec t = readTruckSpec(j, int(out.size()));
+        GarageTruck t = readGarageTruck(j, int(out.size()));
         if (t.slot != int(out.size()) || t.gears.empty() || t.mass <= 0 || t.wheelRadius <= 0) {
             hr::Log::error("vehicles/trucks.json: truck " + std::to_string(out.size()) + " is incomplete");
             return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<std::vector<TruckSpec>> parseTrucks(const std::string& text) {
     return out;
 }
 
-std::optional<std::vector<TruckSpec>> loadTrucks() {
+std::optional<std::vector<GarageTruck>> loadTrucks() {
     auto text = hr::files::readContentText("vehicles/trucks.json");
     if (!text) return std::nullopt;
     return parseTrucks(*text);

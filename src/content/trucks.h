@@ -18,7 +18,10 @@ class GameObject;
 
 namespace content {
 
-struct TruckSpec {
+/// A garage truck as the content data gives it: its garage entry (slot, name, price, colours) and
+/// the figures its drive settings are made from (content::driveSettings gives the
+/// hr::TruckSettings the vehicle package builds it with).
+struct GarageTruck {
     int slot = 0;
     std::string name;
     int price = 0;                 ///< coins; 0 for the truck owned from the start
@@ -38,11 +41,11 @@ struct TruckSpec {
 };
 
 /// Reads content/vehicles/trucks.json; logs and returns nothing when it is missing or malformed.
-std::optional<std::vector<TruckSpec>> loadTrucks();
-std::optional<std::vector<TruckSpec>> parseTrucks(const std::string& text);
+std::optional<std::vector<GarageTruck>> loadTrucks();
+std::optional<std::vector<GarageTruck>> parseTrucks(const std::string& text);
 /// One truck's entry (looks, sizes, handling; the slot defaults to `index`), as the trucks file
 /// and the tow vehicles file write it.
-TruckSpec readTruckSpec(const hr::Json& j, int index);
+GarageTruck readGarageTruck(const hr::Json& j, int index);
 /// "#rrggbb" as a colour (white when malformed).
 hr::Color parseHexColor(const std::string& s);
 

@@ -29,14 +29,14 @@ namespace {
 hr::Vec2 readPoint(const hr::Json& j) { return {float(j[0].asDouble()), float(j[1].asDouble())}; }
 }  // namespace
 
-CargoTerrainSpec readTerrainSpec(const hr::Json& t) {
-    CargoTerrainSpec spec;
-    spec.size = float(t["size"].asDouble(spec.size));
-    spec.resolution = t["resolution"].asInt(spec.resolution);
-    spec.hillHeight = float(t["hillHeight"].asDouble(spec.hillHeight));
-    spec.hillWavelength = float(t["hillWavelength"].asDouble(spec.hillWavelength));
-    spec.roadWidth = float(t["roadWidth"].asDouble(spec.roadWidth));
-    return spec;
+CargoTerrainSettings readTerrainSettings(const hr::Json& t) {
+    CargoTerrainSettings ground;
+    ground.size = float(t["size"].asDouble(ground.size));
+    ground.resolution = t["resolution"].asInt(ground.resolution);
+    ground.hillHeight = float(t["hillHeight"].asDouble(ground.hillHeight));
+    ground.hillWavelength = float(t["hillWavelength"].asDouble(ground.hillWavelength));
+    ground.roadWidth = float(t["roadWidth"].asDouble(ground.roadWidth));
+    return ground;
 }
 
 std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
@@ -46,7 +46,7 @@ std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
         return std::nullopt;
     }
     CargoLevels out;
-    out.terrain = readTerrainSpec(doc.root["terrain"]);
+    out.terrain = readTerrainSettings(doc.root["terrain"]);
 
     for (const hr::Json& j : doc.root["layouts"].asArray()) {
         CargoLayout l;

@@ -58,7 +58,7 @@ struct CargoLayout {
     float routeLength() const;
 };
 
-struct CargoTerrainSpec {
+struct CargoTerrainSettings {
     float size = 1600;          ///< metres along x and z, centred on the origin
     int resolution = 257;       ///< samples per side
     float hillHeight = 4;       ///< metres, peak to mean
@@ -67,7 +67,7 @@ struct CargoTerrainSpec {
 };
 
 struct CargoLevels {
-    CargoTerrainSpec terrain;
+    CargoTerrainSettings terrain;
     std::vector<CargoLayout> layouts;
 };
 
@@ -84,6 +84,6 @@ std::optional<CargoLevels> loadCargoLevels();
 /// Parses the text of a cargo levels file (tests); logs what is wrong.
 std::optional<CargoLevels> parseCargoLevels(const std::string& text);
 /// A levels file's "terrain" object (cargo and tow files alike); absent members keep their defaults.
-CargoTerrainSpec readTerrainSpec(const hr::Json& terrain);
+CargoTerrainSettings readTerrainSettings(const hr::Json& terrain);
 
 }  // namespace content

@@ -31,13 +31,13 @@ constexpr float kPondBank = 6;        // metres of slope around a pond
 
 }  // namespace
 
-float hillHeight(const CargoTerrainSpec& spec, float x, float z) {
+float hillHeight(const CargoTerrainSettings& ground, float x, float z) {
     // Three octaves of sines at unrelated angles: smooth, cheap and the same on every machine.
-    float k = 2 * hr::kPi / spec.hillWavelength;
+    float k = 2 * hr::kPi / ground.hillWavelength;
     float h = std::sin(x * k * 0.83f + 1.3f) * std::cos(z * k * 0.71f - 0.4f);
     h += 0.45f * std::sin((x * 0.6f + z * 0.8f) * k * 1.9f + 2.1f);
     h += 0.2f * std::cos((x * 0.9f - z * 0.43f) * k * 3.7f + 0.7f);
-    return spec.hillHeight * h / 1.65f;
+    return ground.hillHeight * h / 1.65f;
 }
 
 float pondSurface(const CargoLevels& levels, const CargoWater& w) {
@@ -58,7 +58,7 @@ namespace {
 class GroundShaper {
 public:
     explicit GroundShaper(const CargoLevels& levels)
-        : spec_(levels.terrain), roadHalf_(spec_.roadWidth / 2 + 1.0f), reach_(roadHalf_ + kShoulder) {
+        : ground_(levels.terrain), roadHalf_(ground_.roadWidth / 2 + 1.0f), reach_(roadHalf_ + kShoulder) {
         for (const CargoLayout& l : levels.layouts) {
             Region r{&l, cargoRegionCenter(l.index), {}, {}};
             for (size_t s = 0; s + 1 < l.route.size(); ++s) {
@@ -73,7 +73,7 @@ public:
     }
 
     float height(hr::Vec2 p) const {
-        float h = hillHeight(spec_, p.x, p.y);
+        float h = hillHeight(ground_, p.x, p.y);
         for (const Region& r : regions_) {
             const CargoLayout& l = *r.layout;
             hr::Vec2 c = r.center;
@@ -84,19 +84,19 @@ public:
                 hr::Vec2 q;
                 float d = segmentDistance(p, sg.a, sg.b, q);
                 float w = 1 - smoothstep(roadHalf_, reach_, d);
-                if (w > 0) h = h + (hillHeight(spec_, q.x, q.y) - h) * w;
+                if (w > 0) h = h + (hillHeight(ground_, q.x, q.y) - h) * w;
             }
             if (!l.route.empty()) {
                 hr::Vec2 start = l.route.front();
                 float d = (p - start).length();
                 float w = 1 - smoothstep(kStartRadius, kStartRadius + kShoulder, d);
-                if (w > 0) h = h + (hillHeight(spec_, start.x, start.y) - h) * w;
+                if (w > 0) h = h + (hillHeight(ground_, start.x, start.y) - h) * w;
             }
             if (!l.route.empty()) {
                 hr::Vec2 end = l.route.back();
                 float d = (p - end).length();
                 float w = 1 - smoothstep(kZoneRadius, kZoneRadius + kShoulder, d);
-                if (w > 0) h = h + (hillHeight(spec_, end.x, end.y) - h) * w;
+                if (w > 0) h = h + (hillHeight(ground_, end.x, end.y) - h) * w;
             }
             for (const Pond& pond : r.ponds) {
                 const CargoWater& wa = *pond.water;
@@ -116,14 +116,14 @@ public:
         namespace pc = picture_cache;
         uint64_t h = pc::hashBytes(pc::kHashStart, "cargo ground 1", 14);
         h = pc::hashBytes(h, &resolution, sizeof resolution);
-        for (float v : {spec_.size, spec_.hillHeight, spec_.hillWavelength, spec_.roadWidth}) h = pc::hashBytes(h, &v, sizeof v);
+        for (float v : {ground_.size, ground_.hillHeight, ground_.hillWavelength, ground_.roadWidth}) h = pc::hashBytes(h, &v, sizeof v);
         auto add = [&](hr::Vec2 p) {
             const float v[3] = {p.x, p.y, height(p)};
             h = pc::hashBytes(h, v, sizeof v);
         };
         for (int i = 0; i < 64; ++i) {  // a scatter over the whole map, for the hills
             const auto [u, v] = pc::scatter(i);
-            add({(u - 0.5f) * spec_.size, (v - 0.5f) * spec_.size});
+            add({(u - 0.5f) * ground_.size, (v - 0.5f) * ground_.size});
         }
         for (const Region& r : regions_) {
             for (hr::Vec2 p : r.layout->route) {
@@ -149,7 +149,7 @@ private:
         std::vector<Segment> segments;
         std::vector<Pond> ponds;
     };
-    const CargoTerrainSpec& spec_;
+    const CargoTerrainSettings& ground_;
     float roadHalf_, reach_;
     std::vector<Region> regions_;
 };
@@ -157,11 +157,11 @@ private:
 }  // namespace
 
 CargoGround buildCargoGround(const CargoLevels& levels) {
-    const CargoTerrainSpec& spec = levels.terrain;
+    const CargoTerrainSettings& ground = levels.terrain;
     CargoGround g;
-    g.resolution = std::max(2, spec.resolution);
-    g.size = spec.size;
-    const float half = spec.size / 2, step = spec.size / float(g.resolution - 1);
+    g.resolution = std::max(2, ground.resolution);
+    g.size = ground.size;
+    const float half = ground.size / 2, step = ground.size / float(g.resolution - 1);
     const GroundShaper shaper(levels);
     // The grid is the same on every start: worked out once and read back afterwards.
     const size_t n = size_t(g.resolution) * size_t(g.resolution);

@@ -22,7 +22,7 @@ struct CargoGround {
 float pondSurface(const CargoLevels& levels, const CargoWater& w);
 
 /// The smooth hills before any road or pond shapes them (world y at x, z).
-float hillHeight(const CargoTerrainSpec& spec, float x, float z);
+float hillHeight(const CargoTerrainSettings& ground, float x, float z);
 
 CargoGround buildCargoGround(const CargoLevels& levels);
 

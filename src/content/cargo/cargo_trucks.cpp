@@ -23,7 +23,7 @@ constexpr float kCargoMass = 120;    // kg of a load on the bed
 
 }  // namespace
 
-hr::TruckSettings truckSettingsFor(const TruckSpec& spec) { return driveSettings(spec); }
+hr::TruckSettings truckSettingsFor(const GarageTruck& sheet) { return driveSettings(sheet); }
 
 namespace {
 
@@ -91,12 +91,12 @@ void buildArrow(hr::GameObject& arrow) {
     edge.addComponent<hr::MeshRenderer>(arrowMesh(false, 0.17f), outline);
 }
 
-hr::GameObject& buildCargoTruck(hr::World& world, const TruckSpec& spec, const CargoLevels& levels,
+hr::GameObject& buildCargoTruck(hr::World& world, const GarageTruck& sheet, const CargoLevels& levels,
                                 const CargoWorld& cw, const CargoHud& hud, int layout) {
-    std::string name = "Car_" + std::to_string(spec.slot);
+    std::string name = "Car_" + std::to_string(sheet.slot);
     // Built where the level will start, so nothing happens to it before the set-up places it.
     hr::Transform& spawn = cw.PlayerStartingPoint[size_t(layout)]->transform();
-    PlayerTruck truck = spawnPlayerTruck(world, truckSettingsFor(spec), spawn.position(), spawn.rotation(), name);
+    PlayerTruck truck = spawnPlayerTruck(world, truckSettingsFor(sheet), spawn.position(), spawn.rotation(), name);
     hr::GameObject& root = *truck.rig.root;
     markPlayerBody(root);
 
@@ -138,7 +138,7 @@ hr::GameObject& buildCargoTruck(hr::World& world, const TruckSpec& spec, const C
         Vec3 look = buildCargoLook(c, l.cargo, footprint);
         hr::Transform& start = cw.PlayerStartingPoint[size_t(l.index)]->transform();
         // The truck settles from kCargoStartLift to its wheel radius; the load comes down with it.
-        Vec3 onBed = bed + Vec3{0, 0.04f - (kCargoStartLift - spec.wheelRadius), 0};
+        Vec3 onBed = bed + Vec3{0, 0.04f - (kCargoStartLift - sheet.wheelRadius), 0};
         c.transform().setPosition(start.transformPoint(onBed));
         c.transform().setRotation(start.rotation());
         auto& body = c.addComponent<hr::Rigidbody>();

@@ -28,7 +28,7 @@ hr::GameObject& solid(hr::World& world, const char* name, hr::Transform* parent,
 
 }  // namespace
 
-GarageStage buildGarageStage(hr::World& world, const std::vector<TruckInfo>& trucks) {
+GarageStage buildGarageStage(hr::World& world, const std::vector<content::GarageTruck>& trucks) {
     // Camera: a low three-quarter view; the platform lands right of the screen's centre.
     hr::GameObject& cam = world.create("Main Camera");
     cam.setTag("MainCamera");
@@ -77,8 +77,8 @@ GarageStage buildGarageStage(hr::World& world, const std::vector<TruckInfo>& tru
 
     GarageStage stage;
     for (int k = 0; k < 5; ++k) {
-        TruckInfo look;
-        for (const TruckInfo& t : trucks)
+        content::GarageTruck look;
+        for (const content::GarageTruck& t : trucks)
             if (t.slot == k) look = t;
         hr::GameObject& v = buildTruckModel(world, look, "Vehicle" + std::to_string(k + 1), &turn.transform());
         v.setActive(k == 0);

@@ -13,7 +13,6 @@ class ArenaMainMenu;
 namespace content::menu {
 
 struct GarageStage;
-using TruckInfo = content::TruckSpec;
 
 void buildMainPanel(hr::GameObject& canvas, ArenaMainMenu& menu);
 void buildModePanel(hr::GameObject& canvas, ArenaMainMenu& menu);

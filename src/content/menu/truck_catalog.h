@@ -8,9 +8,8 @@
 
 namespace content::menu {
 
-using TruckInfo = content::TruckSpec;
 
 /// The bundled trucks in slot order (read once per process; empty, logged, when the file is bad).
-const std::vector<TruckInfo>& trucks();
+const std::vector<content::GarageTruck>& trucks();
 
 }  // namespace content::menu

@@ -98,10 +98,10 @@ void buildShowroomScene(hr::World& world) {
 
     // The five trucks, noses to the camera, each drivable once the camera follows it.
     std::vector<hr::GameObject*> parked;
-    for (const menu::TruckInfo& spec : menu::trucks()) {
-        Vec3 at{(float(spec.slot) - 2) * kBay, spec.wheelRadius + 0.35f, 0};
-        PlayerTruck truck = spawnPlayerTruck(world, truckSettingsFor(spec), at, hr::Quat::euler(0, 180, 0),
-                                             "Vehicle" + std::to_string(spec.slot + 1));
+    for (const content::GarageTruck& sheet : menu::trucks()) {
+        Vec3 at{(float(sheet.slot) - 2) * kBay, sheet.wheelRadius + 0.35f, 0};
+        PlayerTruck truck = spawnPlayerTruck(world, truckSettingsFor(sheet), at, hr::Quat::euler(0, 180, 0),
+                                             "Vehicle" + std::to_string(sheet.slot + 1));
         hr::GameObject& root = *truck.rig.root;
         root.setTag("Vehicle");
         markPlayerBody(root);
@@ -158,8 +158,8 @@ void ShowroomFocus::onUpdate() {
     }
     if (!TruckName) return;
     std::string name;
-    for (const menu::TruckInfo& spec : menu::trucks())
-        if (followed && followed->name() == "Vehicle" + std::to_string(spec.slot + 1)) name = spec.name;
+    for (const content::GarageTruck& sheet : menu::trucks())
+        if (followed && followed->name() == "Vehicle" + std::to_string(sheet.slot + 1)) name = sheet.name;
     if (TruckName->text != name) TruckName->text = name;
 }
 

@@ -67,8 +67,8 @@ struct VehicleFigures {
     float speed, power, grip;
 };
 
-VehicleFigures figures(const TowVehicleSpec& spec) {
-    const TruckSpec& t = spec.truck;
+VehicleFigures figures(const TowVehicle& sheet) {
+    const GarageTruck& t = sheet.truck;
     // Top speed in the highest gear at the engine's limit (m/s): rpm / 60 turns of the wheel per
     // second through the gearbox and the final drive.
     const float topGear = t.gears.empty() ? 1.0f : t.gears.back();
@@ -80,7 +80,7 @@ VehicleFigures figures(const TowVehicleSpec& spec) {
                 std::to_string(int(t.maxTorque)) + " N·m, " + tonnes + " t";
     f.speed = hr::mathf::clamp01(top / 100.0f);
     f.power = hr::mathf::clamp01(t.maxTorque / 1000.0f);
-    f.grip = hr::mathf::clamp01(spec.grip / 1.3f);
+    f.grip = hr::mathf::clamp01(sheet.grip / 1.3f);
     return f;
 }
 
@@ -266,13 +266,13 @@ void buildTowVehiclePanel(hr::GameObject& canvas, levelSelection& m) {
     // The info card, left of the platform: one caption per vehicle, shown with its display.
     hr::GameObject& info = card(panel, "InfoCard", ui::kTopLeft, {50, -kBannerSpace - 20}, {700, 580}).gameObject();
     ui::text(info, "Title", "SELECT VEHICLE", ui::kTop, {0, -30}, {640, 90}, 60, colors::kGold);
-    const std::vector<TowVehicleSpec>& vehicles = towVehicles();
+    const std::vector<TowVehicle>& vehicles = towVehicles();
     auto& follow = panel.addComponent<ShownWith>();
     for (int k = 0; k < 2; ++k) {
-        const TowVehicleSpec spec = size_t(k) < vehicles.size() ? vehicles[size_t(k)] : TowVehicleSpec{};
-        const VehicleFigures f = figures(spec);
+        const TowVehicle sheet = size_t(k) < vehicles.size() ? vehicles[size_t(k)] : TowVehicle{};
+        const VehicleFigures f = figures(sheet);
         hr::GameObject& c = group(info, "Caption" + std::to_string(k + 1));
-        line(c, "Name", spec.truck.name, ui::kTopLeft, {40, -140}, {620, 90}, 72).bold = true;
+        line(c, "Name", sheet.truck.name, ui::kTopLeft, {40, -140}, {620, 90}, 72).bold = true;
         auto& t = line(c, "Text", f.summary, ui::kTopLeft, {40, -230}, {620, 110}, 38, colors::kMuted);
         t.alignment = hr::TextAnchor::UpperLeft;
         const char* stats[] = {"SPEED", "POWER", "GRIP"};

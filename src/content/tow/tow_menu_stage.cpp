@@ -114,17 +114,17 @@ TowMenuStage buildTowMenuStage(hr::World& world) {
     // The two displays, in "CarNo" order, from the tow vehicles' data.
     TowMenuStage stage;
     hr::GameObject** displays[] = {&stage.tractor1, &stage.tractor2};
-    const std::vector<TowVehicleSpec>& vehicles = towVehicles();
+    const std::vector<TowVehicle>& vehicles = towVehicles();
     for (size_t k = 0; k < 2; ++k) {
-        const TowVehicleSpec spec = k < vehicles.size() ? vehicles[k] : TowVehicleSpec{};
-        hr::GameObject& v = buildTowVehicleModel(world, spec, "Tractor" + std::to_string(k + 1), &turn.transform());
+        const TowVehicle sheet = k < vehicles.size() ? vehicles[k] : TowVehicle{};
+        hr::GameObject& v = buildTowVehicleModel(world, sheet, "Tractor" + std::to_string(k + 1), &turn.transform());
         v.setActive(false);
         *displays[k] = &v;
     }
 
     // The centre piece: the first vehicle with a car behind it, ready to be hooked up.
     hr::GameObject& showcase = world.create("Showcase", &turn.transform());
-    const TowVehicleSpec first = vehicles.empty() ? TowVehicleSpec{} : vehicles[0];
+    const TowVehicle first = vehicles.empty() ? TowVehicle{} : vehicles[0];
     buildTowVehicleModel(world, first, "Wrecker", &showcase.transform()).transform().setLocalPosition({0, 0, 1.9f});
     hr::GameObject& car = buildTowedCarModel(world, "TowedCar", &showcase.transform());
     car.transform().setLocalPosition({0, 0, -3.3f});

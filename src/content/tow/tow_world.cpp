@@ -90,7 +90,7 @@ hr::GameObject& pose(hr::World& world, const std::string& name, Vec3 at, float y
 
 }  // namespace
 
-TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGround& ground, const TowVehicleSpec& vehicle) {
+TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGround& ground, const TowVehicle& vehicle) {
     TowWorld out;
 
     // Late afternoon: a warmer sky and sun than the cargo country, a dusty haze.

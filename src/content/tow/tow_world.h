@@ -37,6 +37,6 @@ inline constexpr float kTowStartLift = 0.12f;
 inline constexpr float kParkZoneSide = 2.5f, kParkCarSide = 2.6f, kParkCarBack = 4.0f;
 
 /// Builds the tow country for `vehicle` (its size sets where the hook-up pose lies).
-TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGround& ground, const TowVehicleSpec& vehicle);
+TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGround& ground, const TowVehicle& vehicle);
 
 }  // namespace content
