@@ -10,6 +10,7 @@
 #include "content/hud_parts.h"
 #include "cargo/arena_game_play.h"
 #include "cargo/arena_pause_game.h"
+#include "run/drive_side_controls.h"
 #include "run/level_keys.h"
 #include "run/truck_reset.h"
 #include "platform/audio/audio_source.h"
@@ -87,12 +88,6 @@ private:
     void show() {
         if (Label) Label->text = on() ? "AUTO PAUSE: ON" : "AUTO PAUSE: OFF";
     }
-};
-
-// The drive side the player chose in the menu puts the wheel on that side of the screen.
-class DriveSideControls : public hr::Component {
-public:
-    void onStart() override { hr::MobileControls::setMirrored(hr::Settings::getInt(keys::DriveSide) == 1); }
 };
 
 // Canvas units the HUD's top row (countdown, counter, pause and camera) takes below the safe top.

@@ -1,3 +1,4 @@
+#include "content/scene_parts.h"
 #include "content/showroom/showroom_scene.h"
 
 #include <string>
@@ -37,13 +38,6 @@ using hr::Vec3;
 constexpr float kBay = 12;        // metres between parked trucks: room to walk round one
 constexpr float kYardHalf = 45;   // the yard is twice this across
 
-hr::GameObject& solid(hr::GameObject& parent, const char* name, std::shared_ptr<hr::Mesh> mesh,
-                      std::shared_ptr<hr::Material> mat, Vec3 at) {
-    hr::GameObject& o = parent.world().create(name, parent);
-    o.transform().setLocalPosition(at);
-    o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
 
 void buildYard(hr::World& world) {
     hr::RenderSettings::setSkybox(hr::RenderSettings::makeSkyMaterial(Color::hex(0x4a8fd8), Color::hex(0xd8e8f2)));
@@ -58,13 +52,13 @@ void buildYard(hr::World& world) {
     hr::GameObject& yard = world.create("Yard");
     auto concrete = hr::Material::create(Color::white(), hr::Texture::noise(Color::hex(0x64676c), 0.1f, 64, 5));
     concrete->setTextureScale("_MainTex", {40, 40});
-    hr::GameObject& floor = solid(yard, "Floor", hr::Mesh::plane({2 * kYardHalf + 40, 2 * kYardHalf + 40}), concrete, {0, 0, 0});
+    hr::GameObject& floor = part(yard, "Floor", hr::Mesh::plane({2 * kYardHalf + 40, 2 * kYardHalf + 40}), concrete, {0, 0, 0});
     floor.addComponent<hr::BoxCollider>(Vec3{2 * kYardHalf + 40, 1, 2 * kYardHalf + 40}, Vec3{0, -0.5f, 0});
 
     // Painted bays: a line either side of every truck.
     auto paint = hr::Material::create(Color::hex(0xf2f2ea));
     auto line = hr::Mesh::box({0.18f, 0.02f, 8.0f});
-    for (int k = 0; k <= 5; ++k) solid(yard, "BayLine", line, paint, {(float(k) - 2.5f) * kBay, 0.01f, 0});
+    for (int k = 0; k <= 5; ++k) part(yard, "BayLine", line, paint, {(float(k) - 2.5f) * kBay, 0.01f, 0});
 
     // A kerb round the yard keeps a test drive inside; fences, lamps and sheds behind it.
     auto kerbMat = hr::Material::create(Color::white(), textures::stripes());
@@ -73,7 +67,7 @@ void buildYard(hr::World& world) {
         bool alongX = side < 2;
         float at = (side % 2 ? 1.0f : -1.0f) * kYardHalf;
         Vec3 size = alongX ? Vec3{2 * kYardHalf, 0.6f, 0.8f} : Vec3{0.8f, 0.6f, 2 * kYardHalf};
-        hr::GameObject& kerb = solid(yard, "Kerb", hr::Mesh::box(size), kerbMat, alongX ? Vec3{0, 0.3f, at} : Vec3{at, 0.3f, 0});
+        hr::GameObject& kerb = part(yard, "Kerb", hr::Mesh::box(size), kerbMat, alongX ? Vec3{0, 0.3f, at} : Vec3{at, 0.3f, 0});
         kerb.addComponent<hr::BoxCollider>(size);
         for (float d = -kYardHalf + 4; d < kYardHalf - 2; d += 4.4f) {
             Vec3 p = alongX ? Vec3{d, 0, at + (at > 0 ? 2.0f : -2.0f)} : Vec3{at + (at > 0 ? 2.0f : -2.0f), 0, d};

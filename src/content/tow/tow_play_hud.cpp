@@ -4,6 +4,7 @@
 
 #include "content/drive_readout.h"
 #include "content/hud_parts.h"
+#include "run/drive_side_controls.h"
 #include "run/level_keys.h"
 #include "run/truck_reset.h"
 #include "platform/audio/audio_source.h"
@@ -50,12 +51,6 @@ public:
             Line1->text = towFailReasonText(g->endReason());
         }
     }
-};
-
-// The drive side the player chose in the menu puts the wheel on that side of the screen.
-class DriveSideControls : public hr::Component {
-public:
-    void onStart() override { hr::MobileControls::setMirrored(hr::Settings::getInt(keys::DriveSide) == 1); }
 };
 
 }  // namespace

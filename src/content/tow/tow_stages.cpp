@@ -1,3 +1,4 @@
+#include "content/scene_parts.h"
 #include "content/tow/tow_stages.h"
 
 #include <string>
@@ -35,19 +36,6 @@ using hr::Vec3;
 constexpr float kCrateSize = 0.9f, kCrateMass = 120;  // a crate of tools on the bed (m, kg)
 constexpr float kPlatformDown = 0.3f;                 // top of the lift's platform when down (m)
 
-std::shared_ptr<hr::Material> glow(Color c) {
-    auto m = hr::Material::create(c);
-    m->unlit = true;
-    return m;
-}
-
-hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<hr::Mesh> mesh,
-                     std::shared_ptr<hr::Material> mat, Vec3 local) {
-    hr::GameObject& o = parent.world().create(name, parent);
-    o.transform().setLocalPosition(local);
-    o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
 
 /// The lift stage's arrow shows once the main arrow has handed over (the last gate hid it) and
 /// while the lift's parking spot is still to be reached.

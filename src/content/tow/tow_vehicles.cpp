@@ -1,3 +1,4 @@
+#include "content/scene_parts.h"
 #include "content/tow/tow_vehicles.h"
 
 #include <algorithm>
@@ -23,11 +24,6 @@ hr::GameObject& box(hr::GameObject& parent, const char* name, hr::Vec3 centre, h
     return o;
 }
 
-std::shared_ptr<hr::Material> glow(hr::Color c) {
-    auto m = hr::Material::create(c);
-    m->unlit = true;
-    return m;
-}
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "content/scene_parts.h"
 #include "content/tow/tow_world.h"
 
 #include <cmath>
@@ -25,21 +26,6 @@ using hr::Vec3;
 
 constexpr float kMarkerHeight = 5.0f;
 
-std::shared_ptr<hr::Material> lit(Color c, std::shared_ptr<hr::Texture> tex = nullptr) {
-    return hr::Material::create(c, std::move(tex));
-}
-std::shared_ptr<hr::Material> glow(Color c) {
-    auto m = hr::Material::create(c);
-    m->unlit = true;
-    return m;
-}
-hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<hr::Mesh> mesh,
-                     std::shared_ptr<hr::Material> mat, Vec3 local) {
-    hr::GameObject& o = parent.world().create(name, parent);
-    o.transform().setLocalPosition(local);
-    o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
 float yawOf(Vec2 d) { return std::atan2(d.x, d.y) * hr::kRad2Deg; }
 Vec2 unit(Vec2 d) { return d / std::max(1e-6f, d.length()); }
 Vec2 rightOf(Vec2 d) { return Vec2{d.y, -d.x}; }
