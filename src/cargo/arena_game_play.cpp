@@ -57,11 +57,7 @@ void ArenaGamePlay::onDestroy() {
     stopRunning();
 }
 
-LevelFields ArenaGamePlay::fields() {
-    return {&LevelTime, &LevelCheck, &i,         &TotalCheckPoints, &counter,   &count,     &ArrowOn,
-            &StopCo,    &CheckPoint, &PlayerStartingPoint, &InstructionPanel, &target, &Arrow, &TimerText,
-            &CheckText, &Source,     &CpSound};
-}
+LevelFields ArenaGamePlay::fields() { return fieldsOf(*this, StopCo); }
 
 hr::GameObject* ArenaGamePlay::finalTarget(hr::World& w) {
     if (hr::GameObject* zone = w.findWithTag("Bus_Park")) return zone;

@@ -49,6 +49,15 @@ struct LevelFields {
     std::shared_ptr<hr::AudioClip>* CpSound = nullptr;
 };
 
+/// The LevelFields of a controller that keeps them under these names (both modes' do), with
+/// `StopCo` its static.
+template <class Controller>
+LevelFields fieldsOf(Controller& c, bool& StopCo) {
+    return {&c.LevelTime,        &c.LevelCheck,       &c.i,      &c.TotalCheckPoints, &c.counter, &c.count,
+            &c.ArrowOn,          &StopCo,             &c.CheckPoint, &c.PlayerStartingPoint, &c.InstructionPanel,
+            &c.target,           &c.Arrow,            &c.TimerText,  &c.CheckText,    &c.Source,  &c.CpSound};
+}
+
 class LevelController {
 public:
     virtual ~LevelController() = default;

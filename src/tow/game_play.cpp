@@ -55,11 +55,7 @@ void GamePlay::onDestroy() {
     stopRunning();
 }
 
-LevelFields GamePlay::fields() {
-    return {&LevelTime, &LevelCheck, &i,         &TotalCheckPoints, &counter,   &count,     &ArrowOn,
-            &StopCo,    &CheckPoint, &PlayerStartingPoint, &InstructionPanel, &target, &Arrow, &TimerText,
-            &CheckText, &Source,     &CpSound};
-}
+LevelFields GamePlay::fields() { return fieldsOf(*this, StopCo); }
 
 hr::GameObject* GamePlay::finalTarget(hr::World& w) {
     for (const char* tag : {"Bus_Park", "EndPoint", LevelComplete::kFinishTag, ThirdScript::kSpotTag})

@@ -1,6 +1,7 @@
 #include "content/cargo/cargo_briefing.h"
 
 #include "cargo/active_text.h"
+#include "content/route_warnings.h"
 #include "platform/ui/font.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
@@ -31,11 +32,7 @@ std::vector<std::string> cargoBriefings(const CargoLevels& levels) {
         std::string s = std::string(placeOf(l.setting)) + ": " + std::to_string(l.checkpoints.size()) + " GATES, ";
         s += l.pickup ? "THEN LOAD " + loadOf(l.cargo) + " AT THE YARD."
                       : "AND DELIVER " + loadOf(l.cargo) + ": THE LOAD MUST STAY ON THE BED.";
-        bool tunnel = false, wood = false;
-        for (const CargoDarkZone& z : l.darkZones) (z.kind == "tunnel" ? tunnel : wood) = true;
-        if (tunnel) s += " DARK TUNNEL AHEAD.";
-        if (wood) s += " THE WOODS GET DARK.";
-        if (!l.water.empty()) s += " KEEP OUT OF THE WATER.";
+        s += routeWarnings(l);
         out.push_back(std::move(s));
     }
     return out;
