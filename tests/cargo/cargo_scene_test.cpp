@@ -8,7 +8,7 @@
 
 #include "ads/ads_config.h"
 #include "content/cargo/cargo_briefing.h"
-#include "content/cargo/cargo_settings.h"
+#include "content/kit/cargo_settings.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "content/scenes.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/tow/tow_vehicles.h"
-#include "content/truck_drive.h"
+#include "content/kit/truck_drive.h"
 #include "platform/vehicles/truck_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "content/truck_drive.h"
+#include "content/kit/truck_drive.h"
 #include "platform/vehicles/truck_fixture.h"
 
 namespace {

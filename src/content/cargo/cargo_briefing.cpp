@@ -1,7 +1,7 @@
 #include "content/cargo/cargo_briefing.h"
 
 #include "cargo/active_text.h"
-#include "content/route_warnings.h"
+#include "content/kit/route_warnings.h"
 #include "platform/ui/font.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/cargo/cargo_layouts.h"
+#include "content/kit/cargo_layouts.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"

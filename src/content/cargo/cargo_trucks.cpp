@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "behaviours/player_truck.h"
-#include "content/truck_drive.h"
+#include "content/kit/truck_drive.h"
 #include "cargo/arena_game_play.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"

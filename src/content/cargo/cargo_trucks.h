@@ -7,7 +7,7 @@
 
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_world.h"
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 #include "platform/vehicles/truck_settings.h"
 
 namespace hr {

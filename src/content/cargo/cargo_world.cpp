@@ -1,13 +1,13 @@
-#include "content/scene_parts.h"
+#include "content/kit/scene_parts.h"
 #include "content/cargo/cargo_world.h"
 
 #include <cmath>
 
 #include "behaviours/final_zone_gate.h"
 #include "behaviours/scene_props.h"
-#include "content/cargo/cargo_dressing.h"
-#include "content/cargo/cargo_settings.h"
-#include "content/textures.h"
+#include "content/kit/cargo_dressing.h"
+#include "content/kit/cargo_settings.h"
+#include "content/kit/textures.h"
 #include "cargo/arena_level_fail.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "content/cargo/cargo_layouts.h"
-#include "content/cargo/cargo_terrain.h"
+#include "content/kit/cargo_layouts.h"
+#include "content/kit/cargo_terrain.h"
 
 namespace hr {
 class GameObject;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/menu/level_tile_records.h"
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "cargo/arena_game_play.h"
 #include "run/level_records.h"

@@ -3,7 +3,7 @@
 // bed, bumpers, lights and four wheels) in a truck's colours and sizes. They are display models
 // only: no physics, no controls.
 
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 #include <string>
 
 namespace hr {

@@ -1,4 +1,4 @@
-#include "content/scene_parts.h"
+#include "content/kit/scene_parts.h"
 #include "content/menu/garage_stage.h"
 
 #include <string>
@@ -6,7 +6,7 @@
 #include "behaviours/scene_props.h"
 #include "content/menu/garage_models.h"
 #include "content/menu/truck_catalog.h"
-#include "content/textures.h"
+#include "content/kit/textures.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"

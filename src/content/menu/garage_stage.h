@@ -4,7 +4,7 @@
 // show truck per garage slot, lit and framed by the menu camera so the truck sits right of
 // centre, beside the menu's buttons and the garage's stat card.
 
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 #include <array>
 #include <vector>
 

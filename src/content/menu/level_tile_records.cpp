@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "run/level_records.h"
 #include "platform/ui/image.h"

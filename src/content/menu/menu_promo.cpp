@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/menu/menu_panels.h"
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/promo_config.h"
 #include "content/menu/promo_reveal.h"

@@ -7,7 +7,7 @@
 #include "content/menu/covered_panel.h"
 #include "content/menu/level_tile_records.h"
 #include "content/menu/menu_panels.h"
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/tow/tow_menu_scenes.h"
 #include "menu/arena_main_menu.h"

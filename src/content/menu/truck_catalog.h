@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 
 namespace content::menu {
 

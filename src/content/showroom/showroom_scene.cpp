@@ -1,4 +1,4 @@
-#include "content/scene_parts.h"
+#include "content/kit/scene_parts.h"
 #include "content/showroom/showroom_scene.h"
 
 #include <string>
@@ -7,11 +7,11 @@
 #include "behaviours/level_manager.h"
 #include "behaviours/player_truck.h"
 #include "content/cargo/cargo_trucks.h"
-#include "content/cargo/prop_kit.h"
-#include "content/hud_parts.h"
+#include "content/kit/prop_kit.h"
+#include "content/kit/hud_parts.h"
 #include "content/menu/showroom_door.h"
 #include "content/menu/truck_catalog.h"
-#include "content/textures.h"
+#include "content/kit/textures.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"

@@ -1,6 +1,6 @@
 #include "content/tow/tow_briefing.h"
 
-#include "content/route_warnings.h"
+#include "content/kit/route_warnings.h"
 
 namespace content {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/cargo/cargo_layouts.h"
+#include "content/kit/cargo_layouts.h"
 
 namespace content {
 

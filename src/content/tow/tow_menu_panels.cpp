@@ -9,7 +9,7 @@
 
 #include "ads/ads_script.h"
 #include "content/menu/level_tile_records.h"
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/tow/tow_vehicles.h"
 #include "platform/core/open_url.h"

@@ -1,4 +1,4 @@
-#include "content/scene_parts.h"
+#include "content/kit/scene_parts.h"
 #include "content/tow/tow_menu_stage.h"
 
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "behaviours/scene_props.h"
 #include "content/menu/garage_stage.h"
-#include "content/textures.h"
+#include "content/kit/textures.h"
 #include "content/tow/tow_vehicles.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/drive_readout.h"
-#include "content/hud_parts.h"
+#include "content/kit/hud_parts.h"
 #include "run/drive_side_controls.h"
 #include "run/level_keys.h"
 #include "run/truck_reset.h"

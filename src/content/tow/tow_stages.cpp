@@ -1,11 +1,11 @@
-#include "content/scene_parts.h"
+#include "content/kit/scene_parts.h"
 #include "content/tow/tow_stages.h"
 
 #include <string>
 
 #include "behaviours/switches.h"
 #include "content/cargo/cargo_trucks.h"
-#include "content/hud_parts.h"
+#include "content/kit/hud_parts.h"
 #include "content/tow/tow_levels.h"
 #include "run/level_rules.h"
 #include "platform/core/world.h"

@@ -1,4 +1,4 @@
-#include "content/scene_parts.h"
+#include "content/kit/scene_parts.h"
 #include "content/tow/tow_vehicles.h"
 
 #include <algorithm>

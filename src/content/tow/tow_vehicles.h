@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 #include "platform/vehicles/truck_builder.h"
 
 namespace hr {

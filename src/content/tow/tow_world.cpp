@@ -1,11 +1,11 @@
-#include "content/scene_parts.h"
+#include "content/kit/scene_parts.h"
 #include "content/tow/tow_world.h"
 
 #include <cmath>
 
-#include "content/cargo/cargo_dressing.h"
+#include "content/kit/cargo_dressing.h"
 #include "content/cargo/cargo_world.h"
-#include "content/textures.h"
+#include "content/kit/textures.h"
 #include "content/tow/tow_car.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "content/cargo/cargo_terrain.h"
+#include "content/kit/cargo_terrain.h"
 #include "content/tow/tow_levels.h"
 #include "content/tow/tow_vehicles.h"
 

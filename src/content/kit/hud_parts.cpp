@@ -1,4 +1,4 @@
-#include "content/hud_parts.h"
+#include "content/kit/hud_parts.h"
 
 #include <algorithm>
 #include <cstdlib>

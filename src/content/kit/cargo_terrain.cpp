@@ -1,10 +1,10 @@
-#include "content/cargo/cargo_terrain.h"
+#include "content/kit/cargo_terrain.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "content/picture_cache.h"
+#include "content/kit/picture_cache.h"
 
 namespace content {
 namespace {

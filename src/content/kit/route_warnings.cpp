@@ -1,6 +1,6 @@
-#include "content/route_warnings.h"
+#include "content/kit/route_warnings.h"
 
-#include "content/cargo/cargo_layouts.h"
+#include "content/kit/cargo_layouts.h"
 
 namespace content {
 

@@ -1,11 +1,11 @@
-#include "content/textures.h"
+#include "content/kit/textures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
 
-#include "content/picture_cache.h"
+#include "content/kit/picture_cache.h"
 #include "platform/render/texture.h"
 
 namespace content::textures {

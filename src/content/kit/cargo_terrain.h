@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "content/cargo/cargo_layouts.h"
+#include "content/kit/cargo_layouts.h"
 
 namespace content {
 

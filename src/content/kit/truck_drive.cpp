@@ -1,4 +1,4 @@
-#include "content/truck_drive.h"
+#include "content/kit/truck_drive.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "content/scene_parts.h"
+#include "content/kit/scene_parts.h"
 
 #include "platform/core/world.h"
 #include "platform/render/material.h"

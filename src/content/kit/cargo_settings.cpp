@@ -1,6 +1,6 @@
-#include "content/cargo/cargo_settings.h"
+#include "content/kit/cargo_settings.h"
 
-#include "content/textures.h"
+#include "content/kit/textures.h"
 #include "platform/core/transform.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/cargo/cargo_settings.h"
+#include "content/kit/cargo_settings.h"
 #include "platform/core/math.h"
 
 namespace hr {

@@ -4,9 +4,9 @@
 // a helicopter), and its dark zones (a tunnel or a dense wood that darkens the scene while the
 // truck is inside).
 
-#include "content/cargo/cargo_layouts.h"
-#include "content/cargo/cargo_settings.h"
-#include "content/cargo/cargo_terrain.h"
+#include "content/kit/cargo_layouts.h"
+#include "content/kit/cargo_settings.h"
+#include "content/kit/cargo_terrain.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // points that sit at the same share of every engine's rev range. Each truck thus accelerates and
 // tops out on its own data.
 
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 #include "platform/vehicles/truck_settings.h"
 
 namespace content {

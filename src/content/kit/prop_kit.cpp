@@ -1,4 +1,4 @@
-#include "content/cargo/prop_kit.h"
+#include "content/kit/prop_kit.h"
 
 #include <cmath>
 #include <memory>

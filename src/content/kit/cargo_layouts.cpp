@@ -1,4 +1,4 @@
-#include "content/cargo/cargo_layouts.h"
+#include "content/kit/cargo_layouts.h"
 
 #include <cmath>
 

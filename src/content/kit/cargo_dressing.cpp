@@ -1,4 +1,4 @@
-#include "content/cargo/cargo_dressing.h"
+#include "content/kit/cargo_dressing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include "behaviours/atmo_xfade.h"
 #include "behaviours/scene_props.h"
-#include "content/cargo/prop_kit.h"
-#include "content/textures.h"
+#include "content/kit/prop_kit.h"
+#include "content/kit/textures.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"

@@ -1,11 +1,11 @@
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "content/picture_cache.h"
+#include "content/kit/picture_cache.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 
