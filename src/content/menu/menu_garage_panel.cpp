@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "content/menu/garage_affordability.h"
-#include "content/menu/garage_showcase.h"
+#include "menu/garage_affordability.h"
+#include "menu/garage_showcase.h"
 #include "content/menu/garage_stage.h"
 #include "content/menu/showroom_door.h"
 #include "content/kit/hud_parts.h"
@@ -12,7 +12,7 @@
 #include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/truck_catalog.h"
-#include "content/menu/turntable_truck.h"
+#include "menu/turntable_truck.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"

@@ -10,7 +10,7 @@
 #include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/promo_config.h"
-#include "content/menu/promo_reveal.h"
+#include "menu/promo_reveal.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite.h"

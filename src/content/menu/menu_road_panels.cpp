@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ads/ads_script.h"
-#include "content/menu/covered_panel.h"
+#include "menu/covered_panel.h"
 #include "content/menu/level_tile_records.h"
 #include "content/menu/menu_panels.h"
 #include "content/kit/menu_pictures.h"

@@ -1,10 +1,10 @@
 #include "content/menu/menu_scene.h"
 
-#include "content/menu/covered_panel.h"
+#include "menu/covered_panel.h"
 #include "content/menu/garage_stage.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_widgets.h"
-#include "content/menu/save_warning.h"
+#include "menu/save_warning.h"
 #include "content/menu/truck_catalog.h"
 #include "menu/arena_main_menu.h"
 #include "platform/audio/audio_source.h"

@@ -1,4 +1,4 @@
-#include "content/menu/garage_affordability.h"
+#include "menu/garage_affordability.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "content/menu/turntable_truck.h"
+#include "menu/turntable_truck.h"
 
 #include "menu/arena_main_menu.h"
 #include "platform/core/settings.h"

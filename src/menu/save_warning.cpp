@@ -1,4 +1,4 @@
-#include "content/menu/save_warning.h"
+#include "menu/save_warning.h"
 
 #include <algorithm>
 #include <cctype>

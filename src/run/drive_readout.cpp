@@ -1,4 +1,4 @@
-#include "content/drive_readout.h"
+#include "run/drive_readout.h"
 
 #include <cmath>
 #include <string>

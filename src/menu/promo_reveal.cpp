@@ -1,4 +1,4 @@
-#include "content/menu/promo_reveal.h"
+#include "menu/promo_reveal.h"
 
 #include "platform/ui/image.h"
 

@@ -1,4 +1,4 @@
-#include "content/menu/covered_panel.h"
+#include "menu/covered_panel.h"
 
 namespace content::menu {
 

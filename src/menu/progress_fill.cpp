@@ -1,4 +1,4 @@
-#include "content/menu/progress_fill.h"
+#include "menu/progress_fill.h"
 
 #include "platform/core/math.h"
 #include "platform/core/time.h"

@@ -1,4 +1,4 @@
-#include "content/menu/garage_showcase.h"
+#include "menu/garage_showcase.h"
 
 #include "platform/ui/text.h"
 
