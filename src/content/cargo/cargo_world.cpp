@@ -1,4 +1,3 @@
-#include "content/kit/scene_parts.h"
 #include "content/cargo/cargo_world.h"
 
 #include <cmath>
@@ -7,6 +6,7 @@
 #include "behaviours/scene_props.h"
 #include "content/kit/cargo_dressing.h"
 #include "content/kit/cargo_settings.h"
+#include "content/kit/scene_parts.h"
 #include "content/kit/textures.h"
 #include "cargo/arena_level_fail.h"
 #include "platform/core/world.h"

@@ -1,9 +1,9 @@
-#include "content/kit/scene_parts.h"
 #include "content/menu/garage_stage.h"
 
 #include <string>
 
 #include "behaviours/scene_props.h"
+#include "content/kit/scene_parts.h"
 #include "content/menu/garage_models.h"
 #include "content/menu/truck_catalog.h"
 #include "content/kit/textures.h"

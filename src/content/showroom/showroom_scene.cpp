@@ -1,4 +1,3 @@
-#include "content/kit/scene_parts.h"
 #include "content/showroom/showroom_scene.h"
 
 #include <string>
@@ -9,6 +8,7 @@
 #include "content/cargo/cargo_trucks.h"
 #include "content/kit/prop_kit.h"
 #include "content/kit/hud_parts.h"
+#include "content/kit/scene_parts.h"
 #include "content/menu/showroom_door.h"
 #include "content/menu/truck_catalog.h"
 #include "content/kit/textures.h"

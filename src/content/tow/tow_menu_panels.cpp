@@ -23,6 +23,7 @@
 #include "platform/ui/ui_factory.h"
 #include "shell/keys.h"
 #include "tow/level_selection.h"
+#include "tow/shown_with.h"
 #include "shell/scene_ids.h"
 
 namespace content::tow {
@@ -31,20 +32,6 @@ namespace palette = hr::ui::palette;
 using namespace content::menu;  // the cargo menu's widgets and colours
 
 namespace {
-
-/// Keeps each target shown exactly while its source is: the vehicle panel's captions follow the
-/// display on the platform.
-class ShownWith : public hr::Component {
-public:
-    struct Pair {
-        hr::Ref<hr::GameObject> source, target;
-    };
-    std::vector<Pair> pairs;
-    void onLateUpdate() override {
-        for (auto& p : pairs)
-            if (p.source && p.target && p.target->activeSelf() != p.source->activeSelf()) p.target->setActive(p.source->activeSelf());
-    }
-};
 
 hr::Text& line(hr::GameObject& parent, std::string name, std::string s, hr::Vec2 anchor, hr::Vec2 at, hr::Vec2 size,
                int fontSize, hr::Color color = hr::Color::white()) {

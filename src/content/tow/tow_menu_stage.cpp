@@ -1,10 +1,10 @@
-#include "content/kit/scene_parts.h"
 #include "content/tow/tow_menu_stage.h"
 
 #include <string>
 #include <vector>
 
 #include "behaviours/scene_props.h"
+#include "content/kit/scene_parts.h"
 #include "content/menu/garage_stage.h"
 #include "content/kit/textures.h"
 #include "content/tow/tow_vehicles.h"

@@ -1,8 +1,8 @@
-#include "content/kit/scene_parts.h"
 #include "content/tow/tow_vehicles.h"
 
 #include <algorithm>
 
+#include "content/kit/scene_parts.h"
 #include "content/menu/garage_models.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"

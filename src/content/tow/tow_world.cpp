@@ -1,10 +1,10 @@
-#include "content/kit/scene_parts.h"
 #include "content/tow/tow_world.h"
 
 #include <cmath>
 
 #include "content/kit/cargo_dressing.h"
 #include "content/cargo/cargo_world.h"
+#include "content/kit/scene_parts.h"
 #include "content/kit/textures.h"
 #include "content/tow/tow_car.h"
 #include "platform/core/world.h"
