@@ -10,6 +10,8 @@
 #include "content/kit/hud_parts.h"
 #include "cargo/arena_game_play.h"
 #include "cargo/arena_pause_game.h"
+#include "cargo/auto_pause_switch.h"
+#include "cargo/coins_at_start.h"
 #include "run/drive_side_controls.h"
 #include "run/level_keys.h"
 #include "run/truck_reset.h"
@@ -42,14 +44,6 @@ hr::GameObject* child(hr::GameObject& root, const char* path) {
     return t ? &t->gameObject() : nullptr;
 }
 
-// The coin balance as the level began: nothing but the completion pays within a level, so the
-// difference is what the completion really paid (less than its figure at the top of the count).
-class CoinsAtStart : public hr::Component {
-public:
-    long long coins = 0;
-    void onStart() override { coins = hr::Settings::getInt(keys::TotalCoins); }
-};
-
 // The result panels tell what happened: the mission done with its coins and the time left, or why
 // the level failed. Filled each time the panel opens, from the running level.
 class ResultStory : public hr::Component {
@@ -70,23 +64,6 @@ public:
         } else if (Line1) {
             Line1->text = failReasonText(g->endReason());
         }
-    }
-};
-
-// The settings panel's switch for pausing on focus loss; its label shows the setting.
-class AutoPauseSwitch : public hr::Component {
-public:
-    hr::Ref<hr::Text> Label;
-    void onEnable() override { show(); }
-    void flip() {
-        hr::Settings::setInt(keys::PauseOnFocusLoss, on() ? 0 : 1);
-        show();
-    }
-
-private:
-    static bool on() { return hr::Settings::getInt(keys::PauseOnFocusLoss, 1) != 0; }
-    void show() {
-        if (Label) Label->text = on() ? "AUTO PAUSE: ON" : "AUTO PAUSE: OFF";
     }
 };
 
