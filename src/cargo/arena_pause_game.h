@@ -54,5 +54,6 @@ public:
 private:
     void applyControl(int type);
     bool soundOnClose_ = false;  ///< the settings panel was opened from the pause card
+    /// Never started, as the game's design has it (NEXT goes through Next()); kept with its name.
     hr::Sequence<> NextAd();
 };
