@@ -83,4 +83,39 @@ void CardsFit::onLateUpdate() {
     }
 }
 
+hr::GameObject* child(hr::GameObject& root, const char* path) {
+    hr::Transform* t = root.transform().find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+hr::GameObject& panelsCanvas(hr::World& world, std::initializer_list<hr::GameObject*> panels) {
+    hr::GameObject& canvas = ui::canvas(world, "Panels", 1);
+    canvas.getComponent<hr::Canvas>()->keepInSafeArea = true;
+    auto& fit = canvas.addComponent<CardsFit>();
+    for (hr::GameObject* p : panels)
+        if (p) {
+            p->transform().setParent(&canvas.transform(), false);
+            if (hr::GameObject* card = child(*p, "Card")) fit.cards.push_back(card);
+        }
+    return canvas;
+}
+
+void placePauseCard(hr::GameObject* paused, hr::Vec2 size, std::initializer_list<PauseButtonPlace> buttons) {
+    hr::GameObject* card = paused ? child(*paused, "Card") : nullptr;
+    if (!card) return;
+    if (auto* rt = card->getComponent<hr::RectTransform>()) {
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
+        rt->anchoredPosition = {0, -kHudRow};
+        rt->sizeDelta = size;
+    }
+    if (hr::GameObject* title = child(*card, "Title"))
+        if (auto* rt = title->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, -20};
+    for (const PauseButtonPlace& b : buttons)
+        if (hr::GameObject* o = child(*card, b.name))
+            if (auto* rt = o->getComponent<hr::RectTransform>()) {
+                rt->anchoredPosition = b.at;
+                rt->sizeDelta = b.size;
+            }
+}
+
 }  // namespace content

@@ -3,6 +3,7 @@
 // the "please wait" overlay, the rule that keeps the on-screen driving controls out from under a
 // panel, and binding a button to an operation of a component.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,26 @@ public:
     std::vector<hr::Ref<hr::GameObject>> cards;
     void onLateUpdate() override;
 };
+
+/// Canvas units the HUD's top row (countdown, counter and buttons) takes below the safe top.
+inline constexpr float kHudRow = 180;
+
+/// The object at `path` below `root`, or null.
+hr::GameObject* child(hr::GameObject& root, const char* path);
+
+/// Moves the level's panels and overlays that exist (nulls skipped) onto a canvas "Panels" of their
+/// own above the HUD, in the safe area, their cards ("Card") fitted there; returns that canvas.
+hr::GameObject& panelsCanvas(hr::World& world, std::initializer_list<hr::GameObject*> panels);
+
+/// A button of the pause card and where it goes (canvas units from the card's centre) and its size.
+struct PauseButtonPlace {
+    const char* name;
+    hr::Vec2 at, size;
+};
+/// Puts the pause card ("Card" under `paused`, when both exist) below the HUD's top row, `size`
+/// big, its title 20 units below its top and its buttons at `buttons`: the countdown stays
+/// readable through the dimming.
+void placePauseCard(hr::GameObject* paused, hr::Vec2 size, std::initializer_list<PauseButtonPlace> buttons);
 
 /// The RESET button both modes put at the same place in the HUD's top row (left of CAM and II),
 /// wired to `reset`, and its "-5 s" penalty inside the countdown's bar `topBar`.
