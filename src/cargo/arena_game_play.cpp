@@ -30,13 +30,8 @@ namespace {
 constexpr float kUnloadFull = 10.0f;   // the slider's maximum
 constexpr float kUnloadRate = 5.0f;    // slider units per second inside the zone
 
-template <class T>
-T* at(const std::vector<hr::Ref<T>>& v, int index) {
-    return index >= 0 && index < int(v.size()) ? v[size_t(index)].get() : nullptr;
-}
-void setActive(const hr::Ref<hr::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
+using level_rules::at;
+using level_rules::setActive;
 }  // namespace
 
 int ArenaGamePlay::layoutForLevel(int level) {

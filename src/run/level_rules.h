@@ -10,6 +10,16 @@
 
 namespace level_rules {
 
+/// Entry `index` of a level controller's list, or null when out of range or gone.
+template <class T>
+T* at(const std::vector<hr::Ref<T>>& v, int index) {
+    return index >= 0 && index < int(v.size()) ? v[size_t(index)].get() : nullptr;
+}
+/// Shows or hides `o` when it exists.
+inline void setActive(const hr::Ref<hr::GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
 /// "passed / total", for example "0 / 5".
 std::string counterText(int counter, int count);
 

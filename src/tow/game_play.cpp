@@ -32,13 +32,8 @@ namespace {
 constexpr int kLevels = 14;           // level numbers 0 to 13; 13 is the last
 constexpr float kParkSeconds = 2.0f;  // time in the parking zone before the hook-up
 
-template <class T>
-T* at(const std::vector<hr::Ref<T>>& v, int index) {
-    return index >= 0 && index < int(v.size()) ? v[size_t(index)].get() : nullptr;
-}
-void setActive(const hr::Ref<hr::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
+using level_rules::at;
+using level_rules::setActive;
 void enableAnimator(hr::GameObject* o) {
     if (!o) return;
     if (auto* a = o->getComponent<hr::Animator>()) a->setEnabled(true);
