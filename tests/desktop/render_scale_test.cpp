@@ -51,8 +51,8 @@ std::shared_ptr<hr::Texture> drawDemoAt(float scale, const std::string& path) {
 
 TEST(RenderScale, AHalfScaleSceneFillsTheWholeFrame) {
     if (!desktop::displayAvailable()) GTEST_SKIP() << "no display: the pictures need a window";
-    auto full = drawDemoAt(1.0f, testing::TempDir() + "scale-1.png");
-    auto half = drawDemoAt(0.5f, testing::TempDir() + "scale-half.png");
+    auto full = drawDemoAt(1.0f, hr::files::dataPath("scale-1.png"));
+    auto half = drawDemoAt(0.5f, hr::files::dataPath("scale-half.png"));
     ASSERT_TRUE(full && half);
     ASSERT_EQ(half->width(), full->width());
     ASSERT_EQ(half->height(), full->height());

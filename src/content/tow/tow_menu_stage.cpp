@@ -85,10 +85,12 @@ TowMenuStage buildTowMenuStage(hr::World& world) {
     auto sign = hr::Material::create(hr::Color::hex(0xffa21a));
     sign->unlit = true;
     part(world, "SignBoard", &yard.transform(), hr::Mesh::box({10, 1.2f, 0.1f}), sign, {2, 5.2f, 13.8f});
+    // The tyres stand by the crates at the right: at the left they stood behind the menu's title and
+    // buttons, where a dark stack read as a stray black shape.
     auto rubber = hr::Material::create(hr::Color::hex(0x1c1c1f));
     for (int k = 0; k < 4; ++k)
         part(world, "TyreStack", &yard.transform(), hr::Mesh::cylinder(0.55f, 0.35f, hr::Axis::Y, 24), rubber,
-              {-9.5f, 0.18f + 0.36f * float(k), 6.0f});
+             {11.0f, 0.18f + 0.36f * float(k), 9.5f});
     auto crate = hr::Material::create(hr::Color::hex(0x8a6a3f));
     part(world, "Crate", &yard.transform(), hr::Mesh::box({1.4f, 1.4f, 1.4f}), crate, {8.5f, 0.7f, 7.5f});
     part(world, "Crate", &yard.transform(), hr::Mesh::box({1.1f, 1.1f, 1.1f}), crate, {8.7f, 1.95f, 7.4f});
