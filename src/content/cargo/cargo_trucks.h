@@ -7,6 +7,7 @@
 
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_world.h"
+#include "content/kit/arrow.h"
 #include "content/kit/trucks.h"
 #include "platform/vehicles/truck_settings.h"
 
@@ -18,10 +19,8 @@ class World;
 namespace content {
 
 /// The vehicle package's numbers for a truck of the data: its own engine, gearbox and grip
-/// (content/truck_drive.h builds them).
+/// (content/kit/truck_drive.h builds them).
 hr::TruckSettings truckSettingsFor(const GarageTruck& sheet);
-/// The direction arrow's look (a bright 3D arrow along +Z) as children of `arrow`.
-void buildArrow(hr::GameObject& arrow);
 
 /// Builds truck `sheet` as "Car_<slot>", inactive, with its ArenaGamePlay wired to the world and HUD,
 /// standing at the start of `layout` (the one the level will play).

@@ -5,7 +5,7 @@
 #include "behaviours/camera_default.h"
 #include "behaviours/level_manager.h"
 #include "behaviours/player_truck.h"
-#include "content/cargo/cargo_trucks.h"
+#include "content/kit/truck_drive.h"
 #include "content/kit/prop_kit.h"
 #include "content/kit/hud_parts.h"
 #include "content/kit/scene_parts.h"
@@ -94,7 +94,7 @@ void buildShowroomScene(hr::World& world) {
     std::vector<hr::GameObject*> parked;
     for (const content::GarageTruck& sheet : menu::trucks()) {
         Vec3 at{(float(sheet.slot) - 2) * kBay, sheet.wheelRadius + 0.35f, 0};
-        PlayerTruck truck = spawnPlayerTruck(world, truckSettingsFor(sheet), at, hr::Quat::euler(0, 180, 0),
+        PlayerTruck truck = spawnPlayerTruck(world, driveSettings(sheet), at, hr::Quat::euler(0, 180, 0),
                                              "Vehicle" + std::to_string(sheet.slot + 1));
         hr::GameObject& root = *truck.rig.root;
         root.setTag("Vehicle");

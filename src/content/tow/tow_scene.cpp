@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "behaviours/player_truck.h"
-#include "content/cargo/cargo_trucks.h"
+#include "content/kit/arrow.h"
 #include "content/cargo/cargo_briefing.h"
 #include "content/tow/tow_briefing.h"
 #include "content/tow/tow_car.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "behaviours/switches.h"
-#include "content/cargo/cargo_trucks.h"
+#include "content/kit/arrow.h"
 #include "content/kit/hud_parts.h"
 #include "content/kit/scene_parts.h"
 #include "content/tow/tow_levels.h"
