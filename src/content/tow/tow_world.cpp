@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/kit/cargo_dressing.h"
-#include "content/cargo/cargo_world.h"
+#include "content/kit/route_pieces.h"
 #include "content/kit/scene_parts.h"
 #include "content/kit/textures.h"
 #include "content/tow/tow_car.h"
