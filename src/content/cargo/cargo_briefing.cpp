@@ -1,6 +1,6 @@
 #include "content/cargo/cargo_briefing.h"
 
-#include "cargo/active_text.h"
+#include "run/active_text.h"
 #include "content/kit/route_warnings.h"
 #include "platform/ui/font.h"
 #include "platform/ui/text.h"
@@ -36,28 +36,6 @@ std::vector<std::string> cargoBriefings(const CargoLevels& levels) {
         out.push_back(std::move(s));
     }
     return out;
-}
-
-void MissionBriefing::onUpdate() {
-    if (asked_ || !panel || !panel->activeInHierarchy()) return;
-    asked_ = true;
-    ActiveText::IndexNo = message;
-    ActiveText::FontNo = 1;
-    ActiveText::color = "Yellow";
-    ActiveText::isText = true;
-}
-
-void buildBriefing(hr::GameObject& card, hr::GameObject& panel, std::vector<std::string> briefings, int index) {
-    auto& area = hr::ui::text(card, "BriefingText", "", hr::ui::kCenter, {0, -105}, {1000, 120}, 34);
-    auto& typer = area.gameObject().addComponent<ActiveText>();
-    typer.textArea = &area;
-    typer.strings = std::move(briefings);
-    typer.speed = 0.04f;  // a quick typewriter: the longest briefing is out in under four seconds
-    typer.font = {hr::Font::get("DejaVuSans"), hr::Font::get("DejaVuSans-Bold")};
-    typer.stringIndex = index;
-    auto& ask = area.gameObject().addComponent<MissionBriefing>();
-    ask.panel = &panel;
-    ask.message = index;
 }
 
 }  // namespace content

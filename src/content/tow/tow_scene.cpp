@@ -4,7 +4,7 @@
 
 #include "behaviours/player_truck.h"
 #include "content/kit/arrow.h"
-#include "content/cargo/cargo_briefing.h"
+#include "content/kit/briefing.h"
 #include "content/tow/tow_briefing.h"
 #include "content/tow/tow_car.h"
 #include "content/tow/tow_hud.h"

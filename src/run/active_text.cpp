@@ -1,4 +1,4 @@
-#include "cargo/active_text.h"
+#include "run/active_text.h"
 
 #include <algorithm>
 
