@@ -682,6 +682,19 @@ void GlDevice::beginUiLayer() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void GlDevice::beginUiLayerPatch(const std::vector<PixelRect>& rects) {
+    Impl& d = *impl_;
+    glBindFramebuffer(GL_FRAMEBUFFER, d.layerFbo);
+    glViewport(0, 0, d.layerW, d.layerH);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    for (const PixelRect& r : rects) {
+        glScissor(r.x, r.y, r.w, r.h);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void GlDevice::endUiLayer() {
     Impl& d = *impl_;
     d.layerFilled = true;

@@ -149,6 +149,9 @@ public:
     // and kept, so that a UI that did not change is blended over the next frames, not drawn again.
     /// Draws go into the layer, cleared to transparent, until endUiLayer().
     void beginUiLayer();
+    /// Draws go into the kept layer, cleared to transparent inside `rects` only (the rest keeps
+    /// its picture), until endUiLayer(). Only while uiLayerReady().
+    void beginUiLayerPatch(const std::vector<PixelRect>& rects);
     void endUiLayer();
     /// The layer holds a picture of the frame's current size (none after a lost context).
     bool uiLayerReady() const;

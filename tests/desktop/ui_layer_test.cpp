@@ -19,6 +19,7 @@
 #include "platform/render/texture.h"
 #include "support/window_shot.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_query.h"
 
@@ -26,26 +27,31 @@ using desktop::PixelRect;
 using desktop::UiLayer;
 using Action = UiLayer::Action;
 
-TEST(UiLayer, KeepsAPictureOnlyOfAUiThatStaysTheSame) {
+TEST(UiLayer, KeepsAPictureOnlyOfAUiThatStaysTheSameOrChangesInFewTiles) {
     desktop::GlDevice device(false);  // decide() makes no GL calls
     UiLayer layer(device);
     struct Step {
         uint64_t signature;
         bool layerReady;
         Action expected;
+        bool fewTilesChanged = false;
     } steps[] = {
         {1, false, Action::Direct},  // first frame: nothing to compare with
         {1, false, Action::Redraw},  // the same twice: worth keeping
         {1, true, Action::Reuse},    {1, true, Action::Reuse},
-        {2, true, Action::Direct},   // changed: drawn as it is, the kept picture is stale
+        {2, true, Action::Direct},   // changed over much of it: drawn as it is, the kept picture is stale
         {2, true, Action::Redraw},   // the device still holds the old picture: drawn again
         {2, true, Action::Reuse},
         {2, false, Action::Redraw},  // the context was lost (or the frame resized)
-        {2, true, Action::Reuse},    {3, true, Action::Direct}, {2, true, Action::Direct},
+        {2, true, Action::Reuse},    {3, true, Action::Direct},
         {2, true, Action::Reuse},  // back to the UI the layer still holds (3 was never kept)
+        // A HUD: a little of it changes every frame, the rest comes from the layer.
+        {4, true, Action::Patch, true}, {5, true, Action::Patch, true}, {5, true, Action::Reuse, true},
+        {6, false, Action::Redraw, true},  // no picture to patch: one is made
+        {7, true, Action::Patch, true},
     };
     int n = 0;
-    for (const Step& s : steps) EXPECT_EQ(layer.decide(s.signature, s.layerReady), s.expected) << "step " << n++;
+    for (const Step& s : steps) EXPECT_EQ(layer.decide(s.signature, s.layerReady, s.fewTilesChanged), s.expected) << "step " << n++;
 }
 
 namespace {
@@ -125,6 +131,36 @@ TEST(UiLayer, CoverageHoldsEveryDrawnPixelAndLittleElse) {
     EXPECT_NE(UiLayer::signature(one), UiLayer::signature(data));
 }
 
+TEST(UiLayer, OnlyTheTilesAShapeLeftOrReachedCountAsChangedAndFewRectanglesRedrawThem) {
+    auto changedTiles = [](const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) {
+        std::vector<uint8_t> marked(a.size());
+        for (size_t i = 0; i < a.size(); ++i) marked[i] = a[i] != b[i];
+        return marked;
+    };
+    Quads before, after;
+    before.add(100, 100, 300, 140);  // a panel that stays
+    before.add(600, 500, 640, 540);  // a dial's needle, about to move
+    after.add(100, 100, 300, 140);
+    after.add(660, 500, 700, 540);
+    ImDrawData a = before.data(1280, 720), b = after.data(1280, 720);
+    const auto ta = UiLayer::tileDigests(a, 1280, 720, 0), tb = UiLayer::tileDigests(b, 1280, 720, 0);
+    const auto redraw = UiLayer::tileRects(changedTiles(ta, tb), 1280, 720);
+    // The needle's old and new squares (rows from the bottom: 180..220), nothing of the panel.
+    for (auto [x, y] : {std::pair{600, 190}, {639, 219}, {660, 190}, {699, 219}}) EXPECT_TRUE(covers(redraw, x, y)) << x << "," << y;
+    EXPECT_FALSE(covers(redraw, 200, 600)) << "the panel did not change";
+    EXPECT_LT(area(redraw), 3 * 48 * 64);
+    // A picture the UI samples repainted: every drawn tile is stale, no empty one.
+    const auto repainted = UiLayer::tileDigests(b, 1280, 720, 1);
+    EXPECT_EQ(area(UiLayer::tileRects(changedTiles(tb, repainted), 1280, 720)), area(UiLayer::coverage(b, 1280, 720)));
+    // Joined into at most so many passes, each holding what it joined and as little else as can be.
+    const std::vector<PixelRect> parts = {{0, 0, 16, 16}, {32, 0, 16, 16}, {1200, 600, 16, 16}, {1232, 600, 16, 16}};
+    const auto joined = UiLayer::joinRects(parts, 2);
+    ASSERT_EQ(joined.size(), 2u);
+    for (const PixelRect& r : parts) EXPECT_TRUE(covers(joined, r.x, r.y) && covers(joined, r.x + 15, r.y + 15));
+    EXPECT_EQ(area(joined), 2 * 48 * 16);
+    EXPECT_EQ(UiLayer::joinRects(parts, 8), parts);
+}
+
 namespace {
 
 hr::Color pixelAt(const std::string& path, int x, int yFromBottom) {
@@ -186,6 +222,47 @@ TEST(UiLayer, AChangedControlOrRepaintedPictureShowsInTheNextFramesNotTheKeptOne
     EXPECT_LT(distance255(pixelAt(recoloured, qx, qy), blue), 3);
     EXPECT_LT(distance255(pixelAt(repainted, px, py), green), 3);
     EXPECT_LT(distance255(pixelAt(repainted, qx, qy), yellow), 3);
+}
+
+// A HUD whose needle moves every frame over a panel that stands still is patched tile by tile: after
+// many patches the frame is the one a single full drawing of the same UI gives.
+TEST(UiLayer, APatchedLayerShowsWhatOneFullDrawingOfTheSameUiShows) {
+    if (!desktop::displayAvailable()) GTEST_SKIP() << "no display";
+    // The needle starts `from` its first place and takes `moves` steps, one a frame; the third frame
+    // after the last step is taken.
+    auto shot = [](hr::Vec2 from, int moves, const std::string& path) -> std::shared_ptr<hr::Texture> {
+        hr::World world;
+        hr::Image* needle = nullptr;
+        world.build([&](hr::World& w) {
+            hr::GameObject& canvas = hr::ui::canvas(w, "Hud");
+            hr::ui::image(canvas, "Panel", hr::ui::kBottomLeft, {100, 100}, {900, 300}, {0.2f, 0.3f, 0.5f, 0.7f});
+            hr::ui::image(canvas, "Badge", hr::ui::kBottomLeft, {1300, 700}, {200, 200}, {0.9f, 0.6f, 0.1f, 1});
+            needle = &hr::ui::image(canvas, "Needle", hr::ui::kBottomLeft, {150, 150}, {40, 180}, {1, 1, 1, 0.8f});
+        });
+        hr::RectTransform* rt = needle->rectTransform();
+        if (!rt) return nullptr;
+        const hr::Vec2 start = rt->anchoredPosition + from;
+        rt->anchoredPosition = start;
+        int frames = 0;
+        int status = desktop::run(world, {}, [&](hr::World& w) {
+            if (frames < moves) rt->anchoredPosition = start + hr::Vec2{float(frames + 1) * 13.0f, float(frames % 3) * 5.0f};
+            if (++frames < moves + 3) return true;
+            EXPECT_TRUE(w.presenter()->saveScreenshot(path));
+            return false;
+        });
+        EXPECT_EQ(status, 0);
+        auto bytes = hr::files::readFile(path);
+        return bytes ? hr::decodeImage(*bytes).texture : nullptr;
+    };
+    auto patched = shot({0, 0}, 60, hr::files::dataPath("hud-patched.png"));
+    auto whole = shot({60 * 13.0f, 59 % 3 * 5.0f}, 0, hr::files::dataPath("hud-whole.png"));
+    ASSERT_TRUE(patched && whole);
+    ASSERT_EQ(patched->width(), whole->width());
+    ASSERT_EQ(patched->height(), whole->height());
+    float worst = 0;
+    for (int y = 0; y < whole->height(); ++y)
+        for (int x = 0; x < whole->width(); ++x) worst = std::max(worst, distance255(patched->getPixel(x, y), whole->getPixel(x, y)));
+    EXPECT_LT(worst, 1.5f);
 }
 
 TEST(UiLayer, TheSceneShowsOnlyBetweenFullWidthOpaqueBandsAtTheTopAndBottom) {
