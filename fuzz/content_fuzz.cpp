@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "content/cargo/cargo_layouts.h"
+#include "content/kit/cargo_layouts.h"
 #include "content/tow/tow_levels.h"
 #include "content/tow/tow_vehicles.h"
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 #include "platform/core/log.h"
 
 namespace {

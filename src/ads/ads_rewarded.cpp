@@ -2,7 +2,6 @@
 // rewarded interstitial, the secondary rewarded placement and the app-open ad with its expiry.
 
 #include "ads/ads_script.h"
-#include "menu/arena_main_menu.h"
 #include "platform/core/log.h"
 
 using hr::adnet::AdError;
@@ -51,7 +50,8 @@ void AdsScript::ShowRewardedVideo(int num) {
 void AdsScript::OnRewardGranted() {
     hr::Log::info("Rewarded Granted");
     // The reward is decided here, not by what the network reports with it.
-    if (ArenaMainMenu::ins && RewardNumer == 0) ArenaMainMenu::ins->UpdtaeCoinsTex(300);
+    if (auto* taker = dynamic_cast<RewardedCoinsTaker*>(coinsTaker.get()); taker && RewardNumer == 0)
+        taker->UpdtaeCoinsTex(300);
     RequestRewardedVideo();
 }
 

@@ -14,6 +14,8 @@ using hr::adnet::AdError;
 
 hr::Ref<AdsScript> AdsScript::instance;
 HR_PROCESS_STATIC(AdsScript::instance, nullptr);
+hr::Ref<hr::Component> AdsScript::coinsTaker;
+HR_PROCESS_STATIC(AdsScript::coinsTaker, nullptr);
 
 hr::Ref<hr::adnet::SecondaryListener> AdsScript::listener() { return hr::Ref<hr::adnet::SecondaryListener>(self()); }
 

@@ -47,6 +47,14 @@ enum class BannerSlot {
     BottomRightLarge
 };
 
+/// What a granted rewarded video pays its 300 coins through: the main menu, while it is up (it
+/// registers itself as AdsScript::coinsTaker when it wakes).
+class RewardedCoinsTaker {
+public:
+    virtual ~RewardedCoinsTaker() = default;
+    virtual void UpdtaeCoinsTex(int coin) = 0;
+};
+
 class AdsScript : public hr::Component, public hr::adnet::SecondaryListener {
 public:
     using Clock = std::chrono::system_clock;
@@ -54,6 +62,8 @@ public:
     // --- fields, in the editor's order -------------------------------------------------------
     /// The single ad manager; tests false before it wakes and once it is gone.
     static hr::Ref<AdsScript> instance;
+    /// The component (a RewardedCoinsTaker) a granted rewarded video pays through; none: no pay.
+    static hr::Ref<hr::Component> coinsTaker;
 
     bool isTest = false;     ///< test identifiers, secondary network in test mode
     bool EnableADs = false;  ///< master switch (see the header comment)

@@ -40,7 +40,7 @@ public:
     void onUpdate() override;
 };
 
-/// A marker with no behaviour.
+/// A marker with no behaviour. No scene places it: a name the game's design fixes, kept as such.
 class LookAt : public hr::Component {};
 
 /// Scrolls the main texture of the renderer on its own object (water, conveyor belts). The offset

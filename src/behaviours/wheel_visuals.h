@@ -1,6 +1,8 @@
 #pragma once
 // Small components that move wheel models and a steering wheel, or watch the front wheels' ground
 // contact. Each acts on its own at an engine moment and touches only what it references.
+//
+// No scene places these four today: they are components the game's design names, kept as such.
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"

@@ -8,24 +8,26 @@
 #include "content/showroom/showroom_scene.h"
 #include "content/tow/tow_menu_scenes.h"
 #include "content/tow/tow_scene.h"
-#include "level/autopilot.h"
-#include "level/level_script.h"
+#include "qa/autopilot.h"
+#include "qa/level_script.h"
 #include "platform/core/world.h"
 #include "platform/net/net_script.h"
 #include "platform/script/script_runner.h"
 #include "platform/ui/ui_script.h"
+#include "shell/scene_ids.h"
 
 namespace content {
 
 void registerScenes(hr::World& world) {
-    world.registerScene(0, "Loading", buildLoadingScene, hr::SceneKind::LoadingScreen);
-    world.registerScene(1, "Menu", buildMenuScene);
-    world.registerScene(2, "Cargo", buildCargoScene);
+    world.registerScene(scenes::kLoading, scenes::kLoadingName, buildLoadingScene, hr::SceneKind::LoadingScreen);
+    world.registerScene(scenes::kMenu, scenes::kMenuName, buildMenuScene);
+    world.registerScene(scenes::kCargo, scenes::kCargoName, buildCargoScene);
     // The tow mode's screens are loaded by name only.
-    world.registerScene(3, kTowStartScene, buildTowStartScene, hr::SceneKind::LoadingScreen);  // two seconds, then the tow menu
-    world.registerScene(4, kTowMenuScene, buildTowMenuScene);
-    world.registerScene(5, "Gameplay", buildTowScene);  // the tow level, loaded by name
-    world.registerScene(6, kShowroomScene, buildShowroomScene);  // from the garage, by name
+    world.registerScene(scenes::kTowStart, scenes::kTowStartName, buildTowStartScene,
+                        hr::SceneKind::LoadingScreen);  // two seconds, then the tow menu
+    world.registerScene(scenes::kTowMenu, scenes::kTowMenuName, buildTowMenuScene);
+    world.registerScene(scenes::kTowLevel, scenes::kTowLevelName, buildTowScene);
+    world.registerScene(scenes::kShowroom, scenes::kShowroomName, buildShowroomScene);  // from the garage
 }
 
 void registerScriptCommands(hr::ScriptRunner& runner) {

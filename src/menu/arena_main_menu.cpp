@@ -4,25 +4,30 @@
 
 #include "menu/arena_main_menu.h"
 
-#include "level/arena_pause_game.h"
-#include "menu/menu_controls.h"
+#include "cargo/arena_pause_game.h"
+#include "shell/menu_controls.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/process_statics.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "shell/keys.h"
+#include "shell/scene_ids.h"
 
 using namespace menu_controls;
 
 hr::Ref<ArenaMainMenu> ArenaMainMenu::ins;
 HR_PROCESS_STATIC(ArenaMainMenu::ins, nullptr);
 
-void ArenaMainMenu::onAwake() { ins = this; }
+void ArenaMainMenu::onAwake() {
+    ins = this;
+    AdsScript::coinsTaker = this;
+}
 
 void ArenaMainMenu::onStart() {
     // 1. Publish the menu; a level's pause and result panels load the menu without restoring time.
     ins = this;
+    AdsScript::coinsTaker = this;
     hr::Time::setTimeScale(1);
     {
         // The start's writes (on the first run, the first-run values with their "done" mark) are saved
@@ -107,7 +112,7 @@ hr::Sequence<> ArenaMainMenu::Load_Game() {
     if (AdsScript* a = ads()) a->ShowInterstitial();
     co_await hr::wait(2.0);
     if (AdsScript* a = ads()) a->HideBottomRightLargeBanner();
-    world().loadScene(2);
+    world().loadScene(scenes::kCargo);
 }
 
 void ArenaMainMenu::Show_Interstitial_Ad() { startSequence("Load_AD", Load_AD()); }

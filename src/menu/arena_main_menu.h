@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_script.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -33,7 +34,7 @@ class Text;
 struct Sprite;
 }  // namespace hr
 
-class ArenaMainMenu : public hr::Component {
+class ArenaMainMenu : public hr::Component, public RewardedCoinsTaker {
 public:
     // --- set in the scene, in declaration order ----------------------------------------------------
     hr::Ref<hr::GameObject> Main_Pannel;
@@ -136,7 +137,7 @@ public:
     /// Shows "TotalCoins" in every coin text.
     void Update_CoinText();
     /// Adds `coin` to "TotalCoins" and shows the new total (the rewarded video pays through it).
-    void UpdtaeCoinsTex(int coin);
+    void UpdtaeCoinsTex(int coin) override;
     /// Asks the ad manager for the rewarded video that pays 300 coins.
     void Watch_RewardedAD();
     void OpenGarage_4m_Main();

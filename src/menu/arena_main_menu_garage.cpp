@@ -5,7 +5,7 @@
 #include <string>
 
 #include "menu/arena_main_menu.h"
-#include "menu/menu_controls.h"
+#include "shell/menu_controls.h"
 #include "platform/core/settings.h"
 #include "shell/keys.h"
 

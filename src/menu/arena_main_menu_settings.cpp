@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "menu/arena_main_menu.h"
-#include "menu/menu_controls.h"
+#include "shell/menu_controls.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/open_url.h"
 #include "platform/core/settings.h"

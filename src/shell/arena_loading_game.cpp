@@ -3,6 +3,7 @@
 #include "ads/ads_script.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "shell/scene_ids.h"
 
 void ArenaLoadingGame::onStart() {
     hr::Time::setTimeScale(1.0f);
@@ -13,5 +14,5 @@ hr::Sequence<> ArenaLoadingGame::LoadGame() {
     co_await hr::wait(1.0);
     co_await hr::wait(1.0);
     if (AdsScript::instance) AdsScript::instance->ShowTopAdaptiveBanner();
-    world().loadScene(1);
+    world().loadScene(scenes::kMenu);
 }

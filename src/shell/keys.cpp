@@ -8,12 +8,6 @@
 
 namespace keys {
 
-bool applyUnlockRule(int level) {
-    if (level < 0 || level >= kCargoLevels || hr::Settings::getInt(MissionCheck) != level) return false;
-    hr::Settings::setInt(MissionCheck, level + 1);
-    return true;
-}
-
 int payFor(int level) { return level >= 0 && level < kCargoLevels ? 200 * (level + 1) : 0; }
 
 int nextLevel(int level) { return level < INT_MAX ? level + 1 : level; }

@@ -27,11 +27,6 @@ inline constexpr const char* PauseOnFocusLoss = "hr.PauseOnFocusLoss";
 /// Number of cargo levels (0 to 13); completing the last one sets "MissionCheck" to 14.
 inline constexpr int kCargoLevels = 14;
 
-/// The unlocking rule: completing level `level` raises "MissionCheck" to level + 1 only when it
-/// equals `level`, so replaying an earlier level unlocks nothing. A level outside 0-13 (a tampered
-/// store) unlocks nothing. True when it unlocked the next level.
-bool applyUnlockRule(int level);
-
 /// Coins paid for completing cargo level `level`: 200 times its number counted from 1; nothing for
 /// a level outside 0-13 (a tampered store).
 int payFor(int level);

@@ -1,8 +1,8 @@
 #include "tow/game_play.h"
 
 #include "ads/ads_script.h"
-#include "level/level_records.h"
-#include "level/level_rules.h"
+#include "run/level_records.h"
+#include "run/level_rules.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -13,7 +13,12 @@
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/ui/text.h"
+#include "run/unlock.h"
 #include "shell/keys.h"
+#include "tow/drop.h"
+#include "tow/level_complete.h"
+#include "tow/third_script.h"
+#include "tow/tow_hook_up.h"
 
 hr::Ref<GamePlay> GamePlay::ins;
 bool GamePlay::StopCo = false;
@@ -27,23 +32,37 @@ namespace {
 constexpr int kLevels = 14;           // level numbers 0 to 13; 13 is the last
 constexpr float kParkSeconds = 2.0f;  // time in the parking zone before the hook-up
 
-template <class T>
-T* at(const std::vector<hr::Ref<T>>& v, int index) {
-    return index >= 0 && index < int(v.size()) ? v[size_t(index)].get() : nullptr;
-}
-void setActive(const hr::Ref<hr::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
+using level_rules::at;
+using level_rules::setActive;
 void enableAnimator(hr::GameObject* o) {
     if (!o) return;
     if (auto* a = o->getComponent<hr::Animator>()) a->setEnabled(true);
 }
 }  // namespace
 
-void GamePlay::onAwake() { ins = this; }
+void GamePlay::onAwake() {
+    ins = this;
+    startRunning();
+}
 
 void GamePlay::onDestroy() {
     if (ins.get() == this) ins = nullptr;
+    stopRunning();
+}
+
+LevelFields GamePlay::fields() { return fieldsOf(*this, StopCo); }
+
+hr::GameObject* GamePlay::finalTarget(hr::World& w) {
+    for (const char* tag : {"Bus_Park", "EndPoint", LevelComplete::kFinishTag, ThirdScript::kSpotTag})
+        if (hr::GameObject* o = w.findWithTag(tag); o && !o->destroying() && o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+hr::GameObject* GamePlay::load(hr::World& w) { return w.findWithTag(drop::kLoadTag); }
+
+hr::GameObject* GamePlay::hitchedCar(hr::World& w) {
+    auto* hook = w.findObjectOfType<TowHookUp>();
+    return hook && hook->hitched() && hook->car() ? hook->car() : nullptr;
 }
 
 void GamePlay::onStart() {
@@ -81,17 +100,11 @@ void GamePlay::onStart() {
     updateCounterText();
 }
 
-void GamePlay::onUpdate() {
-    if (ArrowOn && Arrow && target) Arrow->transform().lookAt(target->transform().position());
-    if (StopCo) stopSequence("TimerCo");
-}
+void GamePlay::onUpdate() { run::aimArrowAndHoldCountdown(*this); }
 
 // --- operations ------------------------------------------------------------------------------------
 
-void GamePlay::InstExit() {
-    setActive(InstructionPanel, false);
-    startSequence("TimerCo", TimerCo());
-}
+void GamePlay::InstExit() { run::closeMissionCard(*this); }
 
 void GamePlay::CameraChange() {
     switch (cam) {
@@ -144,16 +157,14 @@ void GamePlay::ended(const char* reason) {
 
 bool GamePlay::saveResult(int level) {
     hr::Settings::Transaction unlockAndRecords;
-    const bool unlocks = keys::applyUnlockRule(level);
+    const bool unlocks = run::applyUnlockRule(level);
     if (recordTimeLeft_ >= 0 && level >= 0 && size_t(level) < SetLevelTime.size())
         level_records::recordCompletion(level, recordTimeLeft_, SetLevelTime[size_t(level)], level_records::Mode::Tow);
     recordTimeLeft_ = -1;
     return unlocks;
 }
 
-void GamePlay::updateCounterText() {
-    if (CheckText) CheckText->text = level_rules::counterText(counter, count);
-}
+void GamePlay::updateCounterText() { run::showCounter(*this); }
 
 // --- physics events --------------------------------------------------------------------------------
 
@@ -163,18 +174,7 @@ void GamePlay::onTriggerEnter(hr::Collider& other) {
     if (o.destroying()) return;
     if (o.compareTag("CheckPoints")) {
         if (i >= int(CheckPoint.size())) return;
-        if (Source && CpSound) Source->playOneShot(CpSound);
-        hr::destroy(o);
-        ++counter;
-        updateCounterText();
-        if (hr::GameObject* passed = at(CheckPoint, i)) hr::destroy(*passed);
-        ++i;
-        if (i >= TotalCheckPoints) {
-            hr::Log::info("AllCollected");
-        } else {
-            target = CheckPoint[size_t(i)];
-            setActive(CheckPoint[size_t(i)], true);
-        }
+        run::passCheckpoint(*this, o);
     } else if (o.compareTag("CheckPoint2")) {
         ArrowOn = false;
         ++counter;
@@ -188,9 +188,7 @@ void GamePlay::onTriggerEnter(hr::Collider& other) {
         ++counter;
         updateCounterText();
         hr::destroy(o);
-        int level = hr::Settings::getInt(keys::Level);
-        if (level >= 0 && level < kLevels && hr::Settings::getInt(keys::MissionCheck) == level + 1)
-            hr::Settings::setInt(keys::MissionCheck, level + 2);
+        run::applyUnlockRule(hr::Settings::getInt(keys::Level), 1);
         ended("completed");
         startSequence("Complete", Complete());
     } else if (o.compareTag("Water")) {
@@ -228,18 +226,6 @@ void GamePlay::onTriggerStay(hr::Collider& other) {
 }
 
 // --- timed sequences -----------------------------------------------------------------------------
-
-hr::Sequence<> GamePlay::TimerCo() {
-    for (;;) {
-        if (LevelTime <= 0) {
-            OnGameOver();
-            co_return;
-        }
-        co_await hr::wait(1.0);
-        if (TimerText) TimerText->text = std::to_string(LevelTime);
-        --LevelTime;
-    }
-}
 
 hr::Sequence<> GamePlay::PlayerWait() {
     co_await hr::wait(2.0);

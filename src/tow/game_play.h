@@ -14,6 +14,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
+#include "run/level_controller.h"
 
 namespace hr {
 class AudioClip;
@@ -21,7 +22,7 @@ class AudioSource;
 class Text;
 }  // namespace hr
 
-class GamePlay : public hr::Component {
+class GamePlay : public hr::Component, public LevelController {
 public:
     /// The running tow controller; the finish triggers of the tow scene set its StopCo.
     static hr::Ref<GamePlay> ins;
@@ -75,11 +76,11 @@ public:
     void Steer();
     void Tilt();
     void OnLevelComplete();
-    void OnGameOver();
+    void OnGameOver() override;
 
     /// How the run ended, for the autoplay report: "" while playing, else the first of
     /// "completed", "water" or "time".
-    const std::string& endReason() const { return endReason_; }
+    const std::string& endReason() const override { return endReason_; }
     /// Records how the run ended unless it already has (the finish marker and the load zone of the
     /// tow scene report theirs here too: "completed", "load").
     void ended(const char* reason);
@@ -90,6 +91,22 @@ public:
     /// ended("completed"), in one transaction. True when the next level was unlocked.
     bool saveResult(int level);
 
+    // --- the running level, as what runs beside it sees it (run/level_controller.h) ---------------
+    hr::Component& controller() override { return *this; }
+    LevelFields fields() override;
+    /// Only the water path clears `fail`; the finish, the clock and a lost load show in the end
+    /// reason, and a finish marker stops the countdown before anything else.
+    bool levelEnded() const override { return !fail || !endReason_.empty() || StopCo; }
+    /// The lift gate turns the main arrow off for good: from there the lift stage runs.
+    bool liftStage() const override { return !ArrowOn; }
+    /// The parking zone, the end point, the finish marker or the lift spot, whichever is up.
+    hr::GameObject* finalTarget(hr::World& world) override;
+    /// The crate on the bed.
+    hr::GameObject* load(hr::World& world) override;
+    /// The car in tow once the hitch holds it.
+    hr::GameObject* hitchedCar(hr::World& world) override;
+    const char* heldReason() const override { return "the vehicle is held for the hook-up"; }
+
     void onAwake() override;
     void onStart() override;
     void onUpdate() override;
@@ -99,7 +116,6 @@ public:
     void onCollisionEnter(const hr::Collision& collision) override;
 
 private:
-    hr::Sequence<> TimerCo();
     hr::Sequence<> PlayerWait();
     hr::Sequence<> Complete();
     hr::Sequence<> Failed();

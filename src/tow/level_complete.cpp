@@ -9,6 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "run/unlock.h"
 #include "shell/keys.h"
 #include "tow/game_play.h"
 
@@ -32,7 +33,7 @@ hr::Sequence<> LevelComplete::Finish() {
     const int level = hr::Settings::getInt(keys::Level);
     if (level == kLastLevel && NextBtn) NextBtn->setActive(false);
     GamePlay* game = GamePlay::ins.get();
-    if (game ? game->saveResult(level) : keys::applyUnlockRule(level)) {
+    if (game ? game->saveResult(level) : run::applyUnlockRule(level)) {
         hr::Log::info(std::to_string(level + 1) + " is the next mission ");
         co_await hr::wait(3.0);
     }

@@ -1,6 +1,6 @@
 #include "tow/level_selection.h"
 
-#include "menu/menu_controls.h"
+#include "shell/menu_controls.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -9,6 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "shell/keys.h"
+#include "shell/scene_ids.h"
 
 using namespace menu_controls;
 
@@ -180,7 +181,7 @@ hr::Sequence<> levelSelection::Loadding() {
     if (AdsScript* a = ads()) a->ShowInterstitial();
     co_await hr::wait(2.0);
     if (AdsScript* a = ads()) a->HideBottomRightLargeBanner();
-    world().loadScene("Gameplay");
+    world().loadScene(scenes::kTowLevelName);
 }
 
 void levelSelection::AdShow() { startSequence("LoaddingAD", LoaddingAD()); }

@@ -3,6 +3,7 @@
 #include "ads/ads_script.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "shell/scene_ids.h"
 
 void Loading::onStart() {
     hr::Time::setTimeScale(1);
@@ -17,5 +18,5 @@ hr::Sequence<> Loading::Loadding1() {
     }
     co_await hr::wait(2.0);
     if (AdsScript* a = AdsScript::instance.get()) a->HideBottomRightLargeBanner();
-    world().loadScene("main");
+    world().loadScene(scenes::kTowMenuName);
 }

@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "shell/keys.h"
 #include "tow/game_play.h"
+#include "shell/scene_ids.h"
 
 namespace {
 constexpr float kHeld = 0.0001f;  // time scale under a panel: not 0, so the engine keeps ticking
@@ -38,21 +39,28 @@ void TowLevelMenu::ResumeGame() {
 
 void TowLevelMenu::RetryGame() {
     hideBigBanner();
-    world().loadScene(kLevelScene);
+    world().loadScene(scenes::kTowLevelName);
 }
 
 void TowLevelMenu::Home() {
     hideBigBanner();
     // The tow menu; a build without it goes back to the main menu.
-    if (!world().loadScene(kMenuScene)) world().loadScene(1);
+    if (!world().loadScene(scenes::kTowMenuName)) world().loadScene(scenes::kMenu);
 }
 
 void TowLevelMenu::Next() {
     hideBigBanner();
     hr::Settings::setInt(keys::Level, keys::nextLevel(hr::Settings::getInt(keys::Level)));
-    world().loadScene(kLevelScene);
+    world().loadScene(scenes::kTowLevelName);
 }
 
 void TowLevelMenu::InstructionExit() {
     if (GamePlay::ins) GamePlay::ins->InstExit();
+}
+
+void TowLevelMenu::escape(bool covered) {
+    if (paused())
+        ResumeGame();
+    else if (!covered)
+        PauseGame();
 }

@@ -6,8 +6,9 @@
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "run/level_menu.h"
 
-class TowLevelMenu : public hr::Component {
+class TowLevelMenu : public hr::Component, public LevelMenu {
 public:
     hr::Ref<hr::GameObject> Paused;  ///< the pause panel
 
@@ -21,11 +22,9 @@ public:
     // --- beside the buttons ----------------------------------------------------------------------
     /// The pause the player did not ask for (the game lost focus): the same held level and pause
     /// panel as PauseGame, but no banner, so coming back shows the game, not an ad.
-    void PauseWithoutAd();
+    void PauseWithoutAd() override;
     /// Whether the level is held under the pause panel.
-    bool paused() const { return Paused && Paused->activeSelf(); }
-
-    /// The tow scenes, loaded by name.
-    static constexpr const char* kLevelScene = "Gameplay";
-    static constexpr const char* kMenuScene = "main";
+    bool paused() const override { return Paused && Paused->activeSelf(); }
+    /// Escape: resumes when paused, else pauses.
+    void escape(bool covered) override;
 };

@@ -5,22 +5,15 @@
 
 #include <cstdio>
 #include <string>
+#include "support/playtest_run.h"
 
 namespace {
 
 TEST(AdsInTheGame, BannersInterstitialsAndTheRewardedVideoShowWhereThePlayerMeetsThem) {
-    char dir[] = "/tmp/haulrush-ads-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --seed 3 --ads-fill 1 --data-dir " + dir +
-                      " --script " + HR_SOURCE_DIR + "/content/playtests/ads_desktop.hrs 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[512];
-    std::string out;
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    int status = WEXITSTATUS(pclose(p));
-    EXPECT_EQ(status, 0) << out;
-    EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
+    test::DataDir dir;
+    const test::Played r = test::runGame("--headless --seed 3 --ads-fill 1 --script " + test::playtest("ads_desktop.hrs"), dir);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find("FAIL"), std::string::npos) << r.out;
 }
 
 }  // namespace

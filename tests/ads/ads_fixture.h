@@ -10,7 +10,7 @@
 
 #include "ads/ad_manager_factory.h"
 #include "ads/ads_script.h"
-#include "platform/adnet/fake_ad_networks.h"
+#include "support/fake_ad_networks.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"

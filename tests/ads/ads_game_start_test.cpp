@@ -10,12 +10,14 @@
 #include <fstream>
 #include <string>
 
+#include "support/playtest_run.h"
+
 namespace {
 
 TEST(AdsInTheGame, TheTopBannerIsUpWhenTheMenuOpensAndTheFirstAdsAreLoaded) {
-    char dir[] = "/tmp/haulrush-ads-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string script = std::string(dir) + "/ads.hrs";
+    test::DataDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string script = dir.path() + "/ads.hrs";
     std::ofstream(script) << "wait 2.5\n"
                              "print scene\n"
                              "expect banner top-adaptive = true\n"
@@ -26,16 +28,9 @@ TEST(AdsInTheGame, TheTopBannerIsUpWhenTheMenuOpensAndTheFirstAdsAreLoaded) {
                              "expect ads loads vantix-interstitial = 1\n"
                              "expect ads shown interstitial = 0\n"
                              "expect log \"Vantix Ads initialization complete.\" = true\n";
-    const std::string cmd =
-        std::string(HR_HAULRUSH_BIN) + " --headless --data-dir " + dir + " --script " + script + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[512];
-    std::string out;
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    const int status = pclose(p);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
-    EXPECT_NE(out.find("scene = 1 "), std::string::npos) << out;
+    const test::Played r = test::runGame("--headless --script " + script, dir);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("scene = 1 "), std::string::npos) << r.out;
 }
 
 }  // namespace

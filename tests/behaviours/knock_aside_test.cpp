@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "behaviours/knock_aside.h"
-#include "content/cargo/prop_kit.h"
+#include "content/kit/prop_kit.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicles/truck_fixture.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "content/cargo/cargo_layouts.h"
-#include "content/cargo/cargo_terrain.h"
+#include "content/kit/cargo_layouts.h"
+#include "content/kit/cargo_terrain.h"
 #include "content/tow/tow_levels.h"
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 #include "platform/core/log.h"
 
 namespace {

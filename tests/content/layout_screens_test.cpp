@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "support/game_world.h"
+#include "support/playtest_run.h"
 
 namespace {
 
@@ -29,21 +30,13 @@ void PrintTo(const Shape& s, std::ostream* os) { *os << s.window << " ads " << s
 class EveryScreen : public testing::TestWithParam<Shape> {};
 
 TEST_P(EveryScreen, HasNothingOverAnythingElseNorUnderABanner) {
-    char dir[] = "/tmp/haulrush-layout-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
     const Shape& s = GetParam();
-    const std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --seed 1 --window " + s.window + " --ads " +
-                            s.ads + " --data-dir " + dir + " --script " + HR_SOURCE_DIR +
-                            "/content/playtests/layout_check.hrs 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[4096];
-    std::string out;
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    const int status = WEXITSTATUS(pclose(p));
-    EXPECT_EQ(status, 0) << out;
-    EXPECT_EQ(out.find("FAIL"), std::string::npos) << out;
-    EXPECT_NE(out.find("layout = ok"), std::string::npos) << out;
+    test::DataDir dir;
+    const test::Played r = test::runGame(
+        std::string("--headless --seed 1 --window ") + s.window + " --ads " + s.ads + " --script " + test::playtest("layout_check.hrs"), dir);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.find("FAIL"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("layout = ok"), std::string::npos) << r.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryScreen,

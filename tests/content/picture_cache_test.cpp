@@ -1,4 +1,4 @@
-#include "content/picture_cache.h"
+#include "content/kit/picture_cache.h"
 
 #include <gtest/gtest.h>
 

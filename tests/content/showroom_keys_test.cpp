@@ -8,6 +8,7 @@
 #include "platform/core/input.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
+#include "shell/scene_ids.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST(ShowroomKeys, EscapeLeavesTheShowroomForTheGarage) {
     hr::Settings::deleteAll();
     hr::World world;
     content::registerScenes(world);
-    world.loadSceneNow(content::kShowroomScene);
+    world.loadSceneNow(scenes::kShowroomName);
     world.runFor(1.5);
     world.input().pressKey(hr::Key::Escape);
     world.frame(1.0 / 60);

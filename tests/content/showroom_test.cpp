@@ -18,6 +18,7 @@
 #include "platform/vehicles/mobile_controls.h"
 #include "platform/vehicles/player_vehicle.h"
 #include "shell/keys.h"
+#include "shell/scene_ids.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(Showroom, TheGarageOpensItAndOnlyTheFollowedTruckDrives) {
     ArenaMainMenu::ins->OpenGarage_4m_Main();
     click("Canvas/Garage_Pannel/Open_Showroom");
     world.runFor(0.5);
-    EXPECT_EQ(world.activeSceneName(), content::kShowroomScene);
+    EXPECT_EQ(world.activeSceneName(), scenes::kShowroomName);
     ASSERT_EQ(world.findAllWithTag("Vehicle").size(), 5u);
     world.runFor(1);
     ASSERT_EQ(drivable().size(), 1u);
@@ -58,7 +59,7 @@ TEST_F(Showroom, TheGarageOpensItAndOnlyTheFollowedTruckDrives) {
 }
 
 TEST_F(Showroom, ATapOnAnotherTruckHandsItTheWheelAndBackReturnsToTheGarage) {
-    world.loadSceneNow(content::kShowroomScene);
+    world.loadSceneNow(scenes::kShowroomName);
     world.runFor(1.5);
     hr::GameObject* next = world.find("Vehicle4");
     ASSERT_NE(next, nullptr);
@@ -82,7 +83,7 @@ TEST_F(Showroom, ATapOnAnotherTruckHandsItTheWheelAndBackReturnsToTheGarage) {
 
 TEST_F(Showroom, ThumbsOnTheWheelAndGasNeitherZoomNorHandTheWheelToATruckBehindThem) {
     hr::MobileControls::setType(int(hr::MobileControlType::SteeringWheel));
-    world.loadSceneNow(content::kShowroomScene);
+    world.loadSceneNow(scenes::kShowroomName);
     world.runFor(1.5);
     const float h = float(world.screenHeight());
     const hr::MobileControls::Layout l = hr::MobileControls::layout(float(world.screenWidth()), h);
@@ -150,7 +151,7 @@ TEST_F(Showroom, BackInTheGarageTheChosenTruckShowsItsOwnPageAndAnUnownedOneStay
     ASSERT_GT(price, 0);
     click("Canvas/Garage_Pannel/Open_Showroom");
     world.runFor(1);
-    ASSERT_EQ(world.activeSceneName(), content::kShowroomScene);
+    ASSERT_EQ(world.activeSceneName(), scenes::kShowroomName);
     click("Canvas/Back");
     world.runFor(0.5);
     ASSERT_EQ(world.activeSceneName(), "Menu");

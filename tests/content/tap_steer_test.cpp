@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/tow/tow_vehicles.h"
-#include "content/truck_drive.h"
+#include "content/kit/truck_drive.h"
 #include "platform/vehicles/truck_fixture.h"
 
 namespace {
@@ -58,7 +58,7 @@ float tapTurn(const hr::TruckSettings& s, float kmh) {
 std::vector<Tap> everyVehicle() {
     std::vector<Tap> all;
     if (auto trucks = content::loadTrucks())
-        for (const content::TruckSpec& t : *trucks) all.push_back({t.name, content::driveSettings(t)});
+        for (const content::GarageTruck& t : *trucks) all.push_back({t.name, content::driveSettings(t)});
     for (const auto& v : content::towVehicles()) all.push_back({v.truck.name, content::towSettingsFor(v)});
     return all;
 }

@@ -10,8 +10,8 @@
 
 #include "content/scenes.h"
 #include "desktop/desktop_app.h"
-#include "level/arena_game_play.h"
-#include "level/arena_pause_game.h"
+#include "cargo/arena_game_play.h"
+#include "cargo/arena_pause_game.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"

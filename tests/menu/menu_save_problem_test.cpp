@@ -15,7 +15,7 @@
 #include <random>
 #include <string>
 
-#include "content/menu/save_warning.h"
+#include "menu/save_warning.h"
 #include "menu/menu_fixture.h"
 #include "platform/core/settings.h"
 #include "shell/keys.h"

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "level/arena_pause_game.h"
+#include "cargo/arena_pause_game.h"
 #include "menu_fixture.h"
 
 namespace {

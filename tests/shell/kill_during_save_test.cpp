@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "level/cargo_level_fixture.h"
-#include "level/level_end.h"
+#include "cargo/cargo_level_fixture.h"
+#include "cargo/level_end.h"
 #include "menu/menu_fixture.h"
 #include "platform/core/files.h"
-#include "level/level_records.h"
+#include "run/level_records.h"
 #include "platform/core/settings.h"
 #include "shell/keys.h"
 #include "tow/tow_level_fixture.h"

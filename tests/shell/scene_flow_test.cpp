@@ -5,8 +5,8 @@
 
 #include "ads/ads_script.h"
 #include "content/scenes.h"
-#include "level/arena_game_play.h"
-#include "level/arena_pause_game.h"
+#include "cargo/arena_game_play.h"
+#include "cargo/arena_pause_game.h"
 #include "menu/arena_main_menu.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/settings.h"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "content/cargo/cargo_play_hud.h"
-#include "content/menu/garage_affordability.h"
-#include "level/cargo_level_fixture.h"
+#include "menu/garage_affordability.h"
+#include "cargo/cargo_level_fixture.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/settings.h"
 #include "platform/ui/text.h"

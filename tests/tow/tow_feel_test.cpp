@@ -3,9 +3,9 @@
 
 #include <ostream>
 
-#include "level/level_keys.h"
-#include "level/playtest_run.h"
-#include "level/truck_reset.h"
+#include "run/level_keys.h"
+#include "support/playtest_run.h"
+#include "run/truck_reset.h"
 #include "content/tow/tow_play_hud.h"
 #include "tow/tow_level_fixture.h"
 

@@ -21,6 +21,7 @@
 #include "platform/ui/ui_query.h"
 #include "shell/keys.h"
 #include "tow/level_selection.h"
+#include "shell/scene_ids.h"
 
 namespace towtest {
 
@@ -38,8 +39,8 @@ struct TowMenuFixture : ::testing::Test {
     void SetUp() override {
         hr::Settings::deleteAll();
         world.registerScene(1, "Menu", content::buildMenuScene);
-        world.registerScene(3, content::kTowStartScene, content::buildTowStartScene);
-        world.registerScene(4, content::kTowMenuScene, content::buildTowMenuScene);
+        world.registerScene(scenes::kTowStart, scenes::kTowStartName, content::buildTowStartScene);
+        world.registerScene(scenes::kTowMenu, scenes::kTowMenuName, content::buildTowMenuScene);
         world.registerScene(5, "Gameplay", [this](hr::World&) { ++levelLoads; });
         ads = &adstest::buildAds(world, fake, [](AdsScript& a) {
             a.Req_TopAdaptiveBanner = true;
@@ -53,7 +54,7 @@ struct TowMenuFixture : ::testing::Test {
 
     /// Loads the tow menu (again) and runs its first frame, in which its start runs.
     levelSelection& start() {
-        world.loadSceneNow(content::kTowMenuScene);
+        world.loadSceneNow(scenes::kTowMenuName);
         frame();
         return menu();
     }

@@ -7,6 +7,7 @@
 #include "platform/ui/slider.h"
 #include "tow/game_play.h"
 #include "tow_menu_fixture.h"
+#include "shell/scene_ids.h"
 
 namespace {
 
@@ -282,13 +283,13 @@ TEST_F(TowMenu, EveryButtonOfTheMenuClicksAndLeadsWhereItsNameSays) {
 }
 
 TEST_F(TowMenu, TheStartScreenShowsItsBannersForTwoSecondsThenOpensTheMenu) {
-    world.loadSceneNow(content::kTowStartScene);
+    world.loadSceneNow(scenes::kTowStartName);
     frame();
     EXPECT_TRUE(topLeft());
     EXPECT_TRUE(topRight());
     EXPECT_TRUE(bottomRightLarge());
     run(2.0 - 2 * kFrame);
-    EXPECT_EQ(world.activeSceneName(), content::kTowStartScene);
+    EXPECT_EQ(world.activeSceneName(), scenes::kTowStartName);
     EXPECT_TRUE(bottomRightLarge());
     run(2 * kFrame);
     EXPECT_EQ(world.activeSceneName(), "main");
@@ -302,7 +303,7 @@ TEST_F(TowMenu, TheCargoMenusTowCardLeadsToTheTowModeAndItsMenuLeadsBack) {
     frame();
     tap("OpenMode_4m_Main");
     tap("TowMode");
-    EXPECT_EQ(world.activeSceneName(), content::kTowStartScene);
+    EXPECT_EQ(world.activeSceneName(), scenes::kTowStartName);
     EXPECT_FALSE(banner(AdPosition::Top, AdSize::Kind::AnchoredAdaptive));  // the corner banners take its place
     run(2.0 + 2 * kFrame);  // the screen starts in the frame after its load
     ASSERT_EQ(world.activeSceneName(), "main");
@@ -329,7 +330,7 @@ TEST(TowMenuChain, PlayReachesTheTowLevelWithTheChosenLevelAndVehicle) {
     content::registerScenes(world);
     adstest::buildAds(world, fake);
     hr::Settings::setInt(keys::MissionCheck, 9);
-    world.loadSceneNow(content::kTowMenuScene);
+    world.loadSceneNow(scenes::kTowMenuName);
     world.frame(towtest::TowMenuFixture::kFrame);
     levelSelection* m = world.findObjectOfType<levelSelection>();
     ASSERT_TRUE(m);

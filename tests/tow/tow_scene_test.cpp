@@ -26,6 +26,7 @@
 #include "support/game_world.h"
 #include "tow/game_play.h"
 #include "tow/tow_hook_up.h"
+#include "support/playtest_run.h"
 
 namespace {
 
@@ -218,33 +219,15 @@ INSTANTIATE_TEST_SUITE_P(Choices, TowVehicleChoice,
                                            VehicleCase{"SecondLocked", 1, 6, 0}, VehicleCase{"Unknown", 5, 9, 0}),
                          [](const ::testing::TestParamInfo<VehicleCase>& i) { return std::string(i.param.name); });
 
-/// Runs `haulrush` with `args` in a fresh data directory (or in `dataDir` when it is set); returns
-/// stdout, and stderr too when asked.
-std::string runGame(const std::string& args, std::string& dataDir, int& exitCode, bool withStderr = false) {
-    char dir[] = "/tmp/haulrush-towplay-XXXXXX";
-    if (dataDir.empty()) {
-        if (!mkdtemp(dir)) return {};
-        dataDir = dir;
-    }
-    std::string cmd = std::string(HR_HAULRUSH_BIN) + " " + args + " --data-dir " + dataDir + (withStderr ? " 2>&1" : " 2>/dev/null");
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {};
-    char buf[512];
-    std::string out;
-    while (fgets(buf, sizeof buf, p)) out += buf;
-    exitCode = WEXITSTATUS(pclose(p));
-    return out;
-}
-
 TEST(TowAutoplay, TheAutopilotCompletesEveryTowLevelPullingTheCarsOfTheOddOnes) {
-    std::string dir;
-    int status = 0;
-    std::string out = runGame("--headless --ads off --seed 7 --autoplay --keep-progress --mode tow --all-levels", dir, status);
-    EXPECT_EQ(status, 0) << out;
+    test::DataDir dir;
+    const test::Played run = test::runGame("--headless --ads off --seed 7 --autoplay --keep-progress --mode tow --all-levels", dir);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
     for (int level = 0; level < 14; ++level)
         EXPECT_NE(out.find("level " + std::to_string(level) + ": completed, "), std::string::npos) << out;
     EXPECT_EQ(out.find(" +0 coins") == std::string::npos, false) << "the tow mode pays no coins";
-    ASSERT_TRUE(hr::Settings::open(dir + "/settings.db"));
+    ASSERT_TRUE(hr::Settings::open(dir.path() + "/settings.db"));
     EXPECT_EQ(hr::Settings::getInt(keys::MissionCheck), 14);
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 0);
     hr::Settings::close();
@@ -254,29 +237,28 @@ TEST(TowAutoplay, TheAutopilotCompletesEveryTowLevelPullingTheCarsOfTheOddOnes) 
 // another course than on a fresh folder; an autoplay run now starts from a fresh progress whatever
 // the folder holds, and only --keep-progress plays on from it.
 TEST(TowAutoplay, ARunOnAFolderAnEarlierRunFilledPlaysAsOnAFreshOne) {
-    auto hashOf = [](const std::string& out) {
-        size_t at = out.find("state hash ");
-        return at == std::string::npos ? std::string("none") : out.substr(at, 27);
+    auto hashOf = [](const test::Played& run) {
+        size_t at = run.out.find("state hash ");
+        return at == std::string::npos ? std::string("none") : run.out.substr(at, 27);
     };
     const std::string args = "--headless --ads off --seed 3 --autoplay --mode tow --all-levels";
-    std::string dir;
-    int status = 0;
-    const std::string fresh = hashOf(runGame(args + " --keep-progress", dir, status, true));
-    ASSERT_EQ(status, 0);
+    test::DataDir dir;
+    const test::Played first = test::runGame(args + " --keep-progress", dir, true);
+    const std::string fresh = hashOf(first);
+    ASSERT_EQ(first.status, 0);
     ASSERT_NE(fresh, "none");
-    EXPECT_EQ(hashOf(runGame(args, dir, status, true)), fresh);
-    EXPECT_NE(hashOf(runGame(args + " --keep-progress", dir, status, true)), fresh)
+    EXPECT_EQ(hashOf(test::runGame(args, dir, true)), fresh);
+    EXPECT_NE(hashOf(test::runGame(args + " --keep-progress", dir, true)), fresh)
         << "played on from the saved progress, the run takes another course";
-    std::filesystem::remove_all(dir);
 }
 
 // With ads on, each result panel shows an interstitial that stays up until closed; the lift levels
 // are worked from buttons it covers, so the autopilot has to close it as a player does.
 TEST(TowAutoplay, WithAdsOnTheLiftLevelsStillCompleteAfterAnInterstitial) {
-    std::string dir;
-    int status = 0;
-    std::string out = runGame("--headless --seed 1 --autoplay --mode tow --all-levels", dir, status);
-    EXPECT_EQ(status, 0) << out;
+    test::DataDir dir;
+    const test::Played run = test::runGame("--headless --seed 1 --autoplay --mode tow --all-levels", dir);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
     for (int level : {8, 10, 12})
         EXPECT_NE(out.find("level " + std::to_string(level) + ": completed, "), std::string::npos) << out;
 }

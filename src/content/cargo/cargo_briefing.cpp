@@ -1,6 +1,7 @@
 #include "content/cargo/cargo_briefing.h"
 
-#include "level/active_text.h"
+#include "run/active_text.h"
+#include "content/kit/route_warnings.h"
 #include "platform/ui/font.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
@@ -31,36 +32,10 @@ std::vector<std::string> cargoBriefings(const CargoLevels& levels) {
         std::string s = std::string(placeOf(l.setting)) + ": " + std::to_string(l.checkpoints.size()) + " GATES, ";
         s += l.pickup ? "THEN LOAD " + loadOf(l.cargo) + " AT THE YARD."
                       : "AND DELIVER " + loadOf(l.cargo) + ": THE LOAD MUST STAY ON THE BED.";
-        bool tunnel = false, wood = false;
-        for (const CargoDarkZone& z : l.darkZones) (z.kind == "tunnel" ? tunnel : wood) = true;
-        if (tunnel) s += " DARK TUNNEL AHEAD.";
-        if (wood) s += " THE WOODS GET DARK.";
-        if (!l.water.empty()) s += " KEEP OUT OF THE WATER.";
+        s += routeWarnings(l);
         out.push_back(std::move(s));
     }
     return out;
-}
-
-void MissionBriefing::onUpdate() {
-    if (asked_ || !panel || !panel->activeInHierarchy()) return;
-    asked_ = true;
-    ActiveText::IndexNo = message;
-    ActiveText::FontNo = 1;
-    ActiveText::color = "Yellow";
-    ActiveText::isText = true;
-}
-
-void buildBriefing(hr::GameObject& card, hr::GameObject& panel, std::vector<std::string> briefings, int index) {
-    auto& area = hr::ui::text(card, "BriefingText", "", hr::ui::kCenter, {0, -105}, {1000, 120}, 34);
-    auto& typer = area.gameObject().addComponent<ActiveText>();
-    typer.textArea = &area;
-    typer.strings = std::move(briefings);
-    typer.speed = 0.04f;  // a quick typewriter: the longest briefing is out in under four seconds
-    typer.font = {hr::Font::get("DejaVuSans"), hr::Font::get("DejaVuSans-Bold")};
-    typer.stringIndex = index;
-    auto& ask = area.gameObject().addComponent<MissionBriefing>();
-    ask.panel = &panel;
-    ask.message = index;
 }
 
 }  // namespace content

@@ -2,9 +2,10 @@
 
 #include "content/cargo/cargo_play_hud.h"
 #include "content/cargo/result_records.h"
-#include "content/hud_parts.h"
-#include "level/arena_game_play.h"
-#include "level/arena_pause_game.h"
+#include "content/kit/hud_parts.h"
+#include "cargo/arena_game_play.h"
+#include "cargo/arena_pause_game.h"
+#include "cargo/unload_bar_visibility.h"
 #include "platform/core/settings.h"
 #include "shell/keys.h"
 #include "platform/core/world.h"
@@ -20,28 +21,6 @@
 namespace content {
 namespace ui = hr::ui;
 namespace palette = hr::ui::palette;
-
-namespace {
-
-// The unloading bar only means something where there is a load to unload (delivery levels), and
-// only once the unloading zone is there to stand in: after the last gate, or once it has begun.
-class UnloadBarVisibility : public hr::Component {
-public:
-    hr::Ref<hr::Slider> Bar;
-
-    void onStart() override { delivery_ = ArenaGamePlay::layoutForLevel(hr::Settings::getInt(keys::Level)) % 2 == 1; }
-    void onUpdate() override {
-        if (!Bar) return;
-        const ArenaGamePlay* g = ArenaGamePlay::ins.get();
-        const bool zone = g && (g->i >= g->TotalCheckPoints || Bar->value() > 0);
-        if (Bar->gameObject().activeSelf() != (delivery_ && zone)) Bar->gameObject().setActive(delivery_ && zone);
-    }
-
-private:
-    bool delivery_ = false;
-};
-
-}  // namespace
 
 CargoHud buildCargoHud(hr::World& world, ArenaPauseGame& pause) {
     CargoHud hud;

@@ -6,12 +6,15 @@
 
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_world.h"
-#include "content/drive_readout.h"
-#include "content/hud_parts.h"
-#include "level/arena_game_play.h"
-#include "level/arena_pause_game.h"
-#include "level/level_keys.h"
-#include "level/truck_reset.h"
+#include "run/drive_readout.h"
+#include "content/kit/hud_parts.h"
+#include "cargo/arena_game_play.h"
+#include "cargo/arena_pause_game.h"
+#include "cargo/auto_pause_switch.h"
+#include "cargo/coins_at_start.h"
+#include "run/drive_side_controls.h"
+#include "run/level_keys.h"
+#include "run/truck_reset.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/gui.h"
@@ -36,19 +39,6 @@ namespace palette = hr::ui::palette;
 
 namespace {
 
-hr::GameObject* child(hr::GameObject& root, const char* path) {
-    hr::Transform* t = root.transform().find(path);
-    return t ? &t->gameObject() : nullptr;
-}
-
-// The coin balance as the level began: nothing but the completion pays within a level, so the
-// difference is what the completion really paid (less than its figure at the top of the count).
-class CoinsAtStart : public hr::Component {
-public:
-    long long coins = 0;
-    void onStart() override { coins = hr::Settings::getInt(keys::TotalCoins); }
-};
-
 // The result panels tell what happened: the mission done with its coins and the time left, or why
 // the level failed. Filled each time the panel opens, from the running level.
 class ResultStory : public hr::Component {
@@ -71,32 +61,6 @@ public:
         }
     }
 };
-
-// The settings panel's switch for pausing on focus loss; its label shows the setting.
-class AutoPauseSwitch : public hr::Component {
-public:
-    hr::Ref<hr::Text> Label;
-    void onEnable() override { show(); }
-    void flip() {
-        hr::Settings::setInt(keys::PauseOnFocusLoss, on() ? 0 : 1);
-        show();
-    }
-
-private:
-    static bool on() { return hr::Settings::getInt(keys::PauseOnFocusLoss, 1) != 0; }
-    void show() {
-        if (Label) Label->text = on() ? "AUTO PAUSE: ON" : "AUTO PAUSE: OFF";
-    }
-};
-
-// The drive side the player chose in the menu puts the wheel on that side of the screen.
-class DriveSideControls : public hr::Component {
-public:
-    void onStart() override { hr::MobileControls::setMirrored(hr::Settings::getInt(keys::DriveSide) == 1); }
-};
-
-// Canvas units the HUD's top row (countdown, counter, pause and camera) takes below the safe top.
-constexpr float kHudRow = 180;
 
 // A chosen control type reads as chosen: the one in force (not interactable) in full colour, the
 // others dimmed, as the menu's settings show a choice.
@@ -126,35 +90,12 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
     // canvas of their own above it.
     // The HUD's own keys drive the truck; only the panels take the keyboard focus.
     canvas.getComponent<hr::Canvas>()->keyboardNavigation = false;
-    hr::GameObject& panels = ui::canvas(world, "Panels", 1);
-    panels.getComponent<hr::Canvas>()->keepInSafeArea = true;
-    auto& fit = panels.addComponent<CardsFit>();
-    for (hr::GameObject* p : {hud.InstructionPanel, pause.Paused.get(), pause.SettingPannel.get(), hud.LevelCompletePanel,
-                              hud.LevelFailPanel, hud.AdLoad, pause.LoadingAd.get()})
-        if (p) {
-            p->transform().setParent(&panels.transform(), false);
-            if (hr::GameObject* card = child(*p, "Card")) fit.cards.push_back(card);
-        }
-    // The pause card as a 2 x 2 grid below the countdown, which stays readable through the dimming.
-    if (hr::GameObject* card = pause.Paused ? child(*pause.Paused, "Card") : nullptr) {
-        if (auto* rt = card->getComponent<hr::RectTransform>()) {
-            rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
-            rt->anchoredPosition = {0, -kHudRow};
-            rt->sizeDelta = {1160, 440};
-        }
-        if (hr::GameObject* title = child(*card, "Title"))
-            if (auto* rt = title->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, -20};
-        const struct {
-            const char* name;
-            hr::Vec2 at;
-        } grid[] = {{"ResumeGame", {-280, 10}}, {"RetryGame", {280, 10}}, {"OpenSettingPannel", {-280, -145}}, {"Home", {280, -145}}};
-        for (const auto& g : grid)
-            if (hr::GameObject* b = child(*card, g.name))
-                if (auto* rt = b->getComponent<hr::RectTransform>()) {
-                    rt->anchoredPosition = g.at;
-                    rt->sizeDelta = {500, 130};
-                }
-    }
+    panelsCanvas(world, {hud.InstructionPanel, pause.Paused.get(), pause.SettingPannel.get(), hud.LevelCompletePanel,
+                         hud.LevelFailPanel, hud.AdLoad, pause.LoadingAd.get()});
+    // The pause card as a 2 x 2 grid below the countdown.
+    placePauseCard(pause.Paused.get(), {1160, 440},
+                   {{"ResumeGame", {-280, 10}, {500, 130}}, {"RetryGame", {280, 10}, {500, 130}},
+                    {"OpenSettingPannel", {-280, -145}, {500, 130}}, {"Home", {280, -145}, {500, 130}}});
     if (hr::GameObject* bar = child(canvas, "SliderGame"))  // the UNLOADING label clear of the countdown
         if (auto* rt = bar->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, -250};
 
@@ -168,7 +109,7 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
 
     // --- keys: Escape, focus loss, R, C, the horn -----------------------------------------------------
     auto& keysOf = menu.addComponent<LevelKeys>();
-    keysOf.Pause = &pause;
+    keysOf.Menu = &pause;
     keysOf.Reset = &reset;
     if (hr::GameObject* cam = child(canvas, "ChangeCamera")) keysOf.Camera = cam->getComponent<hr::Button>();
     for (hr::GameObject* c : {hud.InstructionPanel, hud.LevelCompletePanel, hud.LevelFailPanel, hud.AdLoad,

@@ -4,9 +4,9 @@
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_trucks.h"
 #include "content/cargo/cargo_world.h"
-#include "level/arena_game_play.h"
-#include "level/arena_pause_game.h"
-#include "level/car_active.h"
+#include "cargo/arena_game_play.h"
+#include "cargo/arena_pause_game.h"
+#include "cargo/car_active.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
@@ -21,7 +21,7 @@ namespace {
 struct CargoData {
     CargoLevels levels;
     CargoGround ground;
-    std::vector<TruckSpec> trucks;
+    std::vector<GarageTruck> trucks;
     bool ok = false;
 };
 
@@ -62,7 +62,7 @@ void buildCargoScene(hr::World& world) {
     int layout = ArenaGamePlay::layoutForLevel(hr::Settings::getInt(keys::Level));
     buildBriefing(hud.InstructionPanel->transform().find("Card")->gameObject(), *hud.InstructionPanel, cargoBriefings(d.levels), layout);
     auto& active = world.create("CarActive").addComponent<CarActive>();
-    for (const TruckSpec& spec : d.trucks) active.Car.push_back(&buildCargoTruck(world, spec, d.levels, cw, hud, layout));
+    for (const GarageTruck& sheet : d.trucks) active.Car.push_back(&buildCargoTruck(world, sheet, d.levels, cw, hud, layout));
 }
 
 }  // namespace content

@@ -7,7 +7,8 @@
 
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_world.h"
-#include "content/trucks.h"
+#include "content/kit/arrow.h"
+#include "content/kit/trucks.h"
 #include "platform/vehicles/truck_settings.h"
 
 namespace hr {
@@ -18,14 +19,12 @@ class World;
 namespace content {
 
 /// The vehicle package's numbers for a truck of the data: its own engine, gearbox and grip
-/// (content/truck_drive.h builds them).
-hr::TruckSettings truckSettingsFor(const TruckSpec& spec);
-/// The direction arrow's look (a bright 3D arrow along +Z) as children of `arrow`.
-void buildArrow(hr::GameObject& arrow);
+/// (content/kit/truck_drive.h builds them).
+hr::TruckSettings truckSettingsFor(const GarageTruck& sheet);
 
-/// Builds truck `spec` as "Car_<slot>", inactive, with its ArenaGamePlay wired to the world and HUD,
+/// Builds truck `sheet` as "Car_<slot>", inactive, with its ArenaGamePlay wired to the world and HUD,
 /// standing at the start of `layout` (the one the level will play).
-hr::GameObject& buildCargoTruck(hr::World& world, const TruckSpec& spec, const CargoLevels& levels,
+hr::GameObject& buildCargoTruck(hr::World& world, const GarageTruck& sheet, const CargoLevels& levels,
                                 const CargoWorld& cargoWorld, const CargoHud& hud, int layout);
 
 }  // namespace content

@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "content/cargo/cargo_layouts.h"
-#include "content/cargo/cargo_terrain.h"
+#include "content/kit/cargo_layouts.h"
+#include "content/kit/cargo_terrain.h"
+#include "content/kit/route_pieces.h"
 
 namespace hr {
 class GameObject;
@@ -26,20 +27,6 @@ struct CargoWorld {
     std::vector<int> SetLevelTime;
     hr::GameObject* terrain = nullptr;
 };
-
-// Pieces the tow levels build their own roads from.
-
-/// The road along `layout`'s route as one mesh in world coordinates, `width` metres wide.
-std::shared_ptr<hr::Mesh> roadMesh(const CargoLayout& layout, const CargoGround& ground, float width);
-/// A checkpoint gate (posts, banner, a line across the road and its trigger) on `gate`'s origin.
-void buildGate(hr::GameObject& gate, float roadWidth, bool first);
-/// Pond "Water_<n>" of `level`: surface and a trigger tagged "Water".
-void buildPond(hr::GameObject& level, int n, const CargoWater& water, float surface);
-/// Houses or trees around a prop centre, kept clear of the route.
-void buildProps(hr::GameObject& level, const CargoLayout& layout, const CargoProp& prop, const CargoGround& ground,
-                int& serial);
-/// True when `p` lies within `clearance` metres of the route (or near its end).
-bool nearRoad(const CargoLayout& layout, hr::Vec2 p, float clearance);
 
 CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const CargoGround& ground);
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "content/menu/level_tile_records.h"
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
-#include "level/arena_game_play.h"
-#include "level/level_records.h"
+#include "cargo/arena_game_play.h"
+#include "run/level_records.h"
 #include "platform/core/game_object.h"
 #include "platform/core/settings.h"
 #include "platform/ui/image.h"

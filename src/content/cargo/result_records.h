@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "level/level_records.h"
+#include "run/level_records.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 

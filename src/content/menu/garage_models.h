@@ -3,7 +3,7 @@
 // bed, bumpers, lights and four wheels) in a truck's colours and sizes. They are display models
 // only: no physics, no controls.
 
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 #include <string>
 
 namespace hr {
@@ -14,12 +14,11 @@ class World;
 
 namespace content::menu {
 
-using TruckInfo = content::TruckSpec;
 
 /// Builds `truck` as an object named `name` under `parent` (a root when null), standing on the
 /// parent's origin (wheels on y = 0) and facing +Z. Children: "Body", "Cab", "Bed", "Wheels"
 /// (with "Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR") and the trim pieces.
-hr::GameObject& buildTruckModel(hr::World& world, const TruckInfo& truck, std::string name,
+hr::GameObject& buildTruckModel(hr::World& world, const content::GarageTruck& truck, std::string name,
                                 hr::Transform* parent = nullptr);
 
 }  // namespace content::menu

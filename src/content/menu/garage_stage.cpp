@@ -3,9 +3,10 @@
 #include <string>
 
 #include "behaviours/scene_props.h"
+#include "content/kit/scene_parts.h"
 #include "content/menu/garage_models.h"
 #include "content/menu/truck_catalog.h"
-#include "content/textures.h"
+#include "content/kit/textures.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -18,17 +19,10 @@
 namespace content::menu {
 namespace {
 
-hr::GameObject& solid(hr::World& world, const char* name, hr::Transform* parent, std::shared_ptr<hr::Mesh> mesh,
-                      std::shared_ptr<hr::Material> mat, hr::Vec3 at) {
-    hr::GameObject& o = world.create(name, parent);
-    o.transform().setLocalPosition(at);
-    o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
 
 }  // namespace
 
-GarageStage buildGarageStage(hr::World& world, const std::vector<TruckInfo>& trucks) {
+GarageStage buildGarageStage(hr::World& world, const std::vector<content::GarageTruck>& trucks) {
     // Camera: a low three-quarter view; the platform lands right of the screen's centre.
     hr::GameObject& cam = world.create("Main Camera");
     cam.setTag("MainCamera");
@@ -54,21 +48,21 @@ GarageStage buildGarageStage(hr::World& world, const std::vector<TruckInfo>& tru
     auto floorMat = hr::Material::create(hr::Color::white(),
                                          hr::Texture::checker(hr::Color::hex(0x2a3140), hr::Color::hex(0x232936), 64, 8));
     floorMat->setTextureScale("_MainTex", {6, 6});
-    solid(world, "Floor", &room.transform(), hr::Mesh::plane({60, 60}), floorMat, {0, 0, 0});
+    part(world, "Floor", &room.transform(), hr::Mesh::plane({60, 60}), floorMat, {0, 0, 0});
     auto wall = hr::Material::create(hr::Color::hex(0x1a2236));
-    solid(world, "BackWall", &room.transform(), hr::Mesh::box({60, 14, 0.4f}), wall, {0, 7, 12});
+    part(world, "BackWall", &room.transform(), hr::Mesh::box({60, 14, 0.4f}), wall, {0, 7, 12});
     auto glow = hr::Material::create(hr::Color::hex(0xffa53a));
     glow->unlit = true;
     for (int k = -3; k <= 3; ++k)
-        solid(world, "Stripe", &room.transform(), hr::Mesh::box({3.2f, 0.16f, 0.1f}), glow, {float(k) * 4.5f, 4.6f, 11.75f});
+        part(world, "Stripe", &room.transform(), hr::Mesh::box({3.2f, 0.16f, 0.1f}), glow, {float(k) * 4.5f, 4.6f, 11.75f});
     auto hazard = hr::Material::create(hr::Color::white(), textures::stripes());
-    solid(world, "Kerb", &room.transform(), hr::Mesh::box({60, 0.3f, 0.8f}), hazard, {0, 0.15f, 11.4f});
+    part(world, "Kerb", &room.transform(), hr::Mesh::box({60, 0.3f, 0.8f}), hazard, {0, 0.15f, 11.4f});
 
     auto metal = hr::Material::create(hr::Color::hex(0x59606e));
     auto rim = hr::Material::create(hr::Color::hex(0xff8a1e));
     rim->unlit = true;
-    solid(world, "PlatformRim", &room.transform(), hr::Mesh::cylinder(4.15f, 0.16f, hr::Axis::Y, 64), rim, {0, 0.08f, 0});
-    hr::GameObject& platform = solid(world, "Platform", &room.transform(), hr::Mesh::cylinder(4.0f, 0.3f, hr::Axis::Y, 64),
+    part(world, "PlatformRim", &room.transform(), hr::Mesh::cylinder(4.15f, 0.16f, hr::Axis::Y, 64), rim, {0, 0.08f, 0});
+    hr::GameObject& platform = part(world, "Platform", &room.transform(), hr::Mesh::cylinder(4.0f, 0.3f, hr::Axis::Y, 64),
                                      metal, {0, 0.15f, 0});
     hr::GameObject& turn = world.create("Turntable", &platform.transform());
     turn.transform().setLocalPosition({0, 0.15f, 0});
@@ -77,8 +71,8 @@ GarageStage buildGarageStage(hr::World& world, const std::vector<TruckInfo>& tru
 
     GarageStage stage;
     for (int k = 0; k < 5; ++k) {
-        TruckInfo look;
-        for (const TruckInfo& t : trucks)
+        content::GarageTruck look;
+        for (const content::GarageTruck& t : trucks)
             if (t.slot == k) look = t;
         hr::GameObject& v = buildTruckModel(world, look, "Vehicle" + std::to_string(k + 1), &turn.transform());
         v.setActive(k == 0);

@@ -4,7 +4,7 @@
 // show truck per garage slot, lit and framed by the menu camera so the truck sits right of
 // centre, beside the menu's buttons and the garage's stat card.
 
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 #include <array>
 #include <vector>
 
@@ -17,7 +17,6 @@ class World;
 
 namespace content::menu {
 
-using TruckInfo = content::TruckSpec;
 
 struct GarageStage {
     /// The show trucks by slot, named "Vehicle1" ... "Vehicle5"; only the first is active.
@@ -26,6 +25,6 @@ struct GarageStage {
 
 /// Builds the camera, lights, showroom and the five trucks (slots missing from `trucks` get a
 /// plain truck so every page has a model).
-GarageStage buildGarageStage(hr::World& world, const std::vector<TruckInfo>& trucks);
+GarageStage buildGarageStage(hr::World& world, const std::vector<content::GarageTruck>& trucks);
 
 }  // namespace content::menu

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
-#include "level/level_records.h"
+#include "run/level_records.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"

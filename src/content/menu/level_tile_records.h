@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "level/level_records.h"
+#include "run/level_records.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"

@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "content/menu/garage_affordability.h"
-#include "content/menu/garage_showcase.h"
+#include "menu/garage_affordability.h"
+#include "menu/garage_showcase.h"
 #include "content/menu/garage_stage.h"
 #include "content/menu/showroom_door.h"
-#include "content/hud_parts.h"
+#include "content/kit/hud_parts.h"
 #include "content/menu/menu_panels.h"
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/truck_catalog.h"
-#include "content/menu/turntable_truck.h"
+#include "menu/turntable_truck.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
@@ -126,7 +126,7 @@ void buildGaragePanel(hr::GameObject& canvas, ArenaMainMenu& m, const GarageStag
     for (size_t k = 0; k < 5; ++k) {
         *displays[k] = stage.vehicles[k];
         showcase.vehicles[k] = stage.vehicles[k];
-        for (const TruckInfo& t : trucks())
+        for (const content::GarageTruck& t : trucks())
             if (t.slot == int(k)) showcase.names[k] = t.name;
     }
     for (size_t k = 0; k < 4; ++k) showcase.buyButtons[k] = *buys[k];

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/menu/menu_panels.h"
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/render_scale_control.h"
 #include "menu/arena_main_menu.h"

@@ -3,7 +3,7 @@
 // (later on top). Each builder creates its panel under `canvas`, binds its buttons to the menu's
 // operations and sets the menu's fields that point into it.
 
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 
 namespace hr {
 class GameObject;
@@ -13,7 +13,6 @@ class ArenaMainMenu;
 namespace content::menu {
 
 struct GarageStage;
-using TruckInfo = content::TruckSpec;
 
 void buildMainPanel(hr::GameObject& canvas, ArenaMainMenu& menu);
 void buildModePanel(hr::GameObject& canvas, ArenaMainMenu& menu);

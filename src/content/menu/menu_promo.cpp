@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "content/menu/menu_panels.h"
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/promo_config.h"
-#include "content/menu/promo_reveal.h"
+#include "menu/promo_reveal.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "ads/ads_script.h"
-#include "content/menu/covered_panel.h"
+#include "menu/covered_panel.h"
 #include "content/menu/level_tile_records.h"
 #include "content/menu/menu_panels.h"
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/tow/tow_menu_scenes.h"
 #include "menu/arena_main_menu.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 #include "shell/keys.h"
+#include "shell/scene_ids.h"
 
 namespace content::menu {
 namespace ui = hr::ui;
@@ -93,7 +94,7 @@ void buildModePanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     bindCall(tow, m, [](ArenaMainMenu& menu) {
         menu.Play_Sound();
         if (AdsScript* a = AdsScript::instance.get()) a->HideTopAdaptiveBanner();
-        menu.world().loadScene(kTowStartScene);
+        menu.world().loadScene(scenes::kTowStartName);
     });
 
     bind(backButton(content, "BackMain_4m_Mode", ui::kBottomLeft, {40, 40}), m, &ArenaMainMenu::BackMain_4m_Mode);

@@ -1,10 +1,10 @@
 #include "content/menu/menu_scene.h"
 
-#include "content/menu/covered_panel.h"
+#include "menu/covered_panel.h"
 #include "content/menu/garage_stage.h"
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_widgets.h"
-#include "content/menu/save_warning.h"
+#include "menu/save_warning.h"
 #include "content/menu/truck_catalog.h"
 #include "menu/arena_main_menu.h"
 #include "platform/audio/audio_source.h"
@@ -29,7 +29,7 @@ void buildMenuScene(hr::World& world) {
     music.volume = 0.3f;
     music.playOnAwake = true;
 
-    for (const TruckInfo& t : trucks()) {
+    for (const content::GarageTruck& t : trucks()) {
         if (t.slot == 1) m.Vehicle2_Price = t.price;
         if (t.slot == 2) m.Vehicle3_Price = t.price;
         if (t.slot == 3) m.Vehicle4_Price = t.price;

@@ -1,7 +1,7 @@
 #include "content/menu/menu_widgets.h"
 
-#include "content/menu/menu_pictures.h"
-#include "content/menu/progress_fill.h"
+#include "content/kit/menu_pictures.h"
+#include "menu/progress_fill.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"

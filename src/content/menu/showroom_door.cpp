@@ -6,6 +6,7 @@
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "shell/keys.h"
+#include "shell/scene_ids.h"
 
 namespace content::menu {
 
@@ -14,7 +15,7 @@ HR_PROCESS_STATIC(ShowroomDoor::returning, false);
 
 void ShowroomDoor::Open_Showroom() {
     if (ArenaMainMenu::ins) ArenaMainMenu::ins->Play_Sound();
-    world().loadScene(kShowroomScene);
+    world().loadScene(scenes::kShowroomName);
 }
 
 void ShowroomDoor::onStart() {

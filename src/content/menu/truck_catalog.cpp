@@ -2,8 +2,8 @@
 
 namespace content::menu {
 
-const std::vector<TruckInfo>& trucks() {
-    static const std::vector<TruckInfo> all = loadTrucks().value_or(std::vector<TruckInfo>{});
+const std::vector<content::GarageTruck>& trucks() {
+    static const std::vector<content::GarageTruck> all = loadTrucks().value_or(std::vector<content::GarageTruck>{});
     return all;
 }
 

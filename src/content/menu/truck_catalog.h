@@ -4,13 +4,12 @@
 
 #include <vector>
 
-#include "content/trucks.h"
+#include "content/kit/trucks.h"
 
 namespace content::menu {
 
-using TruckInfo = content::TruckSpec;
 
 /// The bundled trucks in slot order (read once per process; empty, logged, when the file is bad).
-const std::vector<TruckInfo>& trucks();
+const std::vector<content::GarageTruck>& trucks();
 
 }  // namespace content::menu

@@ -5,12 +5,13 @@
 #include "behaviours/camera_default.h"
 #include "behaviours/level_manager.h"
 #include "behaviours/player_truck.h"
-#include "content/cargo/cargo_trucks.h"
-#include "content/cargo/prop_kit.h"
-#include "content/hud_parts.h"
+#include "content/kit/truck_drive.h"
+#include "content/kit/prop_kit.h"
+#include "content/kit/hud_parts.h"
+#include "content/kit/scene_parts.h"
 #include "content/menu/showroom_door.h"
 #include "content/menu/truck_catalog.h"
-#include "content/textures.h"
+#include "content/kit/textures.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/vehicles/mobile_controls.h"
 #include "platform/vehicles/player_vehicle.h"
+#include "shell/scene_ids.h"
 
 namespace content {
 namespace {
@@ -36,13 +38,6 @@ using hr::Vec3;
 constexpr float kBay = 12;        // metres between parked trucks: room to walk round one
 constexpr float kYardHalf = 45;   // the yard is twice this across
 
-hr::GameObject& solid(hr::GameObject& parent, const char* name, std::shared_ptr<hr::Mesh> mesh,
-                      std::shared_ptr<hr::Material> mat, Vec3 at) {
-    hr::GameObject& o = parent.world().create(name, parent);
-    o.transform().setLocalPosition(at);
-    o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
 
 void buildYard(hr::World& world) {
     hr::RenderSettings::setSkybox(hr::RenderSettings::makeSkyMaterial(Color::hex(0x4a8fd8), Color::hex(0xd8e8f2)));
@@ -57,13 +52,13 @@ void buildYard(hr::World& world) {
     hr::GameObject& yard = world.create("Yard");
     auto concrete = hr::Material::create(Color::white(), hr::Texture::noise(Color::hex(0x64676c), 0.1f, 64, 5));
     concrete->setTextureScale("_MainTex", {40, 40});
-    hr::GameObject& floor = solid(yard, "Floor", hr::Mesh::plane({2 * kYardHalf + 40, 2 * kYardHalf + 40}), concrete, {0, 0, 0});
+    hr::GameObject& floor = part(yard, "Floor", hr::Mesh::plane({2 * kYardHalf + 40, 2 * kYardHalf + 40}), concrete, {0, 0, 0});
     floor.addComponent<hr::BoxCollider>(Vec3{2 * kYardHalf + 40, 1, 2 * kYardHalf + 40}, Vec3{0, -0.5f, 0});
 
     // Painted bays: a line either side of every truck.
     auto paint = hr::Material::create(Color::hex(0xf2f2ea));
     auto line = hr::Mesh::box({0.18f, 0.02f, 8.0f});
-    for (int k = 0; k <= 5; ++k) solid(yard, "BayLine", line, paint, {(float(k) - 2.5f) * kBay, 0.01f, 0});
+    for (int k = 0; k <= 5; ++k) part(yard, "BayLine", line, paint, {(float(k) - 2.5f) * kBay, 0.01f, 0});
 
     // A kerb round the yard keeps a test drive inside; fences, lamps and sheds behind it.
     auto kerbMat = hr::Material::create(Color::white(), textures::stripes());
@@ -72,7 +67,7 @@ void buildYard(hr::World& world) {
         bool alongX = side < 2;
         float at = (side % 2 ? 1.0f : -1.0f) * kYardHalf;
         Vec3 size = alongX ? Vec3{2 * kYardHalf, 0.6f, 0.8f} : Vec3{0.8f, 0.6f, 2 * kYardHalf};
-        hr::GameObject& kerb = solid(yard, "Kerb", hr::Mesh::box(size), kerbMat, alongX ? Vec3{0, 0.3f, at} : Vec3{at, 0.3f, 0});
+        hr::GameObject& kerb = part(yard, "Kerb", hr::Mesh::box(size), kerbMat, alongX ? Vec3{0, 0.3f, at} : Vec3{at, 0.3f, 0});
         kerb.addComponent<hr::BoxCollider>(size);
         for (float d = -kYardHalf + 4; d < kYardHalf - 2; d += 4.4f) {
             Vec3 p = alongX ? Vec3{d, 0, at + (at > 0 ? 2.0f : -2.0f)} : Vec3{at + (at > 0 ? 2.0f : -2.0f), 0, d};
@@ -97,10 +92,10 @@ void buildShowroomScene(hr::World& world) {
 
     // The five trucks, noses to the camera, each drivable once the camera follows it.
     std::vector<hr::GameObject*> parked;
-    for (const menu::TruckInfo& spec : menu::trucks()) {
-        Vec3 at{(float(spec.slot) - 2) * kBay, spec.wheelRadius + 0.35f, 0};
-        PlayerTruck truck = spawnPlayerTruck(world, truckSettingsFor(spec), at, hr::Quat::euler(0, 180, 0),
-                                             "Vehicle" + std::to_string(spec.slot + 1));
+    for (const content::GarageTruck& sheet : menu::trucks()) {
+        Vec3 at{(float(sheet.slot) - 2) * kBay, sheet.wheelRadius + 0.35f, 0};
+        PlayerTruck truck = spawnPlayerTruck(world, driveSettings(sheet), at, hr::Quat::euler(0, 180, 0),
+                                             "Vehicle" + std::to_string(sheet.slot + 1));
         hr::GameObject& root = *truck.rig.root;
         root.setTag("Vehicle");
         markPlayerBody(root);
@@ -157,14 +152,14 @@ void ShowroomFocus::onUpdate() {
     }
     if (!TruckName) return;
     std::string name;
-    for (const menu::TruckInfo& spec : menu::trucks())
-        if (followed && followed->name() == "Vehicle" + std::to_string(spec.slot + 1)) name = spec.name;
+    for (const content::GarageTruck& sheet : menu::trucks())
+        if (followed && followed->name() == "Vehicle" + std::to_string(sheet.slot + 1)) name = sheet.name;
     if (TruckName->text != name) TruckName->text = name;
 }
 
 void ShowroomFocus::BackToGarage() {
     menu::ShowroomDoor::returning = true;
-    world().loadScene(1);
+    world().loadScene(scenes::kMenu);
 }
 
 }  // namespace content

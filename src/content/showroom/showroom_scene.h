@@ -15,9 +15,6 @@ class World;
 
 namespace content {
 
-/// The showroom's scene name (it is loaded by name from the garage).
-inline constexpr const char* kShowroomScene = "Showroom";
-
 void buildShowroomScene(hr::World& world);
 
 /// The showroom's screen logic: the on-screen driving controls belong to the followed truck only,

@@ -1,5 +1,7 @@
 #include "content/tow/tow_briefing.h"
 
+#include "content/kit/route_warnings.h"
+
 namespace content {
 
 std::vector<std::string> towBriefings(const TowLevels& levels) {
@@ -17,11 +19,7 @@ std::vector<std::string> towBriefings(const TowLevels& levels) {
         else
             s = "DRIVE THE TOW TRUCK TO THE END POINT BEFORE THE CLOCK RUNS OUT.";
         if (t.stages.load) s += " A CRATE RIDES LOOSE ON THE BED: IT MUST STAY ON.";
-        bool tunnel = false, wood = false;
-        for (const CargoDarkZone& z : l.darkZones) (z.kind == "tunnel" ? tunnel : wood) = true;
-        if (tunnel) s += " DARK TUNNEL AHEAD.";
-        if (wood) s += " THE WOODS GET DARK.";
-        if (!l.water.empty()) s += " KEEP OUT OF THE WATER.";
+        s += routeWarnings(l);
         out.push_back(std::move(s));
     }
     return out;

@@ -1,7 +1,7 @@
 #include "content/tow/tow_hud.h"
 
 #include "content/cargo/result_records.h"
-#include "content/hud_parts.h"
+#include "content/kit/hud_parts.h"
 #include "content/tow/tow_play_hud.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"

@@ -26,7 +26,7 @@ std::optional<TowLevels> parseTowLevels(const std::string& text) {
         return std::nullopt;
     }
     TowLevels out;
-    out.terrain = readTerrainSpec(doc.root["terrain"]);
+    out.terrain = readTerrainSettings(doc.root["terrain"]);
 
     for (const hr::Json& j : doc.root["levels"].asArray()) {
         TowLevel level;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/cargo/cargo_layouts.h"
+#include "content/kit/cargo_layouts.h"
 
 namespace content {
 
@@ -34,7 +34,7 @@ struct TowLevel {
 };
 
 struct TowLevels {
-    CargoTerrainSpec terrain;
+    CargoTerrainSettings terrain;
     std::vector<TowLevel> levels;
     /// The same data in the shape the shared terrain builder takes.
     CargoLevels asGround() const;

@@ -9,7 +9,7 @@
 
 #include "ads/ads_script.h"
 #include "content/menu/level_tile_records.h"
-#include "content/menu/menu_pictures.h"
+#include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/tow/tow_vehicles.h"
 #include "platform/core/open_url.h"
@@ -23,6 +23,8 @@
 #include "platform/ui/ui_factory.h"
 #include "shell/keys.h"
 #include "tow/level_selection.h"
+#include "tow/shown_with.h"
+#include "shell/scene_ids.h"
 
 namespace content::tow {
 namespace ui = hr::ui;
@@ -30,20 +32,6 @@ namespace palette = hr::ui::palette;
 using namespace content::menu;  // the cargo menu's widgets and colours
 
 namespace {
-
-/// Keeps each target shown exactly while its source is: the vehicle panel's captions follow the
-/// display on the platform.
-class ShownWith : public hr::Component {
-public:
-    struct Pair {
-        hr::Ref<hr::GameObject> source, target;
-    };
-    std::vector<Pair> pairs;
-    void onLateUpdate() override {
-        for (auto& p : pairs)
-            if (p.source && p.target && p.target->activeSelf() != p.source->activeSelf()) p.target->setActive(p.source->activeSelf());
-    }
-};
 
 hr::Text& line(hr::GameObject& parent, std::string name, std::string s, hr::Vec2 anchor, hr::Vec2 at, hr::Vec2 size,
                int fontSize, hr::Color color = hr::Color::white()) {
@@ -66,8 +54,8 @@ struct VehicleFigures {
     float speed, power, grip;
 };
 
-VehicleFigures figures(const TowVehicleSpec& spec) {
-    const TruckSpec& t = spec.truck;
+VehicleFigures figures(const TowVehicle& sheet) {
+    const GarageTruck& t = sheet.truck;
     // Top speed in the highest gear at the engine's limit (m/s): rpm / 60 turns of the wheel per
     // second through the gearbox and the final drive.
     const float topGear = t.gears.empty() ? 1.0f : t.gears.back();
@@ -79,7 +67,7 @@ VehicleFigures figures(const TowVehicleSpec& spec) {
                 std::to_string(int(t.maxTorque)) + " N·m, " + tonnes + " t";
     f.speed = hr::mathf::clamp01(top / 100.0f);
     f.power = hr::mathf::clamp01(t.maxTorque / 1000.0f);
-    f.grip = hr::mathf::clamp01(spec.grip / 1.3f);
+    f.grip = hr::mathf::clamp01(sheet.grip / 1.3f);
     return f;
 }
 
@@ -126,7 +114,7 @@ void buildTowMainPanel(hr::GameObject& canvas, levelSelection& m) {
                      a->HideTopLeftBanner();
                      a->HideTopRightBanner();
                  }
-                 menu.world().loadScene(1);
+                 menu.world().loadScene(scenes::kMenu);
              });
     bindCall(ui::button(main, "OpenUrl_MoreGames", "MORE GAMES", ui::kLeft, {70, -350}, {290, 130}, palette::kBlue), m,
              [](levelSelection& menu) { menu.OpenUrl(hr::bundledPageUrl(kMoreGamesPage)); });
@@ -265,13 +253,13 @@ void buildTowVehiclePanel(hr::GameObject& canvas, levelSelection& m) {
     // The info card, left of the platform: one caption per vehicle, shown with its display.
     hr::GameObject& info = card(panel, "InfoCard", ui::kTopLeft, {50, -kBannerSpace - 20}, {700, 580}).gameObject();
     ui::text(info, "Title", "SELECT VEHICLE", ui::kTop, {0, -30}, {640, 90}, 60, colors::kGold);
-    const std::vector<TowVehicleSpec>& vehicles = towVehicles();
+    const std::vector<TowVehicle>& vehicles = towVehicles();
     auto& follow = panel.addComponent<ShownWith>();
     for (int k = 0; k < 2; ++k) {
-        const TowVehicleSpec spec = size_t(k) < vehicles.size() ? vehicles[size_t(k)] : TowVehicleSpec{};
-        const VehicleFigures f = figures(spec);
+        const TowVehicle sheet = size_t(k) < vehicles.size() ? vehicles[size_t(k)] : TowVehicle{};
+        const VehicleFigures f = figures(sheet);
         hr::GameObject& c = group(info, "Caption" + std::to_string(k + 1));
-        line(c, "Name", spec.truck.name, ui::kTopLeft, {40, -140}, {620, 90}, 72).bold = true;
+        line(c, "Name", sheet.truck.name, ui::kTopLeft, {40, -140}, {620, 90}, 72).bold = true;
         auto& t = line(c, "Text", f.summary, ui::kTopLeft, {40, -230}, {620, 110}, 38, colors::kMuted);
         t.alignment = hr::TextAnchor::UpperLeft;
         const char* stats[] = {"SPEED", "POWER", "GRIP"};

@@ -7,11 +7,6 @@ class World;
 }
 
 namespace content {
-/// Name of the tow start screen's scene.
-inline constexpr const char* kTowStartScene = "TowStart";
-/// Name of the tow menu's scene.
-inline constexpr const char* kTowMenuScene = "main";
-
 void buildTowStartScene(hr::World& world);
 void buildTowMenuScene(hr::World& world);
 }  // namespace content

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "behaviours/scene_props.h"
+#include "content/kit/scene_parts.h"
 #include "content/menu/garage_stage.h"
-#include "content/textures.h"
+#include "content/kit/textures.h"
 #include "content/tow/tow_vehicles.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -19,13 +20,6 @@
 namespace content::tow {
 namespace {
 
-hr::GameObject& solid(hr::World& world, const char* name, hr::Transform* parent, std::shared_ptr<hr::Mesh> mesh,
-                      std::shared_ptr<hr::Material> mat, hr::Vec3 at) {
-    hr::GameObject& o = world.create(name, parent);
-    o.transform().setLocalPosition(at);
-    o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
 
 /// A small hatchback on its wheels (display only), the kind of car the tow missions bring in.
 hr::GameObject& buildTowedCarModel(hr::World& world, std::string name, hr::Transform* parent) {
@@ -34,17 +28,17 @@ hr::GameObject& buildTowedCarModel(hr::World& world, std::string name, hr::Trans
     auto tyre = hr::Material::create(hr::Color::hex(0x1a1a1c));
     auto hub = hr::Material::create(hr::Color::hex(0xb8bcc4));
     hr::GameObject& root = world.create(std::move(name), parent);
-    hr::GameObject& body = solid(world, "Body", &root.transform(), hr::Mesh::box({1.75f, 0.6f, 3.9f}), paint, {0, 0.65f, 0});
-    hr::GameObject& top = solid(world, "Top", &body.transform(), hr::Mesh::box({1.55f, 0.55f, 2.0f}), paint, {0, 0.55f, -0.3f});
-    solid(world, "Windscreen", &top.transform(), hr::Mesh::box({1.4f, 0.45f, 0.04f}), glass, {0, 0.02f, 1.01f});
+    hr::GameObject& body = part(world, "Body", &root.transform(), hr::Mesh::box({1.75f, 0.6f, 3.9f}), paint, {0, 0.65f, 0});
+    hr::GameObject& top = part(world, "Top", &body.transform(), hr::Mesh::box({1.55f, 0.55f, 2.0f}), paint, {0, 0.55f, -0.3f});
+    part(world, "Windscreen", &top.transform(), hr::Mesh::box({1.4f, 0.45f, 0.04f}), glass, {0, 0.02f, 1.01f});
     for (float side : {-1.0f, 1.0f})
-        solid(world, "Window", &top.transform(), hr::Mesh::box({0.04f, 0.38f, 1.6f}), glass, {side * 0.78f, 0.05f, 0});
+        part(world, "Window", &top.transform(), hr::Mesh::box({0.04f, 0.38f, 1.6f}), glass, {side * 0.78f, 0.05f, 0});
     hr::GameObject& wheels = world.create("Wheels", root);
     for (float z : {1.25f, -1.25f})
         for (float side : {-1.0f, 1.0f}) {
-            hr::GameObject& w = solid(world, "Wheel", &wheels.transform(), hr::Mesh::cylinder(0.34f, 0.24f, hr::Axis::X, 28), tyre,
+            hr::GameObject& w = part(world, "Wheel", &wheels.transform(), hr::Mesh::cylinder(0.34f, 0.24f, hr::Axis::X, 28), tyre,
                                       {side * 0.8f, 0.34f, z});
-            solid(world, "Hub", &w.transform(), hr::Mesh::cylinder(0.19f, 0.26f, hr::Axis::X, 20), hub, {0, 0, 0});
+            part(world, "Hub", &w.transform(), hr::Mesh::cylinder(0.19f, 0.26f, hr::Axis::X, 20), hub, {0, 0, 0});
         }
     return root;
 }
@@ -82,32 +76,32 @@ TowMenuStage buildTowMenuStage(hr::World& world) {
     auto asphalt = hr::Material::create(hr::Color::white(),
                                         hr::Texture::checker(hr::Color::hex(0x34363b), hr::Color::hex(0x2d2f33), 64, 8));
     asphalt->setTextureScale("_MainTex", {8, 8});
-    solid(world, "Ground", &yard.transform(), hr::Mesh::plane({80, 80}), asphalt, {0, 0, 0});
+    part(world, "Ground", &yard.transform(), hr::Mesh::plane({80, 80}), asphalt, {0, 0, 0});
     auto wall = hr::Material::create(hr::Color::hex(0x4a5466));
     for (int k = -6; k <= 6; ++k)
-        solid(world, "WallPanel", &yard.transform(), hr::Mesh::box({3.9f, 6, 0.3f}), wall, {float(k) * 4.0f, 3, 14});
+        part(world, "WallPanel", &yard.transform(), hr::Mesh::box({3.9f, 6, 0.3f}), wall, {float(k) * 4.0f, 3, 14});
     auto hazard = hr::Material::create(hr::Color::white(), textures::stripes());
-    solid(world, "Kerb", &yard.transform(), hr::Mesh::box({60, 0.4f, 0.8f}), hazard, {0, 0.2f, 13.2f});
+    part(world, "Kerb", &yard.transform(), hr::Mesh::box({60, 0.4f, 0.8f}), hazard, {0, 0.2f, 13.2f});
     auto sign = hr::Material::create(hr::Color::hex(0xffa21a));
     sign->unlit = true;
-    solid(world, "SignBoard", &yard.transform(), hr::Mesh::box({10, 1.2f, 0.1f}), sign, {2, 5.2f, 13.8f});
+    part(world, "SignBoard", &yard.transform(), hr::Mesh::box({10, 1.2f, 0.1f}), sign, {2, 5.2f, 13.8f});
     // The tyres stand by the crates at the right: at the left they stood behind the menu's title and
     // buttons, where a dark stack read as a stray black shape.
     auto rubber = hr::Material::create(hr::Color::hex(0x1c1c1f));
     for (int k = 0; k < 4; ++k)
-        solid(world, "TyreStack", &yard.transform(), hr::Mesh::cylinder(0.55f, 0.35f, hr::Axis::Y, 24), rubber,
-              {11.0f, 0.18f + 0.36f * float(k), 9.5f});
+        part(world, "TyreStack", &yard.transform(), hr::Mesh::cylinder(0.55f, 0.35f, hr::Axis::Y, 24), rubber,
+             {11.0f, 0.18f + 0.36f * float(k), 9.5f});
     auto crate = hr::Material::create(hr::Color::hex(0x8a6a3f));
-    solid(world, "Crate", &yard.transform(), hr::Mesh::box({1.4f, 1.4f, 1.4f}), crate, {8.5f, 0.7f, 7.5f});
-    solid(world, "Crate", &yard.transform(), hr::Mesh::box({1.1f, 1.1f, 1.1f}), crate, {8.7f, 1.95f, 7.4f});
+    part(world, "Crate", &yard.transform(), hr::Mesh::box({1.4f, 1.4f, 1.4f}), crate, {8.5f, 0.7f, 7.5f});
+    part(world, "Crate", &yard.transform(), hr::Mesh::box({1.1f, 1.1f, 1.1f}), crate, {8.7f, 1.95f, 7.4f});
 
     // The platform with its turning top.
     auto metal = hr::Material::create(hr::Color::hex(0x59606e));
     auto rim = hr::Material::create(hr::Color::hex(0xffa21a));
     rim->unlit = true;
-    solid(world, "PlatformRim", &yard.transform(), hr::Mesh::cylinder(5.15f, 0.16f, hr::Axis::Y, 64), rim, {0, 0.08f, 0});
+    part(world, "PlatformRim", &yard.transform(), hr::Mesh::cylinder(5.15f, 0.16f, hr::Axis::Y, 64), rim, {0, 0.08f, 0});
     hr::GameObject& platform =
-        solid(world, "Platform", &yard.transform(), hr::Mesh::cylinder(5.0f, 0.3f, hr::Axis::Y, 64), metal, {0, 0.15f, 0});
+        part(world, "Platform", &yard.transform(), hr::Mesh::cylinder(5.0f, 0.3f, hr::Axis::Y, 64), metal, {0, 0.15f, 0});
     hr::GameObject& turn = world.create("Turntable", &platform.transform());
     turn.transform().setLocalPosition({0, 0.15f, 0});
     turn.transform().setLocalEulerAngles({0, 140, 0});
@@ -116,17 +110,17 @@ TowMenuStage buildTowMenuStage(hr::World& world) {
     // The two displays, in "CarNo" order, from the tow vehicles' data.
     TowMenuStage stage;
     hr::GameObject** displays[] = {&stage.tractor1, &stage.tractor2};
-    const std::vector<TowVehicleSpec>& vehicles = towVehicles();
+    const std::vector<TowVehicle>& vehicles = towVehicles();
     for (size_t k = 0; k < 2; ++k) {
-        const TowVehicleSpec spec = k < vehicles.size() ? vehicles[k] : TowVehicleSpec{};
-        hr::GameObject& v = buildTowVehicleModel(world, spec, "Tractor" + std::to_string(k + 1), &turn.transform());
+        const TowVehicle sheet = k < vehicles.size() ? vehicles[k] : TowVehicle{};
+        hr::GameObject& v = buildTowVehicleModel(world, sheet, "Tractor" + std::to_string(k + 1), &turn.transform());
         v.setActive(false);
         *displays[k] = &v;
     }
 
     // The centre piece: the first vehicle with a car behind it, ready to be hooked up.
     hr::GameObject& showcase = world.create("Showcase", &turn.transform());
-    const TowVehicleSpec first = vehicles.empty() ? TowVehicleSpec{} : vehicles[0];
+    const TowVehicle first = vehicles.empty() ? TowVehicle{} : vehicles[0];
     buildTowVehicleModel(world, first, "Wrecker", &showcase.transform()).transform().setLocalPosition({0, 0, 1.9f});
     hr::GameObject& car = buildTowedCarModel(world, "TowedCar", &showcase.transform());
     car.transform().setLocalPosition({0, 0, -3.3f});

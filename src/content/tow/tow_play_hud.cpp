@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "content/drive_readout.h"
-#include "content/hud_parts.h"
-#include "level/level_keys.h"
-#include "level/truck_reset.h"
+#include "run/drive_readout.h"
+#include "content/kit/hud_parts.h"
+#include "run/drive_side_controls.h"
+#include "run/level_keys.h"
+#include "run/truck_reset.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/settings.h"
@@ -26,14 +27,6 @@ namespace palette = hr::ui::palette;
 
 namespace {
 
-// Canvas units the HUD's top row (countdown, counter and buttons) takes below the safe top.
-constexpr float kHudRow = 180;
-
-hr::GameObject* child(hr::GameObject& root, const char* path) {
-    hr::Transform* t = root.transform().find(path);
-    return t ? &t->gameObject() : nullptr;
-}
-
 // The result panels tell what happened, filled each time one opens from the running tow level.
 class TowResultStory : public hr::Component {
 public:
@@ -50,12 +43,6 @@ public:
             Line1->text = towFailReasonText(g->endReason());
         }
     }
-};
-
-// The drive side the player chose in the menu puts the wheel on that side of the screen.
-class DriveSideControls : public hr::Component {
-public:
-    void onStart() override { hr::MobileControls::setMirrored(hr::Settings::getInt(keys::DriveSide) == 1); }
 };
 
 }  // namespace
@@ -78,36 +65,11 @@ void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     auto* hudCanvas = canvas.getComponent<hr::Canvas>();
     hudCanvas->keepInSafeArea = true;
     hudCanvas->keyboardNavigation = false;
-    hr::GameObject& panels = ui::canvas(world, "Panels", 1);
-    panels.getComponent<hr::Canvas>()->keepInSafeArea = true;
-    auto& fit = panels.addComponent<CardsFit>();
-    for (hr::GameObject* p : {game.InstructionPanel.get(), menu.Paused.get(), game.LevelCompletePanel.get(),
-                              game.GameOverPanel.get()})
-        if (p) {
-            p->transform().setParent(&panels.transform(), false);
-            if (hr::GameObject* card = child(*p, "Card")) fit.cards.push_back(card);
-        }
-    // The pause card as one row of buttons below the HUD's top row: the countdown stays readable
-    // through the dimming.
-    if (hr::GameObject* card = menu.Paused ? child(*menu.Paused, "Card") : nullptr) {
-        if (auto* rt = card->getComponent<hr::RectTransform>()) {
-            rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
-            rt->anchoredPosition = {0, -kHudRow};
-            rt->sizeDelta = {1200, 340};
-        }
-        if (hr::GameObject* title = child(*card, "Title"))
-            if (auto* rt = title->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, -20};
-        const struct {
-            const char* name;
-            float x;
-        } row[] = {{"ResumeGame", -385}, {"RetryGame", 0}, {"Home", 385}};
-        for (const auto& b : row)
-            if (hr::GameObject* o = child(*card, b.name))
-                if (auto* rt = o->getComponent<hr::RectTransform>()) {
-                    rt->anchoredPosition = {b.x, -55};
-                    rt->sizeDelta = {360, 130};
-                }
-    }
+    panelsCanvas(world, {game.InstructionPanel.get(), menu.Paused.get(), game.LevelCompletePanel.get(),
+                         game.GameOverPanel.get()});
+    // The pause card as one row of buttons below the HUD's top row.
+    placePauseCard(menu.Paused.get(), {1200, 340},
+                   {{"ResumeGame", {-385, -55}, {360, 130}}, {"RetryGame", {0, -55}, {360, 130}}, {"Home", {385, -55}, {360, 130}}});
 
     addDriveReadout(canvas);
 
@@ -118,7 +80,7 @@ void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
 
     // --- keys: Escape, focus loss, R, C, the horn -----------------------------------------------------
     auto& keysOf = holder.addComponent<LevelKeys>();
-    keysOf.TowMenu = &menu;
+    keysOf.Menu = &menu;
     keysOf.Reset = &reset;
     if (hr::GameObject* cam = child(canvas, "CameraChange")) keysOf.Camera = cam->getComponent<hr::Button>();
     for (hr::GameObject* c : {game.InstructionPanel.get(), game.LevelCompletePanel.get(), game.GameOverPanel.get()})

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "behaviours/player_truck.h"
-#include "content/cargo/cargo_trucks.h"
-#include "content/cargo/cargo_briefing.h"
+#include "content/kit/arrow.h"
+#include "content/kit/briefing.h"
 #include "content/tow/tow_briefing.h"
 #include "content/tow/tow_car.h"
 #include "content/tow/tow_hud.h"
@@ -89,7 +89,7 @@ void buildTowScene(hr::World& world) {
         hr::Log::error("the tow level cannot be built without its data");
         return;
     }
-    const TowVehicleSpec& spec = vehicles[size_t(towVehicleToDrive())];
+    const TowVehicle& sheet = vehicles[size_t(towVehicleToDrive())];
 
     hr::GameObject& chase = world.create("TorvoCamera");
     chase.setTag("MainCamera");
@@ -100,19 +100,19 @@ void buildTowScene(hr::World& world) {
     follow.mode = playing % 2 == 1 ? hr::ChaseMode::Far : hr::ChaseMode::Near;
     follow.reach = playing % 2 == 1 ? 1.45f : 1.15f;  // a tow truck is longer than a pickup
 
-    TowWorld tw = buildTowWorld(world, d.levels, d.ground, spec);
+    TowWorld tw = buildTowWorld(world, d.levels, d.ground, sheet);
     auto& menu = world.create("TowLevelMenu").addComponent<TowLevelMenu>();
 
     // The vehicle stands where the level will start, so nothing happens to it before the set-up.
     const int level = std::clamp(hr::Settings::getInt(keys::Level), 0, kTowLevels - 1);
     hr::Transform& spawn = tw.PlayerStartingPoint[size_t(level)]->transform();
-    PlayerTruck truck = spawnPlayerTruck(world, towSettingsFor(spec), spawn.position(), spawn.rotation(),
-                                         "TowVehicle_" + std::to_string(spec.truck.slot));
+    PlayerTruck truck = spawnPlayerTruck(world, towSettingsFor(sheet), spawn.position(), spawn.rotation(),
+                                         "TowVehicle_" + std::to_string(sheet.truck.slot));
     hr::GameObject& root = *truck.rig.root;
     markPlayerBody(root);  // dark zones know it, and it casts a shadow
 
     // The tow body on the package truck's frame (see truck_builder.cpp for its proportions).
-    const hr::TruckSettings s = towSettingsFor(spec);
+    const hr::TruckSettings s = towSettingsFor(sheet);
     const float floorTop = s.wheelRadius * 0.95f - 0.05f;
     TowGearFrame frame;
     frame.bedFloor = truck.rig.bedFloorCenter;
@@ -121,8 +121,8 @@ void buildTowScene(hr::World& world) {
     frame.roof = floorTop + 0.85f;
     frame.cabZ = s.wheelbase * 0.5f + 0.85f - 0.8f;
     frame.width = s.track + 0.15f;
-    hr::GameObject& beacons = buildTowGear(root, spec, frame, false);
-    hr::GameObject& join1 = buildLiftArm(root, "join1", spec, frame);
+    hr::GameObject& beacons = buildTowGear(root, sheet, frame, false);
+    hr::GameObject& join1 = buildLiftArm(root, "join1", sheet, frame);
     // The hook-up: the arm swings down, then its fork lifts the car's front wheels.
     auto& swing = join1.addComponent<hr::Animator>(clip("LiftDown", hr::AnimationTrack::Channel::Rotation,
                                                         {kLiftStowedPitch, 0, 0}, {kLiftDownPitch, 0, 0}, 1.5f));

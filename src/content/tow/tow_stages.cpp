@@ -3,10 +3,11 @@
 #include <string>
 
 #include "behaviours/switches.h"
-#include "content/cargo/cargo_trucks.h"
-#include "content/hud_parts.h"
+#include "content/kit/arrow.h"
+#include "content/kit/hud_parts.h"
+#include "content/kit/scene_parts.h"
 #include "content/tow/tow_levels.h"
-#include "level/level_rules.h"
+#include "run/level_rules.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -20,7 +21,9 @@
 #include "platform/ui/ui_factory.h"
 #include "tow/drop.h"
 #include "tow/game_play.h"
+#include "tow/last_point_tally.h"
 #include "tow/level_complete.h"
+#include "tow/lift_arrow_show.h"
 #include "tow/third_script.h"
 #include "tow/tractor_up_down.h"
 
@@ -34,51 +37,6 @@ using hr::Vec3;
 
 constexpr float kCrateSize = 0.9f, kCrateMass = 120;  // a crate of tools on the bed (m, kg)
 constexpr float kPlatformDown = 0.3f;                 // top of the lift's platform when down (m)
-
-std::shared_ptr<hr::Material> glow(Color c) {
-    auto m = hr::Material::create(c);
-    m->unlit = true;
-    return m;
-}
-
-hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<hr::Mesh> mesh,
-                     std::shared_ptr<hr::Material> mat, Vec3 local) {
-    hr::GameObject& o = parent.world().create(name, parent);
-    o.transform().setLocalPosition(local);
-    o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
-
-/// The lift stage's arrow shows once the main arrow has handed over (the last gate hid it) and
-/// while the lift's parking spot is still to be reached.
-class LiftArrowShow : public hr::Component {
-public:
-    hr::Ref<hr::GameObject> liftArrow, mainArrow, spot;
-    void onLateUpdate() override {
-        if (!liftArrow) return;
-        // The spot reached is destroyed at the end of its frame: from the arrival on it counts as gone.
-        const bool on = spot && !spot->destroying() && spot->activeInHierarchy() && mainArrow && !mainArrow->activeSelf();
-        if (liftArrow->activeSelf() != on) liftArrow->setActive(on);
-    }
-};
-
-/// The finish marker and the lift spot are the route's last point on the checkpoint counter, but
-/// the components that end the level there do not count it: this counts it once the point is
-/// reached (it is destroyed then), so the counter ends full.
-class LastPointTally : public hr::Component {
-public:
-    hr::Ref<GamePlay> game;
-    hr::Ref<hr::GameObject> point;
-    void onLateUpdate() override {
-        if (counted_ || !game || (point && !point->destroying())) return;
-        counted_ = true;
-        ++game->counter;
-        if (game->CheckText) game->CheckText->text = level_rules::counterText(game->counter, game->count);
-    }
-
-private:
-    bool counted_ = false;
-};
 
 void tallyLastPoint(GamePlay& game, hr::GameObject& point) {
     auto& tally = game.gameObject().addComponent<LastPointTally>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/kit/scene_parts.h"
 #include "content/menu/garage_models.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -23,24 +24,19 @@ hr::GameObject& box(hr::GameObject& parent, const char* name, hr::Vec3 centre, h
     return o;
 }
 
-std::shared_ptr<hr::Material> glow(hr::Color c) {
-    auto m = hr::Material::create(c);
-    m->unlit = true;
-    return m;
-}
 
 }  // namespace
 
-std::optional<std::vector<TowVehicleSpec>> parseTowVehicles(const std::string& text) {
+std::optional<std::vector<TowVehicle>> parseTowVehicles(const std::string& text) {
     hr::JsonParseResult doc = hr::Json::parse(text);
     if (!doc.ok()) {
         hr::Log::error("vehicles/tow_vehicles.json: " + doc.error);
         return std::nullopt;
     }
-    std::vector<TowVehicleSpec> out;
+    std::vector<TowVehicle> out;
     for (const hr::Json& j : doc.root["vehicles"].asArray()) {
-        TowVehicleSpec v;
-        v.truck = readTruckSpec(j, int(out.size()));
+        TowVehicle v;
+        v.truck = readGarageTruck(j, int(out.size()));
         v.boom = parseHexColor(j["boom"].asText());
         v.beacon = parseHexColor(j["beacon"].asText());
         v.grip = float(j["grip"].asDouble(1.0));
@@ -57,17 +53,17 @@ std::optional<std::vector<TowVehicleSpec>> parseTowVehicles(const std::string& t
     return out;
 }
 
-const std::vector<TowVehicleSpec>& towVehicles() {
-    static const std::vector<TowVehicleSpec> all = [] {
+const std::vector<TowVehicle>& towVehicles() {
+    static const std::vector<TowVehicle> all = [] {
         auto text = hr::files::readContentText("vehicles/tow_vehicles.json");
         auto parsed = text ? parseTowVehicles(*text) : std::nullopt;
-        return parsed ? std::move(*parsed) : std::vector<TowVehicleSpec>{};
+        return parsed ? std::move(*parsed) : std::vector<TowVehicle>{};
     }();
     return all;
 }
 
-hr::TruckSettings towSettingsFor(const TowVehicleSpec& spec) {
-    const TruckSpec& t = spec.truck;
+hr::TruckSettings towSettingsFor(const TowVehicle& sheet) {
+    const GarageTruck& t = sheet.truck;
     hr::TruckSettings s;
     s.name = t.name;
     s.mass = t.mass;
@@ -81,13 +77,13 @@ hr::TruckSettings towSettingsFor(const TowVehicleSpec& spec) {
     // The package's usual curve is a 1.6 t pickup's; scale it with the engine's torque.
     const float scale = t.maxTorque / 460.0f;
     for (float& kw : s.powerCurve) kw *= scale;
-    s.tyreGrip = spec.grip;
+    s.tyreGrip = sheet.grip;
     s.suspensionTravel = 0.22f;  // stiffer, shorter travel: a working truck
     return s;
 }
 
-hr::GameObject& buildTowGear(hr::GameObject& vehicle, const TowVehicleSpec& spec, const TowGearFrame& f, bool beaconsOn) {
-    auto steel = hr::Material::create(spec.boom);
+hr::GameObject& buildTowGear(hr::GameObject& vehicle, const TowVehicle& sheet, const TowGearFrame& f, bool beaconsOn) {
+    auto steel = hr::Material::create(sheet.boom);
     auto dark = hr::Material::create(hr::Color::hex(0x1e1f22));
     hr::GameObject& gear = vehicle.world().create("TowGear", vehicle);
 
@@ -109,16 +105,16 @@ hr::GameObject& buildTowGear(hr::GameObject& vehicle, const TowVehicleSpec& spec
     hr::GameObject& bar = vehicle.world().create("Beacons", vehicle);
     bar.transform().setLocalPosition({0, f.roof + 0.06f, f.cabZ});
     box(bar, "Bar", {0, 0, 0}, {f.width * 0.7f, 0.08f, 0.22f}, dark);
-    auto lamp = glow(spec.beacon);
+    auto lamp = glow(sheet.beacon);
     for (float side : {-1.0f, 1.0f})
         box(bar, side < 0 ? "Lamp_L" : "Lamp_R", {side * f.width * 0.25f, 0.1f, 0}, {0.3f, 0.14f, 0.2f}, lamp);
     bar.setActive(beaconsOn);
     return bar;
 }
 
-hr::GameObject& buildLiftArm(hr::GameObject& vehicle, const std::string& name, const TowVehicleSpec& spec,
+hr::GameObject& buildLiftArm(hr::GameObject& vehicle, const std::string& name, const TowVehicle& sheet,
                              const TowGearFrame& f) {
-    auto steel = hr::Material::create(spec.boom);
+    auto steel = hr::Material::create(sheet.boom);
     auto dark = hr::Material::create(hr::Color::hex(0x1e1f22));
     // The hinge sits on the rear bumper; the arm reaches back along -Z from it.
     hr::GameObject& arm = vehicle.world().create(name, vehicle);
@@ -134,11 +130,11 @@ hr::GameObject& buildLiftArm(hr::GameObject& vehicle, const std::string& name, c
     return arm;
 }
 
-hr::GameObject& buildTowVehicleModel(hr::World& world, const TowVehicleSpec& spec, std::string name,
+hr::GameObject& buildTowVehicleModel(hr::World& world, const TowVehicle& sheet, std::string name,
                                      hr::Transform* parent) {
-    hr::GameObject& root = menu::buildTruckModel(world, spec.truck, std::move(name), parent);
+    hr::GameObject& root = menu::buildTruckModel(world, sheet.truck, std::move(name), parent);
     // The garage model's proportions (see garage_models.cpp): wheels on y = 0.
-    const TruckSpec& t = spec.truck;
+    const GarageTruck& t = sheet.truck;
     const float sill = t.wheelRadius * 1.05f, beltline = sill + 0.62f;
     const float hoodLength = t.length * 0.24f, cabLength = t.length * 0.30f;
     const float cabFront = t.length * 0.5f - hoodLength, cabBack = cabFront - cabLength;
@@ -149,8 +145,8 @@ hr::GameObject& buildTowVehicleModel(hr::World& world, const TowVehicleSpec& spe
     f.roof = beltline + 0.78f + 0.03f;
     f.cabZ = (cabFront + cabBack) * 0.5f;
     f.width = t.width;
-    buildTowGear(root, spec, f, true);
-    buildLiftArm(root, "LiftArm", spec, f);
+    buildTowGear(root, sheet, f, true);
+    buildLiftArm(root, "LiftArm", sheet, f);
     return root;
 }
 

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "content/cargo/cargo_dressing.h"
-#include "content/cargo/cargo_world.h"
-#include "content/textures.h"
+#include "content/kit/cargo_dressing.h"
+#include "content/kit/route_pieces.h"
+#include "content/kit/scene_parts.h"
+#include "content/kit/textures.h"
 #include "content/tow/tow_car.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -25,21 +26,6 @@ using hr::Vec3;
 
 constexpr float kMarkerHeight = 5.0f;
 
-std::shared_ptr<hr::Material> lit(Color c, std::shared_ptr<hr::Texture> tex = nullptr) {
-    return hr::Material::create(c, std::move(tex));
-}
-std::shared_ptr<hr::Material> glow(Color c) {
-    auto m = hr::Material::create(c);
-    m->unlit = true;
-    return m;
-}
-hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<hr::Mesh> mesh,
-                     std::shared_ptr<hr::Material> mat, Vec3 local) {
-    hr::GameObject& o = parent.world().create(name, parent);
-    o.transform().setLocalPosition(local);
-    o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
 float yawOf(Vec2 d) { return std::atan2(d.x, d.y) * hr::kRad2Deg; }
 Vec2 unit(Vec2 d) { return d / std::max(1e-6f, d.length()); }
 Vec2 rightOf(Vec2 d) { return Vec2{d.y, -d.x}; }
@@ -90,7 +76,7 @@ hr::GameObject& pose(hr::World& world, const std::string& name, Vec3 at, float y
 
 }  // namespace
 
-TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGround& ground, const TowVehicleSpec& vehicle) {
+TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGround& ground, const TowVehicle& vehicle) {
     TowWorld out;
 
     // Late afternoon: a warmer sky and sun than the cargo country, a dusty haze.

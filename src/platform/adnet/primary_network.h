@@ -1,7 +1,8 @@
 #pragma once
 // The primary ad network: banners at anchored positions, interstitials, rewarded videos, rewarded
 // interstitials and app-open ads. This is what the game's ad manager relies on, nothing more;
-// backends: FakeAdNetworks (tests) and SimulatedAds (the desktop game).
+// backends: FakeAdNetworks (the tests' scripted double, in tests/support/) and SimulatedAds (the
+// desktop game).
 //
 // Every callback runs on the main thread, from the frame loop, never inside the call that asked
 // for it (see ad_types.h).

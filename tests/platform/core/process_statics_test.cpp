@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/ads_script.h"
-#include "level/arena_game_play.h"
-#include "level/arena_pause_game.h"
+#include "cargo/arena_game_play.h"
+#include "cargo/arena_pause_game.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/open_url.h"
 #include "platform/core/process_statics.h"

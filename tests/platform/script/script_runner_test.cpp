@@ -14,6 +14,8 @@
 #include "platform/core/world.h"
 #include "platform/script/script_runner.h"
 
+#include "support/playtest_run.h"
+
 namespace {
 
 struct ScriptFixture : ::testing::Test {
@@ -127,20 +129,14 @@ TEST(ScriptFormat, FloatsPrintInTheShortestFormThatReadsBack) {
 }
 
 TEST(HeadlessRunner, RunsAScriptFromTheCommandLineAndReportsItsStatus) {
-    char dir[] = "/tmp/haulrush-cli-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string script = std::string(dir) + "/t.hrs";
+    test::DataDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string script = dir.path() + "/t.hrs";
     std::ofstream(script) << "print scene\nexpect int Missing = 1\n";
-    std::string cmd = std::string(HR_HAULRUSH_BIN) + " --headless --data-dir " + dir + " --script " + script + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[512];
-    std::string got;
-    while (fgets(buf, sizeof buf, p)) got += buf;
-    int status = pclose(p);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(got.find("scene = 0 "), std::string::npos);
-    EXPECT_NE(got.find("FAIL line 2: int Missing = 0, expected 1"), std::string::npos);
+    const test::Played r = test::runGame("--headless --script " + script, dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("scene = 0 "), std::string::npos);
+    EXPECT_NE(r.out.find("FAIL line 2: int Missing = 0, expected 1"), std::string::npos);
 }
 
 TEST_F(ScriptFixture, PointersAreFingersHeldTogetherAtScreenshotCoordinates) {

@@ -1,0 +1,29 @@
+#pragma once
+// Pieces of a route that the levels of both modes build their roads from: the road mesh, the
+// checkpoint gates, the ponds and the roadside props.
+
+#include <memory>
+
+#include "content/kit/cargo_layouts.h"
+#include "content/kit/cargo_terrain.h"
+
+namespace hr {
+class GameObject;
+class Mesh;
+}  // namespace hr
+
+namespace content {
+
+/// The road along `layout`'s route as one mesh in world coordinates, `width` metres wide.
+std::shared_ptr<hr::Mesh> roadMesh(const CargoLayout& layout, const CargoGround& ground, float width);
+/// A checkpoint gate (posts, banner, a line across the road and its trigger) on `gate`'s origin.
+void buildGate(hr::GameObject& gate, float roadWidth, bool first);
+/// Pond "Water_<n>" of `level`: surface and a trigger tagged "Water".
+void buildPond(hr::GameObject& level, int n, const CargoWater& water, float surface);
+/// Houses or trees around a prop centre, kept clear of the route.
+void buildProps(hr::GameObject& level, const CargoLayout& layout, const CargoProp& prop, const CargoGround& ground,
+                int& serial);
+/// True when `p` lies within `clearance` metres of the route (or near its end).
+bool nearRoad(const CargoLayout& layout, hr::Vec2 p, float clearance);
+
+}  // namespace content
