@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "cargo/arena_game_play.h"
 #include "qa/autopilot.h"
 #include "platform/adnet/simulated_ad_display.h"
 #include "platform/core/settings.h"
@@ -12,7 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "shell/keys.h"
-#include "tow/game_play.h"
+#include "run/level_controller.h"
 #include "shell/scene_ids.h"
 
 AutoplayRunner::AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress, AutopilotPace pace,
@@ -20,24 +19,6 @@ AutoplayRunner::AutoplayRunner(std::vector<int> levels, std::ostream& out, std::
     : levels_(std::move(levels)), pace_(std::move(pace)), mode_(mode), out_(out), progress_(progress) {}
 
 namespace {
-// What the runner reads of the running level controller, whichever mode it is.
-struct RunningLevel {
-    hr::Component* controller = nullptr;
-    std::string endReason;
-    int LevelTime = 0, counter = 0, count = 0;
-    explicit operator bool() const { return controller != nullptr; }
-};
-
-RunningLevel runningLevel(AutoplayMode mode) {
-    RunningLevel r;
-    if (mode == AutoplayMode::Tow) {
-        if (GamePlay* g = GamePlay::ins.get()) r = {g, g->endReason(), g->LevelTime, g->counter, g->count};
-    } else if (ArenaGamePlay* g = ArenaGamePlay::ins.get()) {
-        r = {g, g->endReason(), g->LevelTime, g->counter, g->count};
-    }
-    return r;
-}
-
 // The tow levels are loaded by name, the cargo level by its build index.
 bool loadLevelScene(hr::World& world, AutoplayMode mode) {
     return mode == AutoplayMode::Tow ? world.loadScene(scenes::kTowLevelName) : world.loadScene(scenes::kCargo);
@@ -93,14 +74,14 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             }
             return phase_ != Phase::Done;
         case Phase::WaitLevel: {
-            RunningLevel level = runningLevel(mode_);
-            // Give the level a frame to set itself up, then close the instructions as a player would.
+            LevelController* level = LevelController::current();
+            // Give the level a frame to set itself up, then close the instructions as a player would
+            // (the mission card's START, which is InstExit in both modes).
             if (inLevelScene(world, mode_) && level && framesInPhase_ > 2) {
-                if (mode_ == AutoplayMode::Tow) GamePlay::ins->InstExit();
-                else ArenaGamePlay::ins->InstExit();
+                run::closeMissionCard(*level);
                 Autopilot::setEnabled(world, true, pace_);
                 clearance_.collect(world);
-                propStops_.watch(level.controller->gameObject());
+                propStops_.watch(level->controller().gameObject());
                 drivingSince_ = hr::Time::time();
                 driven_ = -1;
                 phase_ = Phase::Driving;
@@ -110,15 +91,15 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             return true;
         }
         case Phase::Driving: {
-            RunningLevel level = runningLevel(mode_);
+            LevelController* level = LevelController::current();
             if (!level) return true;
             if (hr::Camera* cam = hr::Camera::main(); cam && clearance_.inside(cam->transform().position())) ++cameraInside_;
             if (propStops_.step()) {
-                const hr::Vec3 p = level.controller->transform().position();
+                const hr::Vec3 p = level->controller().transform().position();
                 progress_ << "level " << levels_[next_] << ": stopped against " << propStops_.lastProp() << " at ("
                           << int(p.x) << ", " << int(p.z) << ")" << std::endl;
             }
-            if (!level.endReason.empty()) {
+            if (!level->endReason().empty()) {
                 driven_ = hr::Time::time() - drivingSince_;
                 phase_ = Phase::Ending;
                 framesInPhase_ = 0;
@@ -126,21 +107,22 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             }
             if (hr::Time::time() - lastProgress_ >= 10.0) {
                 lastProgress_ = hr::Time::time();
-                progress_ << "level " << levels_[next_] << ": " << level.counter << "/" << level.count
-                          << " checkpoints, " << level.LevelTime << " s left" << std::endl;
+                progress_ << "level " << levels_[next_] << ": " << *level->fields().counter << "/" << *level->fields().count
+                          << " checkpoints, " << *level->fields().LevelTime << " s left" << std::endl;
             }
             return true;
         }
         case Phase::Ending: {
-            RunningLevel level = runningLevel(mode_);
+            LevelController* level = LevelController::current();
             // Wait for the result panel (the time scale drops when it shows).
             if (level && hr::Time::timeScale() > 0.001f) return true;
             int n = levels_[next_];
-            const std::string reason = level ? level.endReason : "time";
+            const std::string reason = level ? level->endReason() : "time";
+            const int secondsLeft = level ? *level->fields().LevelTime : 0;
             if (level) {
-                hr::Vec3 p = level.controller->transform().position();
-                hr::Quat q = level.controller->transform().rotation();
-                const float values[] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w, float(level.LevelTime)};
+                hr::Vec3 p = level->controller().transform().position();
+                hr::Quat q = level->controller().transform().rotation();
+                const float values[] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w, float(secondsLeft)};
                 for (float v : values) {
                     uint32_t bits;
                     std::memcpy(&bits, &v, sizeof bits);
@@ -148,7 +130,7 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
                 }
             }
             if (reason == "completed") {
-                out_ << "level " << n << ": completed, " << level.LevelTime << " s left, +"
+                out_ << "level " << n << ": completed, " << secondsLeft << " s left, +"
                      << (long long)hr::Settings::getInt(keys::TotalCoins) - coinsBefore_ << " coins" << drivenText(driven_)
                      << std::endl;
             } else {
