@@ -58,7 +58,7 @@ float tapTurn(const hr::TruckSettings& s, float kmh) {
 std::vector<Tap> everyVehicle() {
     std::vector<Tap> all;
     if (auto trucks = content::loadTrucks())
-        for (const content::GarageTruck& t : *trucks) all.push_back({t.name, content::driveSettings(t)});
+        for (const content::TruckEntry& t : *trucks) all.push_back({t.name, content::driveSettings(t)});
     for (const auto& v : content::towVehicles()) all.push_back({v.truck.name, content::towSettingsFor(v)});
     return all;
 }

@@ -23,7 +23,7 @@ struct Measured {
     float topKmh = 0;
 };
 
-Measured flatOut(const content::GarageTruck& truck) {
+Measured flatOut(const content::TruckEntry& truck) {
     test::TruckDrive d(false, content::driveSettings(truck), {0, truck.wheelRadius + 0.3f, -3900});
     d.s.ground(0, 8000);
     d.run(1.0);  // settle on the springs
@@ -43,7 +43,7 @@ TEST(TruckFigures, TopSpeedsAndAccelerationRankAsTheGarageSays) {
     auto trucks = content::loadTrucks();
     ASSERT_TRUE(trucks);
     std::vector<Measured> m;
-    for (const content::GarageTruck& truck : *trucks) {
+    for (const content::TruckEntry& truck : *trucks) {
         m.push_back(flatOut(truck));
         std::printf("  %-12s 0-60 km/h %5.2f s   top %6.1f km/h   rated %4.0f kW\n", truck.name.c_str(), m.back().zeroTo60,
                     m.back().topKmh, content::ratedPowerKw(truck));

@@ -21,7 +21,7 @@ namespace {
 struct CargoData {
     CargoLevels levels;
     CargoGround ground;
-    std::vector<GarageTruck> trucks;
+    std::vector<TruckEntry> trucks;
     bool ok = false;
 };
 
@@ -62,7 +62,7 @@ void buildCargoScene(hr::World& world) {
     int layout = ArenaGamePlay::layoutForLevel(hr::Settings::getInt(keys::Level));
     buildBriefing(hud.InstructionPanel->transform().find("Card")->gameObject(), *hud.InstructionPanel, cargoBriefings(d.levels), layout);
     auto& active = world.create("CarActive").addComponent<CarActive>();
-    for (const GarageTruck& sheet : d.trucks) active.Car.push_back(&buildCargoTruck(world, sheet, d.levels, cw, hud, layout));
+    for (const TruckEntry& sheet : d.trucks) active.Car.push_back(&buildCargoTruck(world, sheet, d.levels, cw, hud, layout));
 }
 
 }  // namespace content

@@ -23,14 +23,12 @@ constexpr float kCargoMass = 120;    // kg of a load on the bed
 
 }  // namespace
 
-hr::TruckSettings truckSettingsFor(const GarageTruck& sheet) { return driveSettings(sheet); }
-
-hr::GameObject& buildCargoTruck(hr::World& world, const GarageTruck& sheet, const CargoLevels& levels,
+hr::GameObject& buildCargoTruck(hr::World& world, const TruckEntry& sheet, const CargoLevels& levels,
                                 const CargoWorld& cw, const CargoHud& hud, int layout) {
     std::string name = "Car_" + std::to_string(sheet.slot);
     // Built where the level will start, so nothing happens to it before the set-up places it.
     hr::Transform& spawn = cw.PlayerStartingPoint[size_t(layout)]->transform();
-    PlayerTruck truck = spawnPlayerTruck(world, truckSettingsFor(sheet), spawn.position(), spawn.rotation(), name);
+    PlayerTruck truck = spawnPlayerTruck(world, driveSettings(sheet), spawn.position(), spawn.rotation(), name);
     hr::GameObject& root = *truck.rig.root;
     markPlayerBody(root);
 

@@ -9,7 +9,6 @@
 #include "content/cargo/cargo_world.h"
 #include "content/kit/arrow.h"
 #include "content/kit/trucks.h"
-#include "platform/vehicles/truck_settings.h"
 
 namespace hr {
 class GameObject;
@@ -18,13 +17,9 @@ class World;
 
 namespace content {
 
-/// The vehicle package's numbers for a truck of the data: its own engine, gearbox and grip
-/// (content/kit/truck_drive.h builds them).
-hr::TruckSettings truckSettingsFor(const GarageTruck& sheet);
-
 /// Builds truck `sheet` as "Car_<slot>", inactive, with its ArenaGamePlay wired to the world and HUD,
 /// standing at the start of `layout` (the one the level will play).
-hr::GameObject& buildCargoTruck(hr::World& world, const GarageTruck& sheet, const CargoLevels& levels,
+hr::GameObject& buildCargoTruck(hr::World& world, const TruckEntry& sheet, const CargoLevels& levels,
                                 const CargoWorld& cargoWorld, const CargoHud& hud, int layout);
 
 }  // namespace content

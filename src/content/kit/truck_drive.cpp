@@ -40,17 +40,8 @@ std::vector<float> powerCurve(float peakTorque, float revLimit) {
 
 }  // namespace
 
-hr::TruckSettings driveSettings(const GarageTruck& truck) {
-    hr::TruckSettings s;
-    s.name = truck.name;
-    s.mass = truck.mass;
-    s.wheelbase = truck.wheelbase;
-    s.track = truck.track;
-    s.wheelRadius = truck.wheelRadius;
-    s.bodyColor = truck.body;
-    s.frontWheelDrive = truck.allWheelDrive;
-    s.steerCoeff = truck.steerCoeff;
-    s.speedSensitiveSteering = truck.speedSensitiveSteering;
+hr::TruckSettings driveSettings(const TruckEntry& truck) {
+    hr::TruckSettings s = chassisSettings(truck);
     s.tyreGrip = 1.0f + 0.15f * float(truck.slot) / 4.0f;
 
     s.maxRpm = truck.maxRpm;
@@ -66,7 +57,7 @@ hr::TruckSettings driveSettings(const GarageTruck& truck) {
     return s;
 }
 
-float ratedPowerKw(const GarageTruck& truck) {
+float ratedPowerKw(const TruckEntry& truck) {
     float best = 0;
     for (float rpm = 1000; rpm <= truck.maxRpm; rpm += 10)
         best = std::max(best, truck.maxTorque * torqueShare(rpm / truck.maxRpm) * rpm / 9549.0f);

@@ -10,10 +10,10 @@
 namespace content {
 
 /// The package settings of `truck`.
-hr::TruckSettings driveSettings(const GarageTruck& truck);
+hr::TruckSettings driveSettings(const TruckEntry& truck);
 
 /// The engine's rated power (kW): the peak of the curve its power entries start from (the drive
 /// model's saw tooth reads up to about twice that within a thousand rpm).
-float ratedPowerKw(const GarageTruck& truck);
+float ratedPowerKw(const TruckEntry& truck);
 
 }  // namespace content

@@ -20,8 +20,8 @@ hr::Color parseHexColor(const std::string& s) {
     return hr::Color::hex(uint32_t(v));
 }
 
-GarageTruck readGarageTruck(const hr::Json& j, int index) {
-    GarageTruck t;
+TruckEntry readTruckEntry(const hr::Json& j, int index) {
+    TruckEntry t;
     t.slot = j["slot"].asInt(index);
     t.name = j["name"].asText();
     t.price = j["price"].asInt();
@@ -45,15 +45,29 @@ GarageTruck readGarageTruck(const hr::Json& j, int index) {
     return t;
 }
 
-std::optional<std::vector<GarageTruck>> parseTrucks(const std::string& text) {
+hr::TruckSettings chassisSettings(const TruckEntry& truck) {
+    hr::TruckSettings s;
+    s.name = truck.name;
+    s.mass = truck.mass;
+    s.wheelbase = truck.wheelbase;
+    s.track = truck.track;
+    s.wheelRadius = truck.wheelRadius;
+    s.bodyColor = truck.body;
+    s.frontWheelDrive = truck.allWheelDrive;
+    s.steerCoeff = truck.steerCoeff;
+    s.speedSensitiveSteering = truck.speedSensitiveSteering;
+    return s;
+}
+
+std::optional<std::vector<TruckEntry>> parseTrucks(const std::string& text) {
     hr::JsonParseResult doc = hr::Json::parse(text);
     if (!doc.ok()) {
         hr::Log::error("vehicles/trucks.json: " + doc.error);
         return std::nullopt;
     }
-    std::vector<GarageTruck> out;
+    std::vector<TruckEntry> out;
     for (const hr::Json& j : doc.root["trucks"].asArray()) {
-        GarageTruck t = readGarageTruck(j, int(out.size()));
+        TruckEntry t = readTruckEntry(j, int(out.size()));
         if (t.slot != int(out.size()) || t.gears.empty() || t.mass <= 0 || t.wheelRadius <= 0) {
             hr::Log::error("vehicles/trucks.json: truck " + std::to_string(out.size()) + " is incomplete");
             return std::nullopt;
@@ -67,7 +81,7 @@ std::optional<std::vector<GarageTruck>> parseTrucks(const std::string& text) {
     return out;
 }
 
-std::optional<std::vector<GarageTruck>> loadTrucks() {
+std::optional<std::vector<TruckEntry>> loadTrucks() {
     auto text = hr::files::readContentText("vehicles/trucks.json");
     if (!text) return std::nullopt;
     return parseTrucks(*text);

@@ -1,12 +1,14 @@
 #pragma once
-// The five trucks of the garage as data (content/vehicles/trucks.json): looks, sizes, handling and
-// price, read by the level (to drive them) and by the garage (to show and sell them).
+// The trucks of the vehicle files as the designer writes them (content/vehicles/trucks.json for the
+// garage's five, tow_vehicles.json for the tow mode's two): looks, sizes, engine and chassis figures
+// and price, read by the levels (to drive them) and by the menus (to show and sell them).
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/vehicles/truck_settings.h"
 
 namespace hr {
 class Json;
@@ -18,10 +20,12 @@ class GameObject;
 
 namespace content {
 
-/// A garage truck as the content data gives it: its garage entry (slot, name, price, colours) and
-/// the figures its drive settings are made from (content::driveSettings gives the
-/// hr::TruckSettings the vehicle package builds it with).
-struct GarageTruck {
+/// One truck of a vehicle file, in the file's own terms: its listing (slot, name, price, paint),
+/// its body's size, and the chassis and engine figures a designer quotes (peak torque, rev limit,
+/// the forward gears). It is not what the vehicle package drives: the one drive data sheet is
+/// hr::TruckSettings, which each mode makes from an entry (driveSettings for the cargo levels and
+/// the showroom, towSettingsFor for the tow levels), both starting from chassisSettings.
+struct TruckEntry {
     int slot = 0;
     std::string name;
     int price = 0;                 ///< coins; 0 for the truck owned from the start
@@ -41,11 +45,14 @@ struct GarageTruck {
 };
 
 /// Reads content/vehicles/trucks.json; logs and returns nothing when it is missing or malformed.
-std::optional<std::vector<GarageTruck>> loadTrucks();
-std::optional<std::vector<GarageTruck>> parseTrucks(const std::string& text);
+std::optional<std::vector<TruckEntry>> loadTrucks();
+std::optional<std::vector<TruckEntry>> parseTrucks(const std::string& text);
 /// One truck's entry (looks, sizes, handling; the slot defaults to `index`), as the trucks file
 /// and the tow vehicles file write it.
-GarageTruck readGarageTruck(const hr::Json& j, int index);
+TruckEntry readTruckEntry(const hr::Json& j, int index);
+/// The package settings an entry gives as they are: its name, mass, wheelbase, track, wheel
+/// radius, body colour, driven axles and steering; everything else at the package's usual values.
+hr::TruckSettings chassisSettings(const TruckEntry& truck);
 /// "#rrggbb" as a colour (white when malformed).
 hr::Color parseHexColor(const std::string& s);
 

@@ -25,7 +25,7 @@ hr::GameObject& part(hr::GameObject& parent, const char* name, hr::Vec3 centre, 
 
 }  // namespace
 
-hr::GameObject& buildTruckModel(hr::World& world, const content::GarageTruck& t, std::string name, hr::Transform* parent) {
+hr::GameObject& buildTruckModel(hr::World& world, const content::TruckEntry& t, std::string name, hr::Transform* parent) {
     hr::GameObject& root = world.create(std::move(name), parent);
 
     auto paint = hr::Material::create(t.body);

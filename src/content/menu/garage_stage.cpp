@@ -22,7 +22,7 @@ namespace {
 
 }  // namespace
 
-GarageStage buildGarageStage(hr::World& world, const std::vector<content::GarageTruck>& trucks) {
+GarageStage buildGarageStage(hr::World& world, const std::vector<content::TruckEntry>& trucks) {
     // Camera: a low three-quarter view; the platform lands right of the screen's centre.
     hr::GameObject& cam = world.create("Main Camera");
     cam.setTag("MainCamera");
@@ -71,8 +71,8 @@ GarageStage buildGarageStage(hr::World& world, const std::vector<content::Garage
 
     GarageStage stage;
     for (int k = 0; k < 5; ++k) {
-        content::GarageTruck look;
-        for (const content::GarageTruck& t : trucks)
+        content::TruckEntry look;
+        for (const content::TruckEntry& t : trucks)
             if (t.slot == k) look = t;
         hr::GameObject& v = buildTruckModel(world, look, "Vehicle" + std::to_string(k + 1), &turn.transform());
         v.setActive(k == 0);

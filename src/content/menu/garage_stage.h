@@ -25,6 +25,6 @@ struct GarageStage {
 
 /// Builds the camera, lights, showroom and the five trucks (slots missing from `trucks` get a
 /// plain truck so every page has a model).
-GarageStage buildGarageStage(hr::World& world, const std::vector<content::GarageTruck>& trucks);
+GarageStage buildGarageStage(hr::World& world, const std::vector<content::TruckEntry>& trucks);
 
 }  // namespace content::menu

@@ -126,7 +126,7 @@ void buildGaragePanel(hr::GameObject& canvas, ArenaMainMenu& m, const GarageStag
     for (size_t k = 0; k < 5; ++k) {
         *displays[k] = stage.vehicles[k];
         showcase.vehicles[k] = stage.vehicles[k];
-        for (const content::GarageTruck& t : trucks())
+        for (const content::TruckEntry& t : trucks())
             if (t.slot == int(k)) showcase.names[k] = t.name;
     }
     for (size_t k = 0; k < 4; ++k) showcase.buyButtons[k] = *buys[k];

@@ -29,7 +29,7 @@ void buildMenuScene(hr::World& world) {
     music.volume = 0.3f;
     music.playOnAwake = true;
 
-    for (const content::GarageTruck& t : trucks()) {
+    for (const content::TruckEntry& t : trucks()) {
         if (t.slot == 1) m.Vehicle2_Price = t.price;
         if (t.slot == 2) m.Vehicle3_Price = t.price;
         if (t.slot == 3) m.Vehicle4_Price = t.price;

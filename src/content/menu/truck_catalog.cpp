@@ -2,8 +2,8 @@
 
 namespace content::menu {
 
-const std::vector<content::GarageTruck>& trucks() {
-    static const std::vector<content::GarageTruck> all = loadTrucks().value_or(std::vector<content::GarageTruck>{});
+const std::vector<content::TruckEntry>& trucks() {
+    static const std::vector<content::TruckEntry> all = loadTrucks().value_or(std::vector<content::TruckEntry>{});
     return all;
 }
 

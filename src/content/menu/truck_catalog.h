@@ -10,6 +10,6 @@ namespace content::menu {
 
 
 /// The bundled trucks in slot order (read once per process; empty, logged, when the file is bad).
-const std::vector<content::GarageTruck>& trucks();
+const std::vector<content::TruckEntry>& trucks();
 
 }  // namespace content::menu

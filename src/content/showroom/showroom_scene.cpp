@@ -92,7 +92,7 @@ void buildShowroomScene(hr::World& world) {
 
     // The five trucks, noses to the camera, each drivable once the camera follows it.
     std::vector<hr::GameObject*> parked;
-    for (const content::GarageTruck& sheet : menu::trucks()) {
+    for (const content::TruckEntry& sheet : menu::trucks()) {
         Vec3 at{(float(sheet.slot) - 2) * kBay, sheet.wheelRadius + 0.35f, 0};
         PlayerTruck truck = spawnPlayerTruck(world, driveSettings(sheet), at, hr::Quat::euler(0, 180, 0),
                                              "Vehicle" + std::to_string(sheet.slot + 1));
@@ -152,7 +152,7 @@ void ShowroomFocus::onUpdate() {
     }
     if (!TruckName) return;
     std::string name;
-    for (const content::GarageTruck& sheet : menu::trucks())
+    for (const content::TruckEntry& sheet : menu::trucks())
         if (followed && followed->name() == "Vehicle" + std::to_string(sheet.slot + 1)) name = sheet.name;
     if (TruckName->text != name) TruckName->text = name;
 }

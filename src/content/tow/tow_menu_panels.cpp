@@ -55,7 +55,7 @@ struct VehicleFigures {
 };
 
 VehicleFigures figures(const TowVehicle& sheet) {
-    const GarageTruck& t = sheet.truck;
+    const TruckEntry& t = sheet.truck;
     // Top speed in the highest gear at the engine's limit (m/s): rpm / 60 turns of the wheel per
     // second through the gearbox and the final drive.
     const float topGear = t.gears.empty() ? 1.0f : t.gears.back();

@@ -36,7 +36,7 @@ std::optional<std::vector<TowVehicle>> parseTowVehicles(const std::string& text)
     std::vector<TowVehicle> out;
     for (const hr::Json& j : doc.root["vehicles"].asArray()) {
         TowVehicle v;
-        v.truck = readGarageTruck(j, int(out.size()));
+        v.truck = readTruckEntry(j, int(out.size()));
         v.boom = parseHexColor(j["boom"].asText());
         v.beacon = parseHexColor(j["beacon"].asText());
         v.grip = float(j["grip"].asDouble(1.0));
@@ -63,17 +63,8 @@ const std::vector<TowVehicle>& towVehicles() {
 }
 
 hr::TruckSettings towSettingsFor(const TowVehicle& sheet) {
-    const GarageTruck& t = sheet.truck;
-    hr::TruckSettings s;
-    s.name = t.name;
-    s.mass = t.mass;
-    s.wheelbase = t.wheelbase;
-    s.track = t.track;
-    s.wheelRadius = t.wheelRadius;
-    s.bodyColor = t.body;
-    s.frontWheelDrive = t.allWheelDrive;
-    s.steerCoeff = t.steerCoeff;
-    s.speedSensitiveSteering = t.speedSensitiveSteering;
+    const TruckEntry& t = sheet.truck;
+    hr::TruckSettings s = chassisSettings(t);
     // The package's usual curve is a 1.6 t pickup's; scale it with the engine's torque.
     const float scale = t.maxTorque / 460.0f;
     for (float& kw : s.powerCurve) kw *= scale;
@@ -134,7 +125,7 @@ hr::GameObject& buildTowVehicleModel(hr::World& world, const TowVehicle& sheet, 
                                      hr::Transform* parent) {
     hr::GameObject& root = menu::buildTruckModel(world, sheet.truck, std::move(name), parent);
     // The garage model's proportions (see garage_models.cpp): wheels on y = 0.
-    const GarageTruck& t = sheet.truck;
+    const TruckEntry& t = sheet.truck;
     const float sill = t.wheelRadius * 1.05f, beltline = sill + 0.62f;
     const float hoodLength = t.length * 0.24f, cabLength = t.length * 0.30f;
     const float cabFront = t.length * 0.5f - hoodLength, cabBack = cabFront - cabLength;

@@ -25,7 +25,7 @@ inline constexpr int kTowVehicleCount = 2;
 inline constexpr int kSecondTowVehicleUnlock = 7;
 
 struct TowVehicle {
-    GarageTruck truck;                  ///< looks, sizes and handling as a truck of the data
+    TruckEntry truck;                  ///< looks, sizes and handling as a truck of the data
     hr::Color boom, beacon;           ///< colours of the tow gear and the beacon lights
     float grip = 1.0f;                ///< tyre stiffness (1 a road tyre)
 };
