@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "content/kit/cargo_layouts.h"
+#include "content/cargo/cargo_levels.h"
 #include "content/tow/tow_levels.h"
 #include "content/tow/tow_vehicles.h"
 #include "content/kit/trucks.h"

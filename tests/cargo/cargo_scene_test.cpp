@@ -8,7 +8,7 @@
 
 #include "ads/ads_config.h"
 #include "content/cargo/cargo_briefing.h"
-#include "content/kit/cargo_settings.h"
+#include "content/kit/land_settings.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "content/scenes.h"
@@ -76,7 +76,7 @@ TEST_F(CargoScene, ALoadThatFallsOnTheGroundFailsTheLevel) {
 TEST_F(CargoScene, ALevelWearsItsSettingAndItsTunnelDarkensTheSceneWhileTheTruckIsInside) {
     ArenaGamePlay& game = start(5);  // layout 1: the quarry, with a tunnel
     world.runFor(0.5);
-    const content::CargoSetting& quarry = content::cargoSetting("quarry");
+    const content::LandSetting& quarry = content::landSetting("quarry");
     auto* terrain = world.find("Terrain")->getComponent<hr::Terrain>();
     ASSERT_EQ(terrain->terrainData->terrainLayers().size(), 4u);
     for (size_t k = 0; k < 4; ++k) EXPECT_EQ(terrain->terrainData->terrainLayers()[k].diffuseTexture, quarry.ground[k]);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/kit/cargo_layouts.h"
-#include "content/kit/cargo_terrain.h"
+#include "content/cargo/cargo_levels.h"
+#include "content/kit/level_ground.h"
 #include "content/tow/tow_levels.h"
 #include "content/kit/trucks.h"
 #include "platform/core/log.h"
@@ -37,7 +37,7 @@ TEST(CargoLayouts, TheShippedLayoutsAreFourteenRealDrives) {
         EXPECT_GT(l.time, l.routeLength() / 14.0f) << "the countdown leaves room to drive the route";
         withWater += !l.water.empty();
         // Every layout stays inside its own square of the terrain.
-        hr::Vec2 c = content::cargoRegionCenter(l.index);
+        hr::Vec2 c = content::regionCenter(l.index);
         for (hr::Vec2 p : l.route) {
             EXPECT_LT(std::fabs(p.x - c.x), 200.0f);
             EXPECT_LT(std::fabs(p.y - c.y), 200.0f);
@@ -48,7 +48,7 @@ TEST(CargoLayouts, TheShippedLayoutsAreFourteenRealDrives) {
 
 // Where a truck that misses a corner ends up: straight on past it. No pond lies there within the
 // distance a truck needs to brake from town speed (30 m), across the road and 6 m either side.
-std::vector<std::string> pondsBeyondCorners(const content::CargoLayout& l, float roadWidth) {
+std::vector<std::string> pondsBeyondCorners(const content::RouteLayout& l, float roadWidth) {
     std::vector<std::string> out;
     for (size_t k = 1; k + 1 < l.route.size(); ++k) {
         const hr::Vec2 in = l.route[k] - l.route[k - 1], next = l.route[k + 1] - l.route[k];
@@ -120,10 +120,10 @@ TEST(CargoLayouts, MalformedFilesAreRefusedWithAReason) {
     }
 }
 
-TEST(CargoGround, RoadsAreLevelAcrossAndPondsLieBelowTheirBanks) {
+TEST(LevelGround, RoadsAreLevelAcrossAndPondsLieBelowTheirBanks) {
     content::CargoLevels levels = shipped();
     levels.terrain.resolution = 129;  // coarser is enough to see the shapes
-    content::CargoGround g = content::buildCargoGround(levels);
+    content::LevelGround g = content::buildLevelGround(levels.terrain, levels.routes());
     float step = g.size / float(g.resolution - 1);
     for (const auto& l : levels.layouts) {
         SCOPED_TRACE(l.index);
@@ -133,7 +133,7 @@ TEST(CargoGround, RoadsAreLevelAcrossAndPondsLieBelowTheirBanks) {
         // Across the road the ground is within a grid step's interpolation of level.
         EXPECT_NEAR(g.heightAt(edge.x, edge.y), g.heightAt(mid.x, mid.y), 0.05f * step);
         for (const auto& w : l.water)
-            EXPECT_LT(g.heightAt(w.center.x, w.center.y), content::pondSurface(levels, w) - 0.5f);
+            EXPECT_LT(g.heightAt(w.center.x, w.center.y), content::pondSurface(levels.terrain, w) - 0.5f);
     }
 }
 

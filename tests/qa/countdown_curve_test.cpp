@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "content/kit/cargo_layouts.h"
+#include "content/cargo/cargo_levels.h"
 #include "content/tow/tow_levels.h"
 #include "cargo/arena_game_play.h"
 #include "run/level_records.h"

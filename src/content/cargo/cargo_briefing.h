@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/kit/briefing.h"
-#include "content/kit/cargo_layouts.h"
+#include "content/cargo/cargo_levels.h"
 
 namespace content {
 

@@ -20,7 +20,7 @@ namespace {
 // The layouts, their ground and the trucks are the same on every load: read and shaped once.
 struct CargoData {
     CargoLevels levels;
-    CargoGround ground;
+    LevelGround ground;
     std::vector<TruckEntry> trucks;
     bool ok = false;
 };
@@ -32,7 +32,7 @@ const CargoData& data() {
         auto trucks = loadTrucks();
         if (!levels || !trucks) return out;
         out.levels = std::move(*levels);
-        out.ground = buildCargoGround(out.levels);
+        out.ground = buildLevelGround(out.levels.terrain, out.levels.routes());
         out.trucks = std::move(*trucks);
         out.ok = true;
         return out;

@@ -4,8 +4,8 @@
 
 #include "behaviours/final_zone_gate.h"
 #include "behaviours/scene_props.h"
-#include "content/kit/cargo_dressing.h"
-#include "content/kit/cargo_settings.h"
+#include "content/kit/route_dressing.h"
+#include "content/kit/land_settings.h"
 #include "content/kit/scene_parts.h"
 #include "content/kit/textures.h"
 #include "cargo/arena_level_fail.h"
@@ -56,7 +56,7 @@ void buildZone(hr::GameObject& zone, bool pickup) {
 
 namespace {
 
-void buildRamp(hr::GameObject& level, int n, const CargoLayout& l, const CargoRamp& r, const CargoGround& g) {
+void buildRamp(hr::GameObject& level, int n, const CargoLayout& l, const CargoRamp& r, const LevelGround& g) {
     Vec2 a = l.route[size_t(r.segment)], b = l.route[size_t(r.segment) + 1];
     Vec2 p = a + (b - a) * r.t;
     hr::GameObject& hump = level.world().create("Ramp_" + std::to_string(n), level);
@@ -111,7 +111,7 @@ Vec3 buildCargoLook(hr::GameObject& parent, const std::string& kind, Vec2 footpr
     return s;
 }
 
-CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const CargoGround& ground) {
+CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const LevelGround& ground) {
     CargoWorld out;
 
     // Sky, sun and a light haze that hides the far edge of the terrain.
@@ -143,8 +143,8 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Ca
         std::string k = std::to_string(l.index);
         hr::GameObject& level = world.create("Level_" + k);
         // The layout's setting: its sky, fog and sun when it turns on, and its ground layers.
-        const CargoSetting& setting = cargoSetting(l.setting);
-        auto& look = level.addComponent<CargoLook>();
+        const LandSetting& setting = landSetting(l.setting);
+        auto& look = level.addComponent<LandLook>();
         look.setting = &setting;
         look.sky = hr::RenderSettings::makeSkyMaterial(setting.skyTop, setting.skyHorizon);
         look.sun = &sunLight;
@@ -190,9 +190,9 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Ca
             buildCargoLook(*waiting, l.cargo, {1.6f, 2.0f});
         }
 
-        for (size_t w = 0; w < l.water.size(); ++w) buildPond(level, int(w), l.water[w], pondSurface(levels, l.water[w]));
+        for (size_t w = 0; w < l.water.size(); ++w) buildPond(level, int(w), l.water[w], pondSurface(levels.terrain, l.water[w]));
         for (size_t r = 0; r < l.ramps.size(); ++r) buildRamp(level, int(r), l, l.ramps[r], ground);
-        dressCargoLayout(level, l, ground, setting, roadWidth);
+        dressRoute(level, l, ground, setting, roadWidth);
         buildDarkZones(level, l, ground, brightLookOf(look), roadWidth);
 
         level.setActive(false);

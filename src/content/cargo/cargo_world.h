@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "content/kit/cargo_layouts.h"
-#include "content/kit/cargo_terrain.h"
+#include "content/cargo/cargo_levels.h"
+#include "content/kit/level_ground.h"
 #include "content/kit/route_pieces.h"
 
 namespace hr {
@@ -28,7 +28,7 @@ struct CargoWorld {
     hr::GameObject* terrain = nullptr;
 };
 
-CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const CargoGround& ground);
+CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const LevelGround& ground);
 
 /// The look of a load ("crate", "crates", "barrels", "hay", "pipes") as child objects of `parent`,
 /// sitting on its origin and about `footprint` metres wide and long. Returns the box that holds it.

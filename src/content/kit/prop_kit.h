@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/kit/cargo_settings.h"
+#include "content/kit/land_settings.h"
 #include "platform/core/math.h"
 
 namespace hr {

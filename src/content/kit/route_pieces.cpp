@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "behaviours/scene_props.h"
-#include "content/kit/cargo_dressing.h"
-#include "content/kit/cargo_settings.h"
+#include "content/kit/route_dressing.h"
+#include "content/kit/land_settings.h"
 #include "content/kit/scene_parts.h"
 #include "content/kit/textures.h"
 #include "platform/core/world.h"
@@ -27,7 +27,7 @@ Vec2 rightOf(Vec2 d) { return Vec2{d.y, -d.x} / std::max(1e-6f, d.length()); }
 
 // The road as one mesh in world coordinates: a strip per segment following the ground, and a disc
 // at each bend so the strips join without gaps.
-std::shared_ptr<hr::Mesh> roadMesh(const CargoLayout& l, const CargoGround& g, float width) {
+std::shared_ptr<hr::Mesh> roadMesh(const RouteLayout& l, const LevelGround& g, float width) {
     auto m = std::make_shared<hr::Mesh>();
     const float half = width / 2, lift = 0.06f, step = 2.0f, uvMetres = 8.0f;
     float along = 0;
@@ -86,7 +86,7 @@ void buildGate(hr::GameObject& gate, float roadWidth, bool first) {
     trigger.setIsTrigger(true);
 }
 
-void buildPond(hr::GameObject& level, int n, const CargoWater& w, float surface) {
+void buildPond(hr::GameObject& level, int n, const RouteWater& w, float surface) {
     hr::GameObject& pond = level.world().create("Water_" + std::to_string(n), level);
     pond.setTag("Water");
     pond.transform().setPosition({w.center.x, surface, w.center.y});
@@ -98,12 +98,6 @@ void buildPond(hr::GameObject& level, int n, const CargoWater& w, float surface)
     // The trigger reaches from the pond's floor to just above the surface.
     auto& trigger = pond.addComponent<hr::BoxCollider>(Vec3{w.size.x, 2.5f, w.size.y}, Vec3{0, -0.9f, 0});
     trigger.setIsTrigger(true);
-}
-
-bool nearRoad(const CargoLayout& l, Vec2 p, float clearance) { return nearCargoRoad(l, p, clearance); }
-
-void buildProps(hr::GameObject& level, const CargoLayout& l, const CargoProp& prop, const CargoGround& g, int& serial) {
-    buildPropGroup(level, l, prop, g, cargoSetting(l.setting), serial);
 }
 
 }  // namespace content

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "content/kit/cargo_layouts.h"
-#include "content/kit/cargo_terrain.h"
+#include "content/kit/route_layouts.h"
+#include "content/kit/level_ground.h"
 
 namespace hr {
 class GameObject;
@@ -15,15 +15,10 @@ class Mesh;
 namespace content {
 
 /// The road along `layout`'s route as one mesh in world coordinates, `width` metres wide.
-std::shared_ptr<hr::Mesh> roadMesh(const CargoLayout& layout, const CargoGround& ground, float width);
+std::shared_ptr<hr::Mesh> roadMesh(const RouteLayout& layout, const LevelGround& ground, float width);
 /// A checkpoint gate (posts, banner, a line across the road and its trigger) on `gate`'s origin.
 void buildGate(hr::GameObject& gate, float roadWidth, bool first);
 /// Pond "Water_<n>" of `level`: surface and a trigger tagged "Water".
-void buildPond(hr::GameObject& level, int n, const CargoWater& water, float surface);
-/// Houses or trees around a prop centre, kept clear of the route.
-void buildProps(hr::GameObject& level, const CargoLayout& layout, const CargoProp& prop, const CargoGround& ground,
-                int& serial);
-/// True when `p` lies within `clearance` metres of the route (or near its end).
-bool nearRoad(const CargoLayout& layout, hr::Vec2 p, float clearance);
+void buildPond(hr::GameObject& level, int n, const RouteWater& water, float surface);
 
 }  // namespace content

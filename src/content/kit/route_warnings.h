@@ -5,10 +5,10 @@
 #include <string>
 
 namespace content {
-struct CargoLayout;
+struct RouteLayout;
 
 /// " DARK TUNNEL AHEAD.", " THE WOODS GET DARK." and " KEEP OUT OF THE WATER." as the layout has
 /// them, in that order (each with its leading space); "" for a route with none.
-std::string routeWarnings(const CargoLayout& layout);
+std::string routeWarnings(const RouteLayout& layout);
 
 }  // namespace content

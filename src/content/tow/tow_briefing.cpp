@@ -7,7 +7,7 @@ namespace content {
 std::vector<std::string> towBriefings(const TowLevels& levels) {
     std::vector<std::string> out;
     for (const TowLevel& t : levels.levels) {
-        const CargoLayout& l = t.path;
+        const RouteLayout& l = t.path;
         // The level's task first, in the words of what the player will meet on the road.
         std::string s;
         if (t.pullsCar())

@@ -8,14 +8,9 @@
 
 namespace content {
 
-namespace {
-hr::Vec2 readPoint(const hr::Json& j) { return {float(j[0].asDouble()), float(j[1].asDouble())}; }
-}  // namespace
-
-CargoLevels TowLevels::asGround() const {
-    CargoLevels out;
-    out.terrain = terrain;
-    for (const TowLevel& l : levels) out.layouts.push_back(l.path);
+std::vector<const RouteLayout*> TowLevels::routes() const {
+    std::vector<const RouteLayout*> out;
+    for (const TowLevel& l : levels) out.push_back(&l.path);
     return out;
 }
 
@@ -30,16 +25,8 @@ std::optional<TowLevels> parseTowLevels(const std::string& text) {
 
     for (const hr::Json& j : doc.root["levels"].asArray()) {
         TowLevel level;
-        CargoLayout& l = level.path;
-        l.index = int(out.levels.size());
-        l.pickup = false;
-        hr::Vec2 origin = cargoRegionCenter(l.index);
-        for (const hr::Json& p : j["route"].asArray()) l.route.push_back(origin + readPoint(p));
-        for (const hr::Json& c : j["checkpoints"].asArray()) l.checkpoints.push_back(c.asInt(-1));
-        for (const hr::Json& w : j["water"].asArray()) l.water.push_back({origin + readPoint(w["at"]), readPoint(w["size"])});
-        for (const hr::Json& p : j["props"].asArray()) l.props.push_back({p["kind"].asText(), origin + readPoint(p["at"])});
-        l.time = j["time"].asInt(90);
-        l.darkZones = readDarkZones(j["darkZones"]);
+        readRouteLayout(j, int(out.levels.size()), 90, level.path);
+        const RouteLayout& l = level.path;
         level.park = j["park"].asInt(-1);
         level.stages.cubeFinish = j["cubeFinish"].asBool(false);
         level.stages.load = j["load"].asBool(false);

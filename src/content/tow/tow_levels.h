@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/kit/cargo_layouts.h"
+#include "content/kit/route_layouts.h"
 
 namespace content {
 
@@ -25,8 +25,8 @@ struct TowStages {
 };
 
 struct TowLevel {
-    /// Route, gates, water, props and countdown; `index` is the level number, `pickup` unused.
-    CargoLayout path;
+    /// Route, gates, water, props, dark zones and countdown; `index` is the level number.
+    RouteLayout path;
     /// Route point where the car to pull waits (odd levels), -1 when there is none.
     int park = -1;
     TowStages stages;
@@ -34,10 +34,10 @@ struct TowLevel {
 };
 
 struct TowLevels {
-    CargoTerrainSettings terrain;
+    TerrainSettings terrain;
     std::vector<TowLevel> levels;
-    /// The same data in the shape the shared terrain builder takes.
-    CargoLevels asGround() const;
+    /// Every level's route, in level order (what the level ground is shaped from).
+    std::vector<const RouteLayout*> routes() const;
 };
 
 /// Reads content/levels/tow.json; logs and returns nothing when it is missing or malformed.

@@ -34,7 +34,7 @@ using hr::Vec3;
 // The levels and their ground are the same on every load: read and shaped once.
 struct TowData {
     TowLevels levels;
-    CargoGround ground;
+    LevelGround ground;
     bool ok = false;
 };
 
@@ -44,7 +44,7 @@ const TowData& data() {
         auto levels = loadTowLevels();
         if (!levels) return out;
         out.levels = std::move(*levels);
-        out.ground = buildCargoGround(out.levels.asGround());
+        out.ground = buildLevelGround(out.levels.terrain, out.levels.routes());
         out.ok = true;
         return out;
     }();

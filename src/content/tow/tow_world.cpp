@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/kit/cargo_dressing.h"
+#include "content/kit/route_dressing.h"
 #include "content/kit/route_pieces.h"
 #include "content/kit/scene_parts.h"
 #include "content/kit/textures.h"
@@ -76,7 +76,7 @@ hr::GameObject& pose(hr::World& world, const std::string& name, Vec3 at, float y
 
 }  // namespace
 
-TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGround& ground, const TowVehicle& vehicle) {
+TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const LevelGround& ground, const TowVehicle& vehicle) {
     TowWorld out;
 
     // Late afternoon: a warmer sky and sun than the cargo country, a dusty haze.
@@ -115,7 +115,7 @@ TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGro
     const float standLift = vehicle.truck.wheelRadius + kTowStartLift;
     auto roadMat = lit(Color(0.92f, 0.9f, 0.86f, 1), textures::road());
     for (const TowLevel& tl : levels.levels) {
-        const CargoLayout& l = tl.path;
+        const RouteLayout& l = tl.path;
         const std::string k = std::to_string(l.index);
         hr::GameObject& level = world.create("Level_" + k);
         world.create("Road", level).addComponent<hr::MeshRenderer>(roadMesh(l, ground, roadWidth), roadMat);
@@ -158,12 +158,10 @@ TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGro
         buildEndPoint(end, roadWidth);
         end.setActive(false);
 
-        for (size_t w = 0; w < l.water.size(); ++w) {
-            CargoLevels asGround = levels.asGround();
-            buildPond(level, int(w), l.water[w], pondSurface(asGround, l.water[w]));
-        }
+        for (size_t w = 0; w < l.water.size(); ++w) buildPond(level, int(w), l.water[w], pondSurface(levels.terrain, l.water[w]));
         int serial = 0;
-        for (const CargoProp& p : l.props) buildProps(level, l, p, ground, serial);
+        // The tow country's houses and trees are the farmland's.
+        for (const RouteProp& p : l.props) buildPropGroup(level, l, p, ground, landSetting("farmland"), serial);
         buildDarkZones(level, l, ground, bright, roadWidth);
         level.setActive(false);
         out.Level.push_back(&level);

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "content/kit/cargo_terrain.h"
+#include "content/kit/level_ground.h"
 #include "content/tow/tow_levels.h"
 #include "content/tow/tow_vehicles.h"
 
@@ -37,6 +37,6 @@ inline constexpr float kTowStartLift = 0.12f;
 inline constexpr float kParkZoneSide = 2.5f, kParkCarSide = 2.6f, kParkCarBack = 4.0f;
 
 /// Builds the tow country for `vehicle` (its size sets where the hook-up pose lies).
-TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const CargoGround& ground, const TowVehicle& vehicle);
+TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const LevelGround& ground, const TowVehicle& vehicle);
 
 }  // namespace content

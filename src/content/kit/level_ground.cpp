@@ -1,4 +1,4 @@
-#include "content/kit/cargo_terrain.h"
+#include "content/kit/level_ground.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@ constexpr float kPondBank = 6;        // metres of slope around a pond
 
 }  // namespace
 
-float hillHeight(const CargoTerrainSettings& ground, float x, float z) {
+float hillHeight(const TerrainSettings& ground, float x, float z) {
     // Three octaves of sines at unrelated angles: smooth, cheap and the same on every machine.
     float k = 2 * hr::kPi / ground.hillWavelength;
     float h = std::sin(x * k * 0.83f + 1.3f) * std::cos(z * k * 0.71f - 0.4f);
@@ -40,12 +40,12 @@ float hillHeight(const CargoTerrainSettings& ground, float x, float z) {
     return ground.hillHeight * h / 1.65f;
 }
 
-float pondSurface(const CargoLevels& levels, const CargoWater& w) {
+float pondSurface(const TerrainSettings& terrain, const RouteWater& w) {
     // Below the lowest hill point around the pond, so the water never stands above its banks.
     float lowest = 1e9f;
     for (float fx = -0.5f; fx <= 0.5f; fx += 0.25f)
         for (float fz = -0.5f; fz <= 0.5f; fz += 0.25f)
-            lowest = std::min(lowest, hillHeight(levels.terrain, w.center.x + fx * w.size.x, w.center.y + fz * w.size.y));
+            lowest = std::min(lowest, hillHeight(terrain, w.center.x + fx * w.size.x, w.center.y + fz * w.size.y));
     return lowest - 0.4f;
 }
 
@@ -57,17 +57,18 @@ namespace {
 // ponds' floors.
 class GroundShaper {
 public:
-    explicit GroundShaper(const CargoLevels& levels)
-        : ground_(levels.terrain), roadHalf_(ground_.roadWidth / 2 + 1.0f), reach_(roadHalf_ + kShoulder) {
-        for (const CargoLayout& l : levels.layouts) {
-            Region r{&l, cargoRegionCenter(l.index), {}, {}};
+    GroundShaper(const TerrainSettings& terrain, const std::vector<const RouteLayout*>& routes)
+        : ground_(terrain), roadHalf_(ground_.roadWidth / 2 + 1.0f), reach_(roadHalf_ + kShoulder) {
+        for (const RouteLayout* route : routes) {
+            const RouteLayout& l = *route;
+            Region r{&l, regionCenter(l.index), {}, {}};
             for (size_t s = 0; s + 1 < l.route.size(); ++s) {
                 hr::Vec2 a = l.route[s], b = l.route[s + 1];
                 const float box = reach_ + 1;  // a metre to spare, so rounding never skips a point in reach
                 r.segments.push_back({a, b, {std::min(a.x, b.x) - box, std::min(a.y, b.y) - box},
                                       {std::max(a.x, b.x) + box, std::max(a.y, b.y) + box}});
             }
-            for (const CargoWater& wa : l.water) r.ponds.push_back({&wa, pondSurface(levels, wa) - kPondDepth});
+            for (const RouteWater& wa : l.water) r.ponds.push_back({&wa, pondSurface(terrain, wa) - kPondDepth});
             regions_.push_back(std::move(r));
         }
     }
@@ -75,7 +76,7 @@ public:
     float height(hr::Vec2 p) const {
         float h = hillHeight(ground_, p.x, p.y);
         for (const Region& r : regions_) {
-            const CargoLayout& l = *r.layout;
+            const RouteLayout& l = *r.layout;
             hr::Vec2 c = r.center;
             if (std::fabs(p.x - c.x) > 230 || std::fabs(p.y - c.y) > 230) continue;
             // Roads: the ground across a road is level with the road's centre line.
@@ -99,7 +100,7 @@ public:
                 if (w > 0) h = h + (hillHeight(ground_, end.x, end.y) - h) * w;
             }
             for (const Pond& pond : r.ponds) {
-                const CargoWater& wa = *pond.water;
+                const RouteWater& wa = *pond.water;
                 float dx = std::max(0.0f, std::fabs(p.x - wa.center.x) - wa.size.x / 2);
                 float dz = std::max(0.0f, std::fabs(p.y - wa.center.y) - wa.size.y / 2);
                 float outside = std::sqrt(dx * dx + dz * dz);
@@ -114,6 +115,7 @@ public:
     // change to the levels or to the shaping itself names another grid.
     uint64_t recipe(int resolution) const {
         namespace pc = picture_cache;
+        // The tag keeps its first name: grids cached under it stay valid.
         uint64_t h = pc::hashBytes(pc::kHashStart, "cargo ground 1", 14);
         h = pc::hashBytes(h, &resolution, sizeof resolution);
         for (float v : {ground_.size, ground_.hillHeight, ground_.hillWavelength, ground_.roadWidth}) h = pc::hashBytes(h, &v, sizeof v);
@@ -140,29 +142,29 @@ private:
         hr::Vec2 a, b, lo, hi;
     };
     struct Pond {
-        const CargoWater* water;
+        const RouteWater* water;
         float floor;
     };
     struct Region {
-        const CargoLayout* layout;
+        const RouteLayout* layout;
         hr::Vec2 center;
         std::vector<Segment> segments;
         std::vector<Pond> ponds;
     };
-    const CargoTerrainSettings& ground_;
+    const TerrainSettings& ground_;
     float roadHalf_, reach_;
     std::vector<Region> regions_;
 };
 
 }  // namespace
 
-CargoGround buildCargoGround(const CargoLevels& levels) {
-    const CargoTerrainSettings& ground = levels.terrain;
-    CargoGround g;
+LevelGround buildLevelGround(const TerrainSettings& terrain, const std::vector<const RouteLayout*>& routes) {
+    const TerrainSettings& ground = terrain;
+    LevelGround g;
     g.resolution = std::max(2, ground.resolution);
     g.size = ground.size;
     const float half = ground.size / 2, step = ground.size / float(g.resolution - 1);
-    const GroundShaper shaper(levels);
+    const GroundShaper shaper(terrain, routes);
     // The grid is the same on every start: worked out once and read back afterwards.
     const size_t n = size_t(g.resolution) * size_t(g.resolution);
     std::vector<float> world = picture_cache::floats(shaper.recipe(g.resolution), n, [&](std::vector<float>& out) {
@@ -178,7 +180,7 @@ CargoGround buildCargoGround(const CargoLevels& levels) {
     return g;
 }
 
-float CargoGround::heightAt(float x, float z) const {
+float LevelGround::heightAt(float x, float z) const {
     if (resolution < 2 || heights.empty()) return baseHeight;
     const float step = size / float(resolution - 1);
     float fx = std::clamp((x + size / 2) / step, 0.0f, float(resolution - 1));

@@ -1,6 +1,6 @@
 #pragma once
-// The four looks of the cargo land. Every layout names one ("setting" in levels/cargo.json); the
-// look decides the ground's texture layers, the sky, fog, sun and ambient light, and which
+// The four looks of the land. Every cargo layout names one ("setting" in levels/cargo.json; the tow
+// levels' props are the farmland's); the look decides the ground's texture layers, the sky, fog, sun and ambient light, and which
 // roadside props and moving scenery dress its roads.
 
 #include <array>
@@ -27,7 +27,7 @@ enum class PropModel { Tree, Pine, AutumnTree, Rock, Boulders, Fence, House, Bar
 /// What moves over the land.
 enum class Flyer { Birds, Helicopter };
 
-struct CargoSetting {
+struct LandSetting {
     std::string name;
     hr::Color skyTop, skyHorizon;
     hr::Color fog;
@@ -48,12 +48,12 @@ struct CargoSetting {
 };
 
 /// The setting named `name` ("farmland", "quarry", "forest", "dusk"); farmland for any other.
-const CargoSetting& cargoSetting(std::string_view name);
+const LandSetting& landSetting(std::string_view name);
 
 /// Puts a layout's sky, fog, sun and ambient light on the scene when its level object turns on.
-class CargoLook : public hr::Component {
+class LandLook : public hr::Component {
 public:
-    const CargoSetting* setting = nullptr;
+    const LandSetting* setting = nullptr;
     std::shared_ptr<hr::Material> sky;  ///< this layout's sky material (a dark zone fades its tint)
     hr::Ref<hr::Light> sun;
 

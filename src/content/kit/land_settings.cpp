@@ -1,4 +1,4 @@
-#include "content/kit/cargo_settings.h"
+#include "content/kit/land_settings.h"
 
 #include "content/kit/textures.h"
 #include "platform/core/transform.h"
@@ -12,11 +12,11 @@ namespace {
 using hr::Color;
 using P = PropModel;
 
-std::vector<CargoSetting> makeSettings() {
+std::vector<LandSetting> makeSettings() {
     namespace tx = textures;
-    std::vector<CargoSetting> all;
+    std::vector<LandSetting> all;
 
-    CargoSetting farm;
+    LandSetting farm;
     farm.name = "farmland";
     farm.skyTop = Color::hex(0x4a8fd8), farm.skyHorizon = Color::hex(0xcfe4f2);
     farm.fog = Color::hex(0xc4d8e6), farm.fogDensity = 0.0045f;
@@ -28,7 +28,7 @@ std::vector<CargoSetting> makeSettings() {
     farm.flyer = Flyer::Birds;
     all.push_back(farm);
 
-    CargoSetting quarry;
+    LandSetting quarry;
     quarry.name = "quarry";
     quarry.skyTop = Color::hex(0x7fa6c8), quarry.skyHorizon = Color::hex(0xe8dcc4);
     quarry.fog = Color::hex(0xd8ccb4), quarry.fogDensity = 0.006f;
@@ -42,7 +42,7 @@ std::vector<CargoSetting> makeSettings() {
     quarry.propSpacing = 26;
     all.push_back(quarry);
 
-    CargoSetting forest;
+    LandSetting forest;
     forest.name = "forest";
     forest.skyTop = Color::hex(0x3f7fb8), forest.skyHorizon = Color::hex(0xb4cfc0);
     forest.fog = Color::hex(0x9fb8a6), forest.fogDensity = 0.0075f;
@@ -57,7 +57,7 @@ std::vector<CargoSetting> makeSettings() {
     forest.treeRows = 2;
     all.push_back(forest);
 
-    CargoSetting dusk;
+    LandSetting dusk;
     dusk.name = "dusk";
     dusk.skyTop = Color::hex(0x2c3b70), dusk.skyHorizon = Color::hex(0xf09a5c);
     dusk.fog = Color::hex(0xc98f72), dusk.fogDensity = 0.005f;
@@ -74,14 +74,14 @@ std::vector<CargoSetting> makeSettings() {
 
 }  // namespace
 
-const CargoSetting& cargoSetting(std::string_view name) {
-    static const std::vector<CargoSetting> all = makeSettings();
-    for (const CargoSetting& s : all)
+const LandSetting& landSetting(std::string_view name) {
+    static const std::vector<LandSetting> all = makeSettings();
+    for (const LandSetting& s : all)
         if (s.name == name) return s;
     return all.front();
 }
 
-void CargoLook::onEnable() {
+void LandLook::onEnable() {
     if (!setting) return;
     if (sky) hr::RenderSettings::setSkybox(sky);
     hr::RenderSettings::setFog(true);

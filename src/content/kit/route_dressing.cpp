@@ -1,4 +1,4 @@
-#include "content/kit/cargo_dressing.h"
+#include "content/kit/route_dressing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +32,8 @@ float hash01(int a, int b, int c, int d = 0) {
 
 float yawOf(Vec2 d) { return std::atan2(d.x, d.y) * hr::kRad2Deg; }
 
-bool inWater(const CargoLayout& l, Vec2 p, float margin) {
-    for (const CargoWater& w : l.water)
+bool inWater(const RouteLayout& l, Vec2 p, float margin) {
+    for (const RouteWater& w : l.water)
         if (std::fabs(p.x - w.center.x) < w.size.x / 2 + margin && std::fabs(p.y - w.center.y) < w.size.y / 2 + margin)
             return true;
     return false;
@@ -44,7 +44,7 @@ struct Stretch {
     Vec2 centre, dir;
     float half;
 };
-Stretch stretchOf(const CargoLayout& l, const CargoDarkZone& z) {
+Stretch stretchOf(const RouteLayout& l, const DarkZone& z) {
     Vec2 a = l.route[size_t(z.segment)], b = l.route[size_t(z.segment) + 1];
     Vec2 d = (b - a) / std::max(1e-6f, (b - a).length());
     return {a + (b - a) * z.t, d, z.length / 2};
@@ -54,8 +54,8 @@ bool inStretch(const Stretch& s, Vec2 p, float margin) {
     float along = q.x * s.dir.x + q.y * s.dir.y;
     return std::fabs(along) < s.half + margin;
 }
-bool inTunnel(const CargoLayout& l, Vec2 p) {
-    for (const CargoDarkZone& z : l.darkZones)
+bool inTunnel(const RouteLayout& l, Vec2 p) {
+    for (const DarkZone& z : l.darkZones)
         if (z.kind == "tunnel" && inStretch(stretchOf(l, z), p, 6)) {
             Stretch s = stretchOf(l, z);
             Vec2 q = p - s.centre;
@@ -66,7 +66,7 @@ bool inTunnel(const CargoLayout& l, Vec2 p) {
 
 bool faces(PropModel m) { return m == PropModel::Fence || m == PropModel::Sign || m == PropModel::Lamp; }
 
-void roadside(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, const CargoSetting& s,
+void roadside(hr::GameObject& level, const RouteLayout& l, const LevelGround& g, const LandSetting& s,
               float roadHalf, int& serial) {
     const float clear = roadHalf + 3.0f;
     for (size_t seg = 0; seg + 1 < l.route.size(); ++seg) {
@@ -85,8 +85,8 @@ void roadside(hr::GameObject& level, const CargoLayout& l, const CargoGround& g,
             if (m == PropModel::Barn || m == PropModel::House || m == PropModel::Shed) off += 6;
             Vec2 p = a + dir * d + right * (side * off);
             // A big one's solid stands 3 m clear of every stretch of road, the widest rock included.
-            if (nearCargoRoad(l, p, clear + 3.0f) && !small) continue;
-            if (small && nearCargoRoad(l, p, roadHalf + 3.0f)) continue;
+            if (nearRoad(l, p, clear + 3.0f) && !small) continue;
+            if (small && nearRoad(l, p, roadHalf + 3.0f)) continue;
             if ((p - l.route.front()).length() < 18 || inWater(l, p, 5) || inTunnel(l, p)) continue;
             float yaw = small ? yawOf(dir) + (m == PropModel::Lamp && side > 0 ? 180.0f : 0.0f)
                               : 360.0f * hash01(l.index, int(seg), step, 2);
@@ -101,7 +101,7 @@ void roadside(hr::GameObject& level, const CargoLayout& l, const CargoGround& g,
                     int k = int(d) * 4 + row * 2 + (side > 0);
                     float off = roadHalf + 8.0f + 9.0f * float(row) + 4.0f * hash01(l.index, int(seg), k, 4);
                     Vec2 p = a + dir * d + right * (side * off);
-                    if (nearCargoRoad(l, p, clear + 4) || inWater(l, p, 5) || inTunnel(l, p)) continue;
+                    if (nearRoad(l, p, clear + 4) || inWater(l, p, 5) || inTunnel(l, p)) continue;
                     placeProp(level, s.treeModel, "Prop_" + std::to_string(serial++), {p.x, g.heightAt(p.x, p.y), p.y},
                               360.0f * hash01(l.index, int(seg), k, 5), 0.9f + 0.4f * hash01(l.index, int(seg), k, 6));
                 }
@@ -110,15 +110,15 @@ void roadside(hr::GameObject& level, const CargoLayout& l, const CargoGround& g,
 
 }  // namespace
 
-void buildPropGroup(hr::GameObject& level, const CargoLayout& l, const CargoProp& prop, const CargoGround& g,
-                    const CargoSetting& s, int& serial) {
+void buildPropGroup(hr::GameObject& level, const RouteLayout& l, const RouteProp& prop, const LevelGround& g,
+                    const LandSetting& s, int& serial) {
     const bool houses = prop.kind == "houses";
     for (int k = 0; k < 9; ++k) {
         // A loose 3 x 3 grid around the group's centre, jittered the same way every time.
         Vec2 p = prop.center + Vec2{float(k % 3 - 1) * 22.0f + float((k * 7) % 5) - 2.0f,
                                     float(k / 3 - 1) * 22.0f + float((k * 3) % 5) - 2.0f};
         // A barn's corner reaches 6.4 m from its centre: 14.5 m keeps it 3 m off a 9 m road.
-        if (nearCargoRoad(l, p, 14.5f) || inWater(l, p, 4)) continue;
+        if (nearRoad(l, p, 14.5f) || inWater(l, p, 4)) continue;
         PropModel m = houses ? (k % 4 == 3 ? PropModel::Barn : s.houseModel) : s.treeModel;
         std::string name = (houses ? "House_" : "Tree_") + std::to_string(serial++);
         placeProp(level, m, name, {p.x, g.heightAt(p.x, p.y), p.y}, float(k * 37 % 90));
@@ -140,7 +140,7 @@ hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<h
 // Chevron boards on the outside of every bend of 30° or more, straight ahead of a truck coming in
 // and pointing the way the road turns: the bend is announced from as far off as the boards show.
 // A truck that runs wide knocks them aside.
-void chevrons(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, float roadHalf) {
+void chevrons(hr::GameObject& level, const RouteLayout& l, const LevelGround& g, float roadHalf) {
     static auto board = hr::Mesh::box({1.8f, 1.3f, 0.08f});
     static auto stroke = hr::Mesh::box({0.28f, 0.8f, 0.04f});
     static auto post = hr::Mesh::cylinder(0.08f, 1.8f, hr::Axis::Y, 6);
@@ -161,7 +161,7 @@ void chevrons(hr::GameObject& level, const CargoLayout& l, const CargoGround& g,
         const float way = turn > 0 ? 1.0f : -1.0f;  // +1: the road bends right
         for (int b = -1; b <= 1; ++b) {
             const Vec2 p = l.route[k] + in * (roadHalf + 3.5f) + out * (4.0f * float(b));
-            if (nearCargoRoad(l, p, roadHalf + 3.0f) || inWater(l, p, 2) || inTunnel(l, p)) continue;
+            if (nearRoad(l, p, roadHalf + 3.0f) || inWater(l, p, 2) || inTunnel(l, p)) continue;
             hr::GameObject& sign = level.world().create("Chevron_" + std::to_string(serial++), level);
             sign.transform().setPosition({p.x, g.heightAt(p.x, p.y), p.y});
             sign.transform().setRotation(hr::Quat::euler(0, yawOf(in) + 180, 0));  // its face to the truck
@@ -179,7 +179,7 @@ void chevrons(hr::GameObject& level, const CargoLayout& l, const CargoGround& g,
 
 // A small flock wheeling round a point high over the middle of the route. Rotate steps per frame,
 // so the flock flies half as fast at 30 frames per second.
-void flock(hr::GameObject& level, const CargoLayout& l, const CargoGround& g) {
+void flock(hr::GameObject& level, const RouteLayout& l, const LevelGround& g) {
     static auto body = hr::Mesh::box({0.25f, 0.18f, 0.5f});
     static auto wing = hr::Mesh::box({0.8f, 0.04f, 0.3f});
     static auto mat = hr::Material::create(Color::hex(0x2a2a30));
@@ -200,7 +200,7 @@ void flock(hr::GameObject& level, const CargoLayout& l, const CargoGround& g) {
 
 // A helicopter circling the final zone, nose on the zone, its rotor spinning (RotateCar: one
 // degree a frame).
-void helicopter(hr::GameObject& level, const CargoLayout& l, const CargoGround& g) {
+void helicopter(hr::GameObject& level, const RouteLayout& l, const LevelGround& g) {
     static auto hull = hr::Mesh::sphere(1.0f, 14, 10);
     static auto boom = hr::Mesh::box({0.3f, 0.3f, 3.6f});
     static auto blade = hr::Mesh::box({8.0f, 0.06f, 0.3f});
@@ -228,7 +228,7 @@ void helicopter(hr::GameObject& level, const CargoLayout& l, const CargoGround& 
     heli.addComponent<Rotation>().Ambulance = &centre;
 }
 
-void tunnel(hr::GameObject& zone, const Stretch& s, const CargoGround& g, float roadHalf) {
+void tunnel(hr::GameObject& zone, const Stretch& s, const LevelGround& g, float roadHalf) {
     // A concrete shell on the road's lowest point along the stretch, tall enough over its highest.
     float lo = 1e9f, hi = -1e9f;
     for (float f = -1; f <= 1.001f; f += 0.125f) {
@@ -258,7 +258,7 @@ void tunnel(hr::GameObject& zone, const Stretch& s, const CargoGround& g, float 
     for (float z = -s.half + 4; z < s.half - 2; z += 8) part(zone, "Lamp", lampMesh, lamp, {0, top - 0.1f, z});
 }
 
-void wood(hr::GameObject& zone, const CargoLayout& l, const Stretch& s, const CargoGround& g, float roadHalf, int& serial) {
+void wood(hr::GameObject& zone, const RouteLayout& l, const Stretch& s, const LevelGround& g, float roadHalf, int& serial) {
     zone.transform().setPosition({s.centre.x, g.heightAt(s.centre.x, s.centre.y), s.centre.y});
     Vec2 right{s.dir.y, -s.dir.x};
     int k = 0;
@@ -269,7 +269,7 @@ void wood(hr::GameObject& zone, const CargoLayout& l, const Stretch& s, const Ca
                 // their crowns clear of a chase camera over the road's edge.
                 float off = roadHalf + 4.5f + float(row) * 4.5f + 2.0f * hash01(l.index, k, 7);
                 Vec2 p = s.centre + s.dir * (d + 2.0f * hash01(l.index, k, 8)) + right * (side * off);
-                if (nearCargoRoad(l, p, roadHalf + 4.0f) || inWater(l, p, 3)) continue;
+                if (nearRoad(l, p, roadHalf + 4.0f) || inWater(l, p, 3)) continue;
                 float scale = 1.1f + 0.5f * hash01(l.index, k, 9);
                 placeProp(zone, PropModel::Pine, "Pine_" + std::to_string(serial++), {p.x, g.heightAt(p.x, p.y), p.y},
                           360.0f * hash01(l.index, k, 10), scale);
@@ -278,7 +278,7 @@ void wood(hr::GameObject& zone, const CargoLayout& l, const Stretch& s, const Ca
 
 }  // namespace
 
-bool nearCargoRoad(const CargoLayout& l, Vec2 p, float clearance) {
+bool nearRoad(const RouteLayout& l, Vec2 p, float clearance) {
     for (size_t s = 0; s + 1 < l.route.size(); ++s) {
         Vec2 a = l.route[s], ab = l.route[s + 1] - a;
         float len2 = ab.x * ab.x + ab.y * ab.y;
@@ -288,19 +288,19 @@ bool nearCargoRoad(const CargoLayout& l, Vec2 p, float clearance) {
     return (p - l.route.back()).length() < clearance + 8;
 }
 
-void dressCargoLayout(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, const CargoSetting& s,
+void dressRoute(hr::GameObject& level, const RouteLayout& l, const LevelGround& g, const LandSetting& s,
                       float roadWidth) {
     int serial = 0;
     roadside(level, l, g, s, roadWidth / 2, serial);
     chevrons(level, l, g, roadWidth / 2);
-    for (const CargoProp& p : l.props) buildPropGroup(level, l, p, g, s, serial);
+    for (const RouteProp& p : l.props) buildPropGroup(level, l, p, g, s, serial);
     if (s.flyer == Flyer::Birds)
         flock(level, l, g);
     else
         helicopter(level, l, g);
 }
 
-BrightLook brightLookOf(const CargoLook& look) {
+BrightLook brightLookOf(const LandLook& look) {
     BrightLook b;
     b.sky = look.sky;
     b.sun = look.sun;
@@ -313,11 +313,11 @@ BrightLook brightLookOf(const CargoLook& look) {
     return b;
 }
 
-void buildDarkZones(hr::GameObject& level, const CargoLayout& l, const CargoGround& g, const BrightLook& bright,
+void buildDarkZones(hr::GameObject& level, const RouteLayout& l, const LevelGround& g, const BrightLook& bright,
                     float roadWidth) {
     int serial = 0;
     for (size_t k = 0; k < l.darkZones.size(); ++k) {
-        const CargoDarkZone& z = l.darkZones[k];
+        const DarkZone& z = l.darkZones[k];
         const Stretch s = stretchOf(l, z);
         hr::GameObject& zone = level.world().create("DarkZone_" + std::to_string(k), level);
         zone.transform().setRotation(hr::Quat::euler(0, yawOf(s.dir), 0));

@@ -1,6 +1,4 @@
-#include "content/kit/cargo_layouts.h"
-
-#include <cmath>
+#include "content/cargo/cargo_levels.h"
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -9,34 +7,10 @@
 
 namespace content {
 
-hr::Vec2 cargoRegionCenter(int index) {
-    return {-600.0f + 400.0f * float(index % 4), -600.0f + 400.0f * float(index / 4)};
-}
-
-float CargoLayout::startYaw() const {
-    if (route.size() < 2) return 0;
-    hr::Vec2 d = route[1] - route[0];
-    return std::atan2(d.x, d.y) * hr::kRad2Deg;  // +Z is yaw 0, +X is yaw 90
-}
-
-float CargoLayout::routeLength() const {
-    float len = 0;
-    for (size_t i = 0; i + 1 < route.size(); ++i) len += (route[i + 1] - route[i]).length();
-    return len;
-}
-
-namespace {
-hr::Vec2 readPoint(const hr::Json& j) { return {float(j[0].asDouble()), float(j[1].asDouble())}; }
-}  // namespace
-
-CargoTerrainSettings readTerrainSettings(const hr::Json& t) {
-    CargoTerrainSettings ground;
-    ground.size = float(t["size"].asDouble(ground.size));
-    ground.resolution = t["resolution"].asInt(ground.resolution);
-    ground.hillHeight = float(t["hillHeight"].asDouble(ground.hillHeight));
-    ground.hillWavelength = float(t["hillWavelength"].asDouble(ground.hillWavelength));
-    ground.roadWidth = float(t["roadWidth"].asDouble(ground.roadWidth));
-    return ground;
+std::vector<const RouteLayout*> CargoLevels::routes() const {
+    std::vector<const RouteLayout*> out;
+    for (const CargoLayout& l : layouts) out.push_back(&l);
+    return out;
 }
 
 std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
@@ -50,19 +24,12 @@ std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
 
     for (const hr::Json& j : doc.root["layouts"].asArray()) {
         CargoLayout l;
-        l.index = int(out.layouts.size());
+        readRouteLayout(j, int(out.layouts.size()), 60, l);
         l.pickup = j["kind"].asText() == "pickup";
-        hr::Vec2 origin = cargoRegionCenter(l.index);
-        for (const hr::Json& p : j["route"].asArray()) l.route.push_back(origin + readPoint(p));
-        for (const hr::Json& c : j["checkpoints"].asArray()) l.checkpoints.push_back(c.asInt(-1));
-        for (const hr::Json& w : j["water"].asArray()) l.water.push_back({origin + readPoint(w["at"]), readPoint(w["size"])});
         for (const hr::Json& r : j["ramps"].asArray())
             l.ramps.push_back({r["seg"].asInt(), float(r["t"].asDouble(0.5))});
-        for (const hr::Json& p : j["props"].asArray()) l.props.push_back({p["kind"].asText(), origin + readPoint(p["at"])});
         l.cargo = j["cargo"].asText("crate");
         l.setting = j["setting"].asText("farmland");
-        l.darkZones = readDarkZones(j["darkZones"]);
-        l.time = j["time"].asInt(60);
 
         std::string where = "levels/cargo.json: layout " + std::to_string(l.index);
         if (l.route.size() < 2) {
@@ -103,19 +70,6 @@ std::optional<CargoLevels> parseCargoLevels(const std::string& text) {
         return std::nullopt;
     }
     return out;
-}
-
-std::vector<CargoDarkZone> readDarkZones(const hr::Json& list) {
-    std::vector<CargoDarkZone> out;
-    for (const hr::Json& z : list.asArray())
-        out.push_back({z["seg"].asInt(), float(z["t"].asDouble(0.5)), float(z["length"].asDouble(50)), z["kind"].asText("tunnel")});
-    return out;
-}
-
-bool darkZonesOnRoute(const CargoLayout& l) {
-    for (const CargoDarkZone& z : l.darkZones)
-        if (z.segment < 0 || z.segment + 1 >= int(l.route.size()) || z.length <= 0) return false;
-    return true;
 }
 
 std::optional<CargoLevels> loadCargoLevels() {
