@@ -36,6 +36,7 @@ struct LevelFields {
     int* TotalCheckPoints = nullptr;
     int* counter = nullptr;           ///< passed count shown on CheckText
     int* count = nullptr;             ///< total shown on CheckText
+    std::vector<int>* SetLevelTime = nullptr;  ///< countdown length (seconds) by LevelCheck
     bool* ArrowOn = nullptr;
     bool* StopCo = nullptr;           ///< the controller's static: while true its countdown stops every frame
     std::vector<hr::Ref<hr::GameObject>>* CheckPoint = nullptr;
@@ -54,7 +55,7 @@ struct LevelFields {
 template <class Controller>
 LevelFields fieldsOf(Controller& c, bool& StopCo) {
     return {&c.LevelTime,        &c.LevelCheck,       &c.i,      &c.TotalCheckPoints, &c.counter, &c.count,
-            &c.ArrowOn,          &StopCo,             &c.CheckPoint, &c.PlayerStartingPoint, &c.InstructionPanel,
+            &c.SetLevelTime,     &c.ArrowOn,          &StopCo,             &c.CheckPoint, &c.PlayerStartingPoint, &c.InstructionPanel,
             &c.target,           &c.Arrow,            &c.TimerText,  &c.CheckText,    &c.Source,  &c.CpSound};
 }
 

@@ -1,7 +1,7 @@
 #include "content/cargo/cargo_hud.h"
 
 #include "content/cargo/cargo_play_hud.h"
-#include "content/cargo/result_records.h"
+#include "content/kit/record_widgets.h"
 #include "content/kit/hud_parts.h"
 #include "cargo/arena_game_play.h"
 #include "cargo/arena_pause_game.h"

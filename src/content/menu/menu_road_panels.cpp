@@ -5,7 +5,8 @@
 
 #include "ads/ads_script.h"
 #include "menu/covered_panel.h"
-#include "content/menu/level_tile_records.h"
+#include "content/kit/record_widgets.h"
+#include "run/level_tile_records.h"
 #include "content/menu/menu_panels.h"
 #include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
@@ -137,7 +138,7 @@ void buildLevelPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
         playable.gameObject().setActive(open);
         locked.gameObject().setActive(!open);
         bindCall(b, m, [k](ArenaMainMenu& menu) { menu.Select_Level(k); });
-        records.addTile(o, 44, 8);
+        addTileRecords(records, o, 44, 8);
         m.Levels.push_back(&o);
     }
 

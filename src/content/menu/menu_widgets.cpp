@@ -103,14 +103,6 @@ hr::GameObject& group(hr::GameObject& parent, std::string name) {
     return o;
 }
 
-hr::Image& icon(hr::GameObject& parent, std::string name, std::shared_ptr<hr::Sprite> sprite, hr::Vec2 anchor,
-                hr::Vec2 position, hr::Vec2 size) {
-    auto& img = ui::image(parent, std::move(name), anchor, position, size, hr::Color::white());
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
 
 hr::GameObject& loadingOverlay(hr::GameObject& canvas, std::string name, const char* text, const char* tip) {
     hr::GameObject& panel = backdrop(canvas, std::move(name), hr::Color::hex(0x0b1426)).gameObject();

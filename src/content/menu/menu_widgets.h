@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/kit/widgets.h"
 #include "platform/core/math.h"
 
 namespace hr {
@@ -66,8 +67,5 @@ hr::GameObject& group(hr::GameObject& parent, std::string name);
 /// A full-screen loading overlay, inactive: the title, `text`, a bar that fills while it is shown,
 /// and a driving tip.
 hr::GameObject& loadingOverlay(hr::GameObject& canvas, std::string name, const char* text, const char* tip);
-/// An image showing `sprite` (no raycast target: it never takes a click meant for its button).
-hr::Image& icon(hr::GameObject& parent, std::string name, std::shared_ptr<hr::Sprite> sprite, hr::Vec2 anchor,
-                hr::Vec2 position, hr::Vec2 size);
 
 }  // namespace content::menu

@@ -1,6 +1,6 @@
 #include "content/tow/tow_hud.h"
 
-#include "content/cargo/result_records.h"
+#include "content/kit/record_widgets.h"
 #include "content/kit/hud_parts.h"
 #include "content/tow/tow_play_hud.h"
 #include "platform/core/world.h"

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "ads/ads_script.h"
-#include "content/menu/level_tile_records.h"
+#include "content/kit/record_widgets.h"
+#include "run/level_tile_records.h"
 #include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
 #include "content/tow/tow_vehicles.h"
@@ -218,7 +219,7 @@ void buildTowLevelPanel(hr::GameObject& canvas, levelSelection& m) {
             o.transform().find("Text")->gameObject().getComponent<hr::RectTransform>()->anchoredPosition = {0, 36};
             o.transform().find("Text")->gameObject().getComponent<hr::Text>()->fontSize = 76;
             bindCall(b, m, [k](levelSelection& menu) { menu.setlevel(k); });
-            records.addTile(o, 98, 58);
+            addTileRecords(records, o, 98, 58);
             m.b.push_back(&o);
         }
         page.setActive(p == 0);
