@@ -6,7 +6,7 @@
 #include "run/level_keys.h"
 #include "support/playtest_run.h"
 #include "run/truck_reset.h"
-#include "content/tow/tow_play_hud.h"
+#include "tow/tow_result_story.h"
 #include "tow/tow_level_fixture.h"
 
 namespace {
@@ -142,7 +142,7 @@ TEST_F(TowFeel, TheResultPanelsTellTheMissionTheTimeLeftAndWhyALevelFailed) {
     EXPECT_EQ(text("TopBar/TimerText"), std::to_string(game->LevelTime + 1));
     EXPECT_EQ(text("LevelCompletePanel/Card/TimeLeft"), "TIME LEFT " + text("TopBar/TimerText") + " s");
     EXPECT_NE(game->LevelTime, 0);
-    EXPECT_EQ(content::towMissionDoneText(4), "LOCATION REACHED");
+    EXPECT_EQ(towMissionDoneText(4), "LOCATION REACHED");
 
     const struct {
         const char* reason;

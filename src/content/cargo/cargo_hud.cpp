@@ -3,6 +3,7 @@
 #include "content/cargo/cargo_play_hud.h"
 #include "content/kit/record_widgets.h"
 #include "content/kit/hud_parts.h"
+#include "run/controls_visibility.h"
 #include "cargo/arena_game_play.h"
 #include "cargo/arena_pause_game.h"
 #include "cargo/unload_bar_visibility.h"

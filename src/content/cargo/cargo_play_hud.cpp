@@ -12,6 +12,7 @@
 #include "cargo/arena_pause_game.h"
 #include "cargo/auto_pause_switch.h"
 #include "cargo/coins_at_start.h"
+#include "cargo/result_story.h"
 #include "run/drive_side_controls.h"
 #include "run/level_keys.h"
 #include "run/truck_reset.h"
@@ -39,29 +40,6 @@ namespace palette = hr::ui::palette;
 
 namespace {
 
-// The result panels tell what happened: the mission done with its coins and the time left, or why
-// the level failed. Filled each time the panel opens, from the running level.
-class ResultStory : public hr::Component {
-public:
-    hr::Ref<hr::Text> Line1, Line2, Line3;
-    hr::Ref<CoinsAtStart> before;
-    bool complete = true;
-
-    void onEnable() override {
-        ArenaGamePlay* g = ArenaGamePlay::ins.get();
-        if (!g) return;
-        if (complete) {
-            int level = hr::Settings::getInt(keys::Level);
-            if (Line1) Line1->text = missionDoneText(g->LevelCheck % 2 == 0);
-            const long long paid = before ? hr::Settings::getInt(keys::TotalCoins) - before->coins : keys::payFor(level);
-            if (Line2) Line2->text = "+" + std::to_string(paid) + " COINS";
-            if (Line3) Line3->text = timeLeftText(g->TimerText.get(), g->LevelTime);
-        } else if (Line1) {
-            Line1->text = failReasonText(g->endReason());
-        }
-    }
-};
-
 // A chosen control type reads as chosen: the one in force (not interactable) in full colour, the
 // others dimmed, as the menu's settings show a choice.
 void choiceLook(hr::GameObject* button) {
@@ -73,15 +51,6 @@ void choiceLook(hr::GameObject* button) {
 }
 
 }  // namespace
-
-std::string failReasonText(const std::string& reason) {
-    if (reason == "water") return "THE TRUCK WENT INTO THE WATER";
-    if (reason == "time") return "TIME IS UP";
-    if (reason == "cargo") return "THE CARGO FELL OFF";
-    return "";
-}
-
-std::string missionDoneText(bool pickup) { return pickup ? "CARGO PICKED UP" : "CARGO DELIVERED"; }
 
 void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, ArenaPauseGame& pause) {
     hr::GameObject& menu = pause.gameObject();

@@ -22,9 +22,4 @@ struct CargoHud;
 /// Adds the pieces above to the level's canvas `canvas`, bound to `pause`.
 void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, ArenaPauseGame& pause);
 
-/// The fail panel's line for an end reason ("water", "time", "cargo"); empty for others.
-std::string failReasonText(const std::string& reason);
-/// The completion panel's first line: what the level was about.
-std::string missionDoneText(bool pickup);
-
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "behaviours/final_zone_gate.h"
 #include "behaviours/scene_props.h"
 #include "content/kit/route_dressing.h"
+#include "behaviours/land_look.h"
 #include "content/kit/land_settings.h"
 #include "content/kit/scene_parts.h"
 #include "content/kit/textures.h"
@@ -145,7 +146,12 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Le
         // The layout's setting: its sky, fog and sun when it turns on, and its ground layers.
         const LandSetting& setting = landSetting(l.setting);
         auto& look = level.addComponent<LandLook>();
-        look.setting = &setting;
+        look.sunColor = setting.sun;
+        look.sunIntensity = setting.sunIntensity;
+        look.sunEuler = setting.sunEuler;
+        look.fog = setting.fog;
+        look.fogDensity = setting.fogDensity;
+        look.ambient = setting.ambient;
         look.sky = hr::RenderSettings::makeSkyMaterial(setting.skyTop, setting.skyHorizon);
         look.sun = &sunLight;
         auto& layers = level.addComponent<check>();

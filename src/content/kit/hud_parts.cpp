@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "run/cards_fit.h"
 #include "run/truck_reset.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -49,39 +50,6 @@ void addResetControls(hr::GameObject& canvas, hr::GameObject& topBar, TruckReset
     reset.PenaltyText = &penalty;
 }
 
-std::string timeLeftText(const hr::Text* timer, int levelTime) {
-    int shown = levelTime;
-    if (timer && !timer->text.empty()) {
-        char* end = nullptr;
-        const long n = std::strtol(timer->text.c_str(), &end, 10);
-        if (end && !*end) shown = int(n);
-    }
-    return "TIME LEFT " + std::to_string(std::max(0, shown)) + " s";
-}
-
-void ControlsVisibility::onUpdate() {
-    bool covered = false;
-    for (const auto& c : covers) covered = covered || (c && c->activeInHierarchy());
-    for (const auto& n : needs) covered = covered || (n && !n->activeInHierarchy());
-    hr::MobileControls::setShown(!covered);
-}
-
-void ControlsVisibility::onDestroy() { hr::MobileControls::setShown(true); }
-
-void CardsFit::onLateUpdate() {
-    auto* canvas = gameObject().getComponent<hr::Canvas>();
-    if (!canvas) return;
-    const float units = hr::SafeArea::of(world()).rect().height / std::max(canvas->scaleFactor(), 1e-3f);
-    for (const auto& c : cards) {
-        if (!c) continue;  // hidden ones too: a card opens at its fitted size
-        auto* rt = c->getComponent<hr::RectTransform>();
-        if (!rt) continue;
-        const bool top = rt->pivot.y == 1;
-        const float room = units - 90 - (top ? -rt->anchoredPosition.y : 0);  // room for what sits on a card's rim
-        const float k = std::clamp(room / std::max(rt->sizeDelta.y, 1.0f), 0.4f, 1.0f);
-        c->transform().setLocalScale({k, k, 1});
-    }
-}
 
 hr::GameObject* child(hr::GameObject& root, const char* path) {
     hr::Transform* t = root.transform().find(path);

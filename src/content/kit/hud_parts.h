@@ -1,7 +1,7 @@
 #pragma once
 // Pieces both level screens (cargo and tow) are built from: the modal card on a dimmed backdrop,
-// the "please wait" overlay, the rule that keeps the on-screen driving controls out from under a
-// panel, and binding a button to an operation of a component.
+// the "please wait" overlay, the panels' own canvas with its cards fitted (run/cards_fit.h), the
+// pause card's place, RESET, and binding a button to an operation of a component.
 
 #include <initializer_list>
 #include <string>
@@ -22,25 +22,6 @@ hr::GameObject& modal(hr::GameObject& canvas, const char* name, hr::Vec2 size,
                       hr::Color card = hr::ui::palette::kPanel);
 /// A full-screen overlay with a big label and "please wait", hidden.
 hr::GameObject& overlay(hr::GameObject& canvas, const char* name, const char* label);
-
-/// The on-screen driving controls are drawn over everything, so they step aside while one of
-/// `covers` is up (and come back when it closes), and while one of `needs` is hidden.
-class ControlsVisibility : public hr::Component {
-public:
-    std::vector<hr::Ref<hr::GameObject>> covers;
-    std::vector<hr::Ref<hr::GameObject>> needs;
-    void onUpdate() override;
-    void onDestroy() override;
-};
-
-/// The panels' cards shrink to fit what the banners leave of the screen; a card anchored at the top
-/// (a pause card below the HUD's top row) fits what lies under its top edge. On a canvas that keeps
-/// to the safe area.
-class CardsFit : public hr::Component {
-public:
-    std::vector<hr::Ref<hr::GameObject>> cards;
-    void onLateUpdate() override;
-};
 
 /// Canvas units the HUD's top row (countdown, counter and buttons) takes below the safe top.
 inline constexpr float kHudRow = 180;
@@ -65,10 +46,6 @@ void placePauseCard(hr::GameObject* paused, hr::Vec2 size, std::initializer_list
 /// The RESET button both modes put at the same place in the HUD's top row (left of CAM and II),
 /// wired to `reset`, and its "-5 s" penalty inside the countdown's bar `topBar`.
 void addResetControls(hr::GameObject& canvas, hr::GameObject& topBar, TruckReset& reset);
-
-/// The result card's "TIME LEFT N s": N is the countdown as `timer` shows it when the level ends
-/// (the countdown's number ticks down a second after it is shown), else `levelTime`; never below 0.
-std::string timeLeftText(const hr::Text* timer, int levelTime);
 
 /// Binds a button to an operation of `target`, as the editor binds a click action. The weak
 /// reference keeps a late click from reaching a destroyed component.

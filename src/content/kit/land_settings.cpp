@@ -1,10 +1,6 @@
 #include "content/kit/land_settings.h"
 
 #include "content/kit/textures.h"
-#include "platform/core/transform.h"
-#include "platform/render/light.h"
-#include "platform/render/material.h"
-#include "platform/render/render_settings.h"
 
 namespace content {
 namespace {
@@ -79,20 +75,6 @@ const LandSetting& landSetting(std::string_view name) {
     for (const LandSetting& s : all)
         if (s.name == name) return s;
     return all.front();
-}
-
-void LandLook::onEnable() {
-    if (!setting) return;
-    if (sky) hr::RenderSettings::setSkybox(sky);
-    hr::RenderSettings::setFog(true);
-    hr::RenderSettings::setFogColor(setting->fog);
-    hr::RenderSettings::setFogDensity(setting->fogDensity);
-    hr::RenderSettings::setAmbientLight(setting->ambient);
-    if (sun) {
-        sun->color = setting->sun;
-        sun->intensity = setting->sunIntensity;
-        sun->transform().setEulerAngles(setting->sunEuler);
-    }
 }
 
 }  // namespace content

@@ -1,7 +1,8 @@
 #pragma once
 // The four looks of the land. Every cargo layout names one ("setting" in levels/cargo.json; the tow
-// levels' props are the farmland's); the look decides the ground's texture layers, the sky, fog, sun and ambient light, and which
-// roadside props and moving scenery dress its roads.
+// levels' props are the farmland's); the look decides the ground's texture layers, the sky, fog,
+// sun and ambient light (a LandLook puts them on the scene), and which roadside props and moving
+// scenery dress its roads.
 
 #include <array>
 #include <memory>
@@ -9,13 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "platform/core/ref.h"
 
 namespace hr {
-class Light;
-class Material;
 class Texture;
 }  // namespace hr
 
@@ -49,15 +46,5 @@ struct LandSetting {
 
 /// The setting named `name` ("farmland", "quarry", "forest", "dusk"); farmland for any other.
 const LandSetting& landSetting(std::string_view name);
-
-/// Puts a layout's sky, fog, sun and ambient light on the scene when its level object turns on.
-class LandLook : public hr::Component {
-public:
-    const LandSetting* setting = nullptr;
-    std::shared_ptr<hr::Material> sky;  ///< this layout's sky material (a dark zone fades its tint)
-    hr::Ref<hr::Light> sun;
-
-    void onEnable() override;
-};
 
 }  // namespace content

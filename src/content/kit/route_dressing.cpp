@@ -5,6 +5,7 @@
 #include <string>
 
 #include "behaviours/atmo_xfade.h"
+#include "behaviours/land_look.h"
 #include "behaviours/scene_props.h"
 #include "content/kit/prop_kit.h"
 #include "content/kit/textures.h"
@@ -304,12 +305,10 @@ BrightLook brightLookOf(const LandLook& look) {
     BrightLook b;
     b.sky = look.sky;
     b.sun = look.sun;
-    if (look.setting) {
-        b.sunColor = look.setting->sun;
-        b.sunIntensity = look.setting->sunIntensity;
-        b.fog = look.setting->fog;
-        b.fogDensity = look.setting->fogDensity;
-    }
+    b.sunColor = look.sunColor;
+    b.sunIntensity = look.sunIntensity;
+    b.fog = look.fog;
+    b.fogDensity = look.fogDensity;
     return b;
 }
 

@@ -19,9 +19,10 @@ class Light;
 class Material;
 }
 
+class LandLook;
+
 namespace content {
 
-class LandLook;
 
 /// Whether `p` lies within `clearance` metres of the layout's road or of its final zone.
 bool nearRoad(const RouteLayout& l, hr::Vec2 p, float clearance);

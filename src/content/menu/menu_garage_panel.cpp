@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "menu/showroom_door.h"
 #include "menu/garage_affordability.h"
 #include "menu/garage_showcase.h"
 #include "content/menu/garage_stage.h"
-#include "content/menu/showroom_door.h"
 #include "content/kit/hud_parts.h"
 #include "content/menu/menu_panels.h"
 #include "content/kit/menu_pictures.h"

@@ -9,7 +9,6 @@
 #include "content/kit/prop_kit.h"
 #include "content/kit/hud_parts.h"
 #include "content/kit/scene_parts.h"
-#include "content/menu/showroom_door.h"
 #include "content/menu/truck_catalog.h"
 #include "content/kit/textures.h"
 #include "platform/core/time.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/vehicles/mobile_controls.h"
 #include "platform/vehicles/player_vehicle.h"
+#include "menu/showroom_focus.h"
 #include "shell/scene_ids.h"
 
 namespace content {
@@ -125,6 +125,7 @@ void buildShowroomScene(hr::World& world) {
     hr::GameObject& canvas = hr::ui::canvas(world, "Canvas");
     canvas.getComponent<hr::Canvas>()->keepInSafeArea = true;
     auto& focus = canvas.addComponent<ShowroomFocus>();
+    for (const TruckEntry& t : menu::trucks()) focus.truckNames.push_back(t.name);
     auto& back =
         hr::ui::button(canvas, "Back", "BACK", hr::ui::kTopLeft, {40, -40}, {260, 120}, hr::ui::palette::kBlue);
     back.isCancel = true;
@@ -136,30 +137,6 @@ void buildShowroomScene(hr::World& world) {
         hr::ui::text(canvas, "Hint", "DRAG TO WALK ROUND  -  WHEEL OR PINCH TO ZOOM  -  TAP A TRUCK TO DRIVE IT",
                      hr::ui::kTop, {0, -175}, {1700, 60}, 34);
     hint.outlineColor = Color(0, 0, 0, 0.8f);
-}
-
-void ShowroomFocus::onStart() { hr::Time::setTimeScale(1); }
-
-void ShowroomFocus::onUpdate() {
-    hr::Camera* cam = hr::Camera::main();
-    CameraDefault* orbit = cam ? cam->gameObject().getComponent<CameraDefault>() : nullptr;
-    const hr::GameObject* followed = orbit ? orbit->TargetLookAt.get() : nullptr;
-    for (hr::GameObject* v : hr::findAllWithTag("Vehicle")) {
-        const bool on = v == followed;
-        // Disabling the others first leaves the followed truck the active player vehicle.
-        if (auto* pv = v->getComponent<hr::PlayerVehicle>(); pv && pv->enabled() != on) pv->setEnabled(on);
-        if (auto* mc = v->getComponent<hr::MobileControls>(); mc && mc->enabled() != on) mc->setEnabled(on);
-    }
-    if (!TruckName) return;
-    std::string name;
-    for (const content::TruckEntry& sheet : menu::trucks())
-        if (followed && followed->name() == "Vehicle" + std::to_string(sheet.slot + 1)) name = sheet.name;
-    if (TruckName->text != name) TruckName->text = name;
-}
-
-void ShowroomFocus::BackToGarage() {
-    menu::ShowroomDoor::returning = true;
-    world().loadScene(scenes::kMenu);
 }
 
 }  // namespace content

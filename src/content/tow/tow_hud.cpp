@@ -2,6 +2,7 @@
 
 #include "content/kit/record_widgets.h"
 #include "content/kit/hud_parts.h"
+#include "run/controls_visibility.h"
 #include "content/tow/tow_play_hud.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"

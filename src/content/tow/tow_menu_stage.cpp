@@ -8,6 +8,7 @@
 #include "content/menu/garage_stage.h"
 #include "content/kit/textures.h"
 #include "content/tow/tow_vehicles.h"
+#include "tow/stand_in.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -44,12 +45,6 @@ hr::GameObject& buildTowedCarModel(hr::World& world, std::string name, hr::Trans
 }
 
 }  // namespace
-
-void StandIn::onLateUpdate() {
-    bool anyShown = false;
-    for (const auto& d : displays) anyShown = anyShown || (d && d->activeSelf());
-    if (standIn && standIn->activeSelf() == anyShown) standIn->setActive(!anyShown);
-}
 
 TowMenuStage buildTowMenuStage(hr::World& world) {
     // Camera: a low three-quarter view from the yard gate; the platform lands right of centre.

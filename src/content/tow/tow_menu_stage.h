@@ -4,25 +4,12 @@
 // "Tractor2", the vehicles of "CarNo" 0 and 1; both start hidden) and, while neither is shown, the
 // first vehicle with a car behind it as the yard's centre piece.
 
-#include <vector>
-
-#include "platform/core/component.h"
-#include "platform/core/game_object.h"
-#include "platform/core/ref.h"
-
 namespace hr {
+class GameObject;
 class World;
-}
+}  // namespace hr
 
 namespace content::tow {
-
-/// Shows `standIn` while none of `displays` is active, and hides it while one is.
-class StandIn : public hr::Component {
-public:
-    hr::Ref<hr::GameObject> standIn;
-    std::vector<hr::Ref<hr::GameObject>> displays;
-    void onLateUpdate() override;
-};
 
 struct TowMenuStage {
     hr::GameObject* tractor1 = nullptr;

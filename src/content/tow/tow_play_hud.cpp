@@ -19,42 +19,12 @@
 #include "platform/vehicles/mobile_controls.h"
 #include "shell/keys.h"
 #include "tow/game_play.h"
+#include "tow/tow_result_story.h"
 #include "tow/tow_level_menu.h"
 
 namespace content {
 namespace ui = hr::ui;
 namespace palette = hr::ui::palette;
-
-namespace {
-
-// The result panels tell what happened, filled each time one opens from the running tow level.
-class TowResultStory : public hr::Component {
-public:
-    hr::Ref<hr::Text> Line1, Line2;
-    bool complete = true;
-
-    void onEnable() override {
-        GamePlay* g = GamePlay::ins.get();
-        if (!g) return;
-        if (complete) {
-            if (Line1) Line1->text = towMissionDoneText(g->LevelCheck);
-            if (Line2) Line2->text = timeLeftText(g->TimerText.get(), g->LevelTime);
-        } else if (Line1) {
-            Line1->text = towFailReasonText(g->endReason());
-        }
-    }
-};
-
-}  // namespace
-
-std::string towMissionDoneText(int level) { return level % 2 == 1 ? "CAR TOWED IN" : "LOCATION REACHED"; }
-
-std::string towFailReasonText(const std::string& reason) {
-    if (reason == "water") return "THE TOW TRUCK WENT INTO THE WATER";
-    if (reason == "time") return "TIME IS UP";
-    if (reason == "load") return "THE LOAD FELL OFF";
-    return "";
-}
 
 void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     if (!game.TimerText) return;

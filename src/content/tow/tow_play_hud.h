@@ -18,9 +18,4 @@ namespace content {
 /// Adds the pieces above to the tow level's screen, bound to `game` and `menu`.
 void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu);
 
-/// The completion panel's line for a tow level: what the mission was about.
-std::string towMissionDoneText(int level);
-/// The fail panel's line for a tow end reason ("water", "time", "load"); empty for others.
-std::string towFailReasonText(const std::string& reason);
-
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "behaviours/switches.h"
 #include "content/kit/arrow.h"
 #include "content/kit/hud_parts.h"
+#include "run/controls_visibility.h"
 #include "content/kit/scene_parts.h"
 #include "content/tow/tow_levels.h"
 #include "run/level_rules.h"

@@ -4,8 +4,6 @@
 
 #include "platform/core/component.h"
 
-namespace content::menu {
-
 class ShowroomDoor : public hr::Component {
 public:
     /// Set by the showroom's way back; the next menu start opens the garage and clears it.
@@ -20,5 +18,3 @@ public:
 private:
     bool openGarage_ = false;
 };
-
-}  // namespace content::menu

@@ -1,14 +1,11 @@
-#include "content/menu/showroom_door.h"
+#include "menu/showroom_door.h"
 
-#include "content/showroom/showroom_scene.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/process_statics.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "shell/keys.h"
 #include "shell/scene_ids.h"
-
-namespace content::menu {
 
 bool ShowroomDoor::returning = false;
 HR_PROCESS_STATIC(ShowroomDoor::returning, false);
@@ -32,5 +29,3 @@ void ShowroomDoor::onUpdate() {
     ArenaMainMenu::ins->OpenGarage_4m_Main();
     ArenaMainMenu::ins->showPage(hr::Settings::getInt(keys::Vehicle));
 }
-
-}  // namespace content::menu
