@@ -41,7 +41,7 @@ void buildLoadingScreen(hr::World& world, const LoadingLook& look, float seconds
     fill.fillAmount = 0;
     fill.cornerRadius = 20;
     ui::text(canvas, "LoadingText", "LOADING...", ui::kCenter, {0, -200}, {800, 80}, 52);
-    auto& progress = bar.gameObject().addComponent<menu::ProgressFill>();
+    auto& progress = bar.gameObject().addComponent<ProgressFill>();
     progress.fill = &fill;
     progress.seconds = seconds;
 }

@@ -1,11 +1,8 @@
 #include "menu/covered_panel.h"
 
-namespace content::menu {
-
 void CoveredPanel::onLateUpdate() {
     bool covered = false;
     for (const auto& c : covers) covered = covered || (c && c->activeSelf());
     if (content && content->activeSelf() == covered) content->setActive(!covered);
 }
 
-}  // namespace content::menu

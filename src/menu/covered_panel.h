@@ -10,8 +10,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 
-namespace content::menu {
-
 class CoveredPanel : public hr::Component {
 public:
     hr::Ref<hr::GameObject> content;              ///< the child that holds everything drawn
@@ -20,4 +18,3 @@ public:
     void onLateUpdate() override;
 };
 
-}  // namespace content::menu

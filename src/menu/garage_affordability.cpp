@@ -6,8 +6,6 @@
 #include "platform/ui/text.h"
 #include "shell/keys.h"
 
-namespace content::menu {
-
 std::string GarageAffordability::message(int price, int coins) {
     if (coins >= price) return "YOU CAN BUY IT";
     return std::to_string((long long)price - coins) + " COINS MISSING";
@@ -28,4 +26,3 @@ void GarageAffordability::onLateUpdate() {
     if (watchButton && watchButton->activeSelf() != (coins < price)) watchButton->setActive(coins < price);
 }
 
-}  // namespace content::menu

@@ -14,8 +14,6 @@ namespace hr {
 class Text;
 }
 
-namespace content::menu {
-
 class GarageAffordability : public hr::Component {
 public:
     std::array<hr::Ref<hr::GameObject>, 4> buyButtons;  ///< Buy2 ... Buy5
@@ -30,4 +28,3 @@ public:
     void onLateUpdate() override;
 };
 
-}  // namespace content::menu

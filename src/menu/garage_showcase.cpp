@@ -2,8 +2,6 @@
 
 #include "platform/ui/text.h"
 
-namespace content::menu {
-
 void GarageShowcase::onLateUpdate() {
     for (size_t k = 0; k < vehicles.size(); ++k)
         if (vehicles[k] && vehicles[k]->activeSelf()) {
@@ -15,4 +13,3 @@ void GarageShowcase::onLateUpdate() {
     if (ownedBadge && ownedBadge->activeSelf() == buying) ownedBadge->setActive(!buying);
 }
 
-}  // namespace content::menu

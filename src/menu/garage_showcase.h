@@ -14,8 +14,6 @@ namespace hr {
 class Text;
 }
 
-namespace content::menu {
-
 class GarageShowcase : public hr::Component {
 public:
     std::array<hr::Ref<hr::GameObject>, 5> vehicles;  ///< the truck displays by slot
@@ -27,4 +25,3 @@ public:
     void onLateUpdate() override;
 };
 
-}  // namespace content::menu

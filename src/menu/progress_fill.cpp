@@ -4,8 +4,6 @@
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 
-namespace content::menu {
-
 void ProgressFill::onEnable() {
     elapsed_ = 0;
     if (fill) fill->fillAmount = 0;
@@ -16,4 +14,3 @@ void ProgressFill::onUpdate() {
     if (fill) fill->fillAmount = hr::mathf::clamp01(seconds > 0 ? elapsed_ / seconds : 1.0f);
 }
 
-}  // namespace content::menu

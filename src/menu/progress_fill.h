@@ -9,8 +9,6 @@ namespace hr {
 class Image;
 }
 
-namespace content::menu {
-
 class ProgressFill : public hr::Component {
 public:
     hr::Ref<hr::Image> fill;  ///< a Filled image
@@ -23,4 +21,3 @@ private:
     float elapsed_ = 0;
 };
 
-}  // namespace content::menu

@@ -2,8 +2,6 @@
 
 #include "platform/ui/image.h"
 
-namespace content::menu {
-
 bool PromoReveal::hasIcon() const {
     const hr::Image* p = picture.get();
     return p && p->sprite && p->sprite != placeholder;
@@ -19,4 +17,3 @@ void PromoReveal::onUpdate() {
     revealed_ = true;
 }
 
-}  // namespace content::menu

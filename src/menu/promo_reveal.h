@@ -18,8 +18,6 @@ class Image;
 struct Sprite;
 }  // namespace hr
 
-namespace content::menu {
-
 class PromoReveal : public hr::Component {
 public:
     hr::Ref<hr::Image> picture;
@@ -40,4 +38,3 @@ private:
     bool revealed_ = false;
 };
 
-}  // namespace content::menu

@@ -9,8 +9,6 @@
 #include "platform/ui/ui_factory.h"
 #include "shell/keys.h"
 
-namespace content::menu {
-
 std::string SaveWarning::textFor(const std::string& problem) {
     std::string why = problem;
     if (!why.empty()) why[0] = char(std::toupper(static_cast<unsigned char>(why[0])));
@@ -60,4 +58,3 @@ SaveWarning& buildSaveWarning(hr::World& world) {
     return w;
 }
 
-}  // namespace content::menu

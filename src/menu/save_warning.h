@@ -16,8 +16,6 @@ namespace hr {
 class World;
 }
 
-namespace content::menu {
-
 class SaveWarning : public hr::Component {
 public:
     hr::Ref<hr::GameObject> strip;  ///< shown while the store cannot save
@@ -40,4 +38,3 @@ private:
 /// Builds the strip on a canvas of its own, over the menu's.
 SaveWarning& buildSaveWarning(hr::World& world);
 
-}  // namespace content::menu

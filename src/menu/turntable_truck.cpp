@@ -4,8 +4,6 @@
 #include "platform/core/settings.h"
 #include "shell/keys.h"
 
-namespace content::menu {
-
 bool TurntableTruck::owned(int slot) {
     static const char* const kOwnership[] = {nullptr, keys::R2_Buy, keys::R3_Buy, keys::R4_Buy, keys::R5_Buy};
     if (slot == 0) return true;
@@ -63,4 +61,3 @@ void TurntableTruck::onLateUpdate() {
     overriding_ = true;
 }
 
-}  // namespace content::menu

@@ -13,8 +13,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 
-namespace content::menu {
-
 class TurntableTruck : public hr::Component {
 public:
     hr::Ref<hr::GameObject> garage;                    ///< Garage_Pannel
@@ -40,4 +38,3 @@ private:
     int vehicleThen_ = 0;
 };
 
-}  // namespace content::menu

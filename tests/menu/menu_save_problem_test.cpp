@@ -171,7 +171,7 @@ TEST_F(MenuSaveProblem, RandomBytesOverTheSaveBetweenTwoRunsBringBackTheLastGood
 }
 
 TEST(SaveWarningText, NamesTheCauseInASentence) {
-    EXPECT_EQ(content::menu::SaveWarning::textFor("a folder is in the place of the save file"),
+    EXPECT_EQ(SaveWarning::textFor("a folder is in the place of the save file"),
               "PROGRESS CANNOT BE SAVED\nA folder is in the place of the save file.");
 }
 

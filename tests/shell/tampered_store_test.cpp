@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "coins 100, unlocked 0, +0 COINS"},
         Tampered{"CoinsAtTheBottomOfInt",
-                 [] { return content::menu::GarageAffordability::message(1000, INT_MIN); },
+                 [] { return GarageAffordability::message(1000, INT_MIN); },
                  "2147484648 COINS MISSING"},
         Tampered{"SoundThatIsNotANumber",
                  [] {

@@ -6,7 +6,6 @@
 
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_world.h"
-#include "run/drive_readout.h"
 #include "content/kit/hud_parts.h"
 #include "cargo/arena_game_play.h"
 #include "cargo/arena_pause_game.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "run/cards_fit.h"
+#include "run/drive_readout.h"
 #include "run/truck_reset.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -36,6 +37,18 @@ hr::GameObject& overlay(hr::GameObject& canvas, const char* name, const char* la
     root.setActive(false);
     return root;
 }
+
+hr::GameObject& addDriveReadout(hr::GameObject& canvas) {
+    auto& pill = ui::image(canvas, "DriveReadout", ui::kBottom, {0, 30}, {440, 130}, ui::palette::kPanel);
+    pill.cornerRadius = 40;
+    pill.raycastTarget = false;
+    auto& readout = pill.gameObject().addComponent<DriveReadout>();
+    readout.Speed = &ui::text(pill.gameObject(), "Speed", "0 km/h", ui::kLeft, {20, 0}, {220, 90}, 54);
+    readout.Distance = &ui::text(pill.gameObject(), "Distance", "", ui::kRight, {-20, 0}, {180, 90}, 54, ui::palette::kYellow);
+    readout.Panel = &pill.gameObject();
+    return pill.gameObject();
+}
+
 
 void addResetControls(hr::GameObject& canvas, hr::GameObject& topBar, TruckReset& reset) {
     hr::Ref<TruckReset> ref = &reset;

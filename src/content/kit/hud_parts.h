@@ -43,6 +43,10 @@ struct PauseButtonPlace {
 /// readable through the dimming.
 void placePauseCard(hr::GameObject* paused, hr::Vec2 size, std::initializer_list<PauseButtonPlace> buttons);
 
+/// The speed and distance readout ("DriveReadout" with "Speed" and "Distance", a DriveReadout) at
+/// the bottom of `canvas`, between the driving controls; returns the pill.
+hr::GameObject& addDriveReadout(hr::GameObject& canvas);
+
 /// The RESET button both modes put at the same place in the HUD's top row (left of CAM and II),
 /// wired to `reset`, and its "-5 s" penalty inside the countdown's bar `topBar`.
 void addResetControls(hr::GameObject& canvas, hr::GameObject& topBar, TruckReset& reset);

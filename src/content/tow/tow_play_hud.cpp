@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "run/drive_readout.h"
 #include "content/kit/hud_parts.h"
 #include "run/drive_side_controls.h"
 #include "run/level_keys.h"
