@@ -1,7 +1,7 @@
 // The garage: paging through the five trucks with their stats, the ownership gate on the play
 // button, buying, unlocking every truck, its entrances, and the trucks and prices of the content.
 
-#include "content/menu/truck_catalog.h"
+#include "content/kit/trucks.h"
 #include "menu_fixture.h"
 #include "platform/core/files.h"
 #include "platform/render/mesh_renderer.h"

@@ -87,6 +87,11 @@ std::optional<std::vector<TruckEntry>> loadTrucks() {
     return parseTrucks(*text);
 }
 
+const std::vector<TruckEntry>& garageTrucks() {
+    static const std::vector<TruckEntry> all = loadTrucks().value_or(std::vector<TruckEntry>{});
+    return all;
+}
+
 void markPlayerBody(hr::GameObject& truckRoot) {
     // Every collider of the body: a trigger hears a body once, through whichever of its colliders
     // touched first.

@@ -46,6 +46,9 @@ struct TruckEntry {
 
 /// Reads content/vehicles/trucks.json; logs and returns nothing when it is missing or malformed.
 std::optional<std::vector<TruckEntry>> loadTrucks();
+/// The garage's trucks in slot order, as the menu, the garage, the showroom and the cargo level
+/// list them (read once per process; empty, logged, when the file is bad).
+const std::vector<TruckEntry>& garageTrucks();
 std::optional<std::vector<TruckEntry>> parseTrucks(const std::string& text);
 /// One truck's entry (looks, sizes, handling; the slot defaults to `index`), as the trucks file
 /// and the tow vehicles file write it.

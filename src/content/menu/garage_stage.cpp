@@ -4,8 +4,8 @@
 
 #include "behaviours/scene_props.h"
 #include "content/kit/scene_parts.h"
-#include "content/menu/garage_models.h"
-#include "content/menu/truck_catalog.h"
+#include "content/kit/truck_models.h"
+#include "content/kit/trucks.h"
 #include "content/kit/textures.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"

@@ -11,7 +11,7 @@
 #include "content/menu/menu_panels.h"
 #include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
-#include "content/menu/truck_catalog.h"
+#include "content/kit/trucks.h"
 #include "menu/turntable_truck.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/world.h"
@@ -126,7 +126,7 @@ void buildGaragePanel(hr::GameObject& canvas, ArenaMainMenu& m, const GarageStag
     for (size_t k = 0; k < 5; ++k) {
         *displays[k] = stage.vehicles[k];
         showcase.vehicles[k] = stage.vehicles[k];
-        for (const content::TruckEntry& t : trucks())
+        for (const content::TruckEntry& t : garageTrucks())
             if (t.slot == int(k)) showcase.names[k] = t.name;
     }
     for (size_t k = 0; k < 4; ++k) showcase.buyButtons[k] = *buys[k];
@@ -140,7 +140,7 @@ void buildGaragePanel(hr::GameObject& canvas, ArenaMainMenu& m, const GarageStag
         for (size_t k = 0; k < 5; ++k) turntable.vehicles[k] = stage.vehicles[k];
     }
 
-    if (!trucks().empty()) name.text = trucks().front().name;
+    if (!garageTrucks().empty()) name.text = garageTrucks().front().name;
     panel.setActive(false);
 }
 

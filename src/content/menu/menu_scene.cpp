@@ -5,7 +5,7 @@
 #include "content/menu/menu_panels.h"
 #include "content/menu/menu_widgets.h"
 #include "menu/save_warning.h"
-#include "content/menu/truck_catalog.h"
+#include "content/kit/trucks.h"
 #include "menu/arena_main_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
@@ -17,7 +17,7 @@ namespace content {
 
 void buildMenuScene(hr::World& world) {
     using namespace content::menu;
-    const GarageStage stage = buildGarageStage(world, trucks());
+    const GarageStage stage = buildGarageStage(world, garageTrucks());
 
     ArenaMainMenu& m = world.create("ArenaMainMenu").addComponent<ArenaMainMenu>();
     hr::GameObject& voice = world.create("Sound_Source");
@@ -29,7 +29,7 @@ void buildMenuScene(hr::World& world) {
     music.volume = 0.3f;
     music.playOnAwake = true;
 
-    for (const content::TruckEntry& t : trucks()) {
+    for (const content::TruckEntry& t : garageTrucks()) {
         if (t.slot == 1) m.Vehicle2_Price = t.price;
         if (t.slot == 2) m.Vehicle3_Price = t.price;
         if (t.slot == 3) m.Vehicle4_Price = t.price;

@@ -9,7 +9,7 @@
 #include "content/kit/prop_kit.h"
 #include "content/kit/hud_parts.h"
 #include "content/kit/scene_parts.h"
-#include "content/menu/truck_catalog.h"
+#include "content/kit/trucks.h"
 #include "content/kit/textures.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -92,7 +92,7 @@ void buildShowroomScene(hr::World& world) {
 
     // The five trucks, noses to the camera, each drivable once the camera follows it.
     std::vector<hr::GameObject*> parked;
-    for (const content::TruckEntry& sheet : menu::trucks()) {
+    for (const content::TruckEntry& sheet : garageTrucks()) {
         Vec3 at{(float(sheet.slot) - 2) * kBay, sheet.wheelRadius + 0.35f, 0};
         PlayerTruck truck = spawnPlayerTruck(world, driveSettings(sheet), at, hr::Quat::euler(0, 180, 0),
                                              "Vehicle" + std::to_string(sheet.slot + 1));
@@ -125,7 +125,7 @@ void buildShowroomScene(hr::World& world) {
     hr::GameObject& canvas = hr::ui::canvas(world, "Canvas");
     canvas.getComponent<hr::Canvas>()->keepInSafeArea = true;
     auto& focus = canvas.addComponent<ShowroomFocus>();
-    for (const TruckEntry& t : menu::trucks()) focus.truckNames.push_back(t.name);
+    for (const TruckEntry& t : garageTrucks()) focus.truckNames.push_back(t.name);
     auto& back =
         hr::ui::button(canvas, "Back", "BACK", hr::ui::kTopLeft, {40, -40}, {260, 120}, hr::ui::palette::kBlue);
     back.isCancel = true;

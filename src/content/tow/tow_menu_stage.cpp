@@ -5,7 +5,6 @@
 
 #include "behaviours/scene_props.h"
 #include "content/kit/scene_parts.h"
-#include "content/menu/garage_stage.h"
 #include "content/kit/textures.h"
 #include "content/tow/tow_vehicles.h"
 #include "tow/stand_in.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/kit/scene_parts.h"
-#include "content/menu/garage_models.h"
+#include "content/kit/truck_models.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -123,7 +123,7 @@ hr::GameObject& buildLiftArm(hr::GameObject& vehicle, const std::string& name, c
 
 hr::GameObject& buildTowVehicleModel(hr::World& world, const TowVehicle& sheet, std::string name,
                                      hr::Transform* parent) {
-    hr::GameObject& root = menu::buildTruckModel(world, sheet.truck, std::move(name), parent);
+    hr::GameObject& root = buildTruckModel(world, sheet.truck, std::move(name), parent);
     // The garage model's proportions (see garage_models.cpp): wheels on y = 0.
     const TruckEntry& t = sheet.truck;
     const float sill = t.wheelRadius * 1.05f, beltline = sill + 0.62f;

@@ -1,15 +1,14 @@
-#include "content/menu/garage_models.h"
+#include "content/kit/truck_models.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "content/menu/truck_catalog.h"
 #include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 
-namespace content::menu {
+namespace content {
 namespace {
 
 hr::Color shade(hr::Color c, float f) { return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a}; }
@@ -25,7 +24,7 @@ hr::GameObject& part(hr::GameObject& parent, const char* name, hr::Vec3 centre, 
 
 }  // namespace
 
-hr::GameObject& buildTruckModel(hr::World& world, const content::TruckEntry& t, std::string name, hr::Transform* parent) {
+hr::GameObject& buildTruckModel(hr::World& world, const TruckEntry& t, std::string name, hr::Transform* parent) {
     hr::GameObject& root = world.create(std::move(name), parent);
 
     auto paint = hr::Material::create(t.body);
@@ -108,4 +107,4 @@ hr::GameObject& buildTruckModel(hr::World& world, const content::TruckEntry& t, 
     return root;
 }
 
-}  // namespace content::menu
+}  // namespace content

@@ -12,13 +12,12 @@ class Transform;
 class World;
 }  // namespace hr
 
-namespace content::menu {
-
+namespace content {
 
 /// Builds `truck` as an object named `name` under `parent` (a root when null), standing on the
 /// parent's origin (wheels on y = 0) and facing +Z. Children: "Body", "Cab", "Bed", "Wheels"
 /// (with "Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR") and the trim pieces.
-hr::GameObject& buildTruckModel(hr::World& world, const content::TruckEntry& truck, std::string name,
+hr::GameObject& buildTruckModel(hr::World& world, const TruckEntry& truck, std::string name,
                                 hr::Transform* parent = nullptr);
 
-}  // namespace content::menu
+}  // namespace content
