@@ -19,8 +19,6 @@ constexpr std::array<const char*, kSimAdKindCount> kKindNames = {
     "vantix-interstitial", "vantix-rewarded", "vantix-banner"};
 }
 
-const char* simAdKindName(SimAdKind kind) { return kKindNames[size_t(kind)]; }
-
 std::optional<SimAdKind> simAdKindFromName(std::string_view name) {
     for (size_t i = 0; i < kKindNames.size(); ++i)
         if (name == kKindNames[i]) return SimAdKind(i);

@@ -52,9 +52,6 @@ enum class SimAdKind {
     VantixBanner
 };
 inline constexpr size_t kSimAdKindCount = 8;
-/// "interstitial", "rewarded", "rewarded-interstitial", "app-open", "banner",
-/// "vantix-interstitial", "vantix-rewarded", "vantix-banner".
-const char* simAdKindName(SimAdKind kind);
 std::optional<SimAdKind> simAdKindFromName(std::string_view name);
 
 /// Tunables of the simulation (content/ads.json, "simulation").

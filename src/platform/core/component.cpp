@@ -1,10 +1,7 @@
 #include "platform/core/component.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <typeinfo>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -64,15 +61,6 @@ void Component::stopAllSequences() {
 
 int Component::runningSequenceCount() const {
     return int(std::count_if(sequences_.begin(), sequences_.end(), [](auto& s) { return !s->finished; }));
-}
-
-std::string Component::typeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string out = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    return out;
 }
 
 }  // namespace hr

@@ -96,8 +96,6 @@ public:
     /// For the weak Ref<T>.
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
-    /// A name for logs: the dynamic type's name as the compiler reports it.
-    std::string typeName() const;
 
 private:
     friend class World;

@@ -45,8 +45,6 @@ bool GameObject::survivesSceneLoads() const {
     return r->gameObject().scene_ == -1;
 }
 
-int GameObject::sceneIndex() const { return survivesSceneLoads() ? -1 : world_->activeSceneIndex(); }
-
 void GameObject::collectSubtree(std::vector<GameObject*>& out) {
     out.push_back(this);
     for (Transform* c : transform_.children()) c->gameObject().collectSubtree(out);

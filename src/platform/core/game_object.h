@@ -71,8 +71,6 @@ public:
     bool survivesSceneLoads() const;
 
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
-    /// Build index of the scene that owns the object (-1 for survivors of scene loads).
-    int sceneIndex() const;
 
 private:
     friend class World;

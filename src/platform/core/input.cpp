@@ -49,29 +49,6 @@ Key keyFromName(std::string_view name) {
     return Key::None;
 }
 
-const char* keyName(Key key) {
-    static std::string names[size_t(Key::Count)];
-    size_t i = size_t(key);
-    if (i >= size_t(Key::Count)) return "none";
-    if (names[i].empty()) {
-        if (key >= Key::A && key <= Key::Z)
-            names[i] = std::string(1, char('a' + (int(key) - int(Key::A))));
-        else if (key >= Key::Alpha0 && key <= Key::Alpha9)
-            names[i] = std::string(1, char('0' + (int(key) - int(Key::Alpha0))));
-        else if (key >= Key::F1 && key <= Key::F12)
-            names[i] = "f" + std::to_string(int(key) - int(Key::F1) + 1);
-        else {
-            names[i] = "none";
-            for (const auto& e : kKeyNames)
-                if (e.key == key) {
-                    names[i] = e.name;
-                    break;
-                }
-        }
-    }
-    return names[i].c_str();
-}
-
 // --- feeding ------------------------------------------------------------------------------------
 
 void Input::pressKey(Key k) {
@@ -292,18 +269,12 @@ Input& in() { return World::current().input(); }
 bool Input::getKey(Key k) { return in().held_[size_t(k)]; }
 bool Input::getKeyDown(Key k) { return in().down_[size_t(k)]; }
 bool Input::getKeyUp(Key k) { return in().up_[size_t(k)]; }
-bool Input::anyKey() {
-    for (bool h : in().held_)
-        if (h) return true;
-    return false;
-}
 float Input::getAxis(std::string_view name) { return in().axis(name); }
 float Input::getAxisRaw(std::string_view name) { return in().axisRaw(name); }
 bool Input::getMouseButton(int b) { return in().mouseHeld(b); }
 bool Input::getMouseButtonDown(int b) { return in().mouseDownThisFrame(b); }
 bool Input::getMouseButtonUp(int b) { return in().mouseUpThisFrame(b); }
 Vec2 Input::mousePosition() { return in().pointer_; }
-Vec2 Input::mouseScrollDelta() { return in().scroll_; }
 Vec3 Input::acceleration() { return in().acceleration_; }
 std::vector<Pointer> Input::getPointers() { return in().pointers(); }
 void Input::claimPointer(int id) { in().claimed_.push_back(id); }

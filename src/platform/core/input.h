@@ -45,7 +45,6 @@ enum class Key : int {
 
 /// "a", "space", "left", "escape", "return", "f11", "lshift", "1" ...; Key::None when unknown.
 Key keyFromName(std::string_view name);
-const char* keyName(Key key);
 
 /// One pointer this frame: positions in screen pixels, origin at the bottom left.
 struct Pointer {
@@ -69,7 +68,6 @@ public:
     static bool getKey(Key k);
     static bool getKeyDown(Key k);
     static bool getKeyUp(Key k);
-    static bool anyKey();
     /// Smoothed axis value; 0 for an unknown axis.
     static float getAxis(std::string_view name);
     /// Unsmoothed: -1, 0 or 1 for keys, the raw value for sticks and overrides.
@@ -80,7 +78,6 @@ public:
     static bool getMouseButtonUp(int button);
     /// Pointer position in screen pixels, origin at the bottom left.
     static Vec2 mousePosition();
-    static Vec2 mouseScrollDelta();
     /// Gravity-including acceleration in g, device axes (x right, y up, z out of the screen).
     static Vec3 acceleration();
     /// Every pointer held this frame or lifted since the last one, touches in id order, then the mouse.

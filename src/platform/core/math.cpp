@@ -12,11 +12,6 @@ float deltaAngle(float current, float target) {
     if (d > 180.0f) d -= 360.0f;
     return d;
 }
-float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
-float inverseLerp(float a, float b, float v) {
-    if (a == b) return 0.0f;
-    return clamp01((v - a) / (b - a));
-}
 
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt) {
     if (dt <= 0) return current;
@@ -149,19 +144,6 @@ Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
     return q.normalized();
 }
 
-Quat Quat::fromToRotation(Vec3 from, Vec3 to) {
-    Vec3 a = from.normalized(), b = to.normalized();
-    float d = dot(a, b);
-    if (d > 0.999999f) return identity();
-    if (d < -0.999999f) {
-        Vec3 axis = cross(Vec3::right(), a);
-        if (axis.lengthSquared() < 1e-6f) axis = cross(Vec3::up(), a);
-        return angleAxis(180.0f, axis);
-    }
-    Vec3 c = cross(a, b);
-    return Quat{c.x, c.y, c.z, 1.0f + d}.normalized();
-}
-
 Quat Quat::slerp(Quat a, Quat b, float t) {
     t = mathf::clamp01(t);
     float d = dot(a, b);
@@ -177,12 +159,6 @@ Quat Quat::slerp(Quat a, Quat b, float t) {
     float s = std::sin(theta);
     float wa = std::sin((1.0f - t) * theta) / s, wb = std::sin(t * theta) / s;
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
-}
-
-Quat Quat::rotateTowards(Quat from, Quat to, float maxDegrees) {
-    float angle = angleBetween(from, to);
-    if (angle < 1e-4f) return to;
-    return slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 
 Mat4 Mat4::trs(Vec3 t, Quat r, Vec3 s) {
@@ -206,17 +182,6 @@ Mat4 Mat4::perspective(float fovYDeg, float aspect, float nearZ, float farZ) {
     p.at(2, 3) = -2.0f * farZ * nearZ / (farZ - nearZ);
     p.at(3, 2) = 1.0f;
     return p;
-}
-
-Mat4 Mat4::ortho(float l, float r, float b, float t, float n, float f) {
-    Mat4 o;
-    o.at(0, 0) = 2.0f / (r - l);
-    o.at(1, 1) = 2.0f / (t - b);
-    o.at(2, 2) = 2.0f / (f - n);
-    o.at(0, 3) = -(r + l) / (r - l);
-    o.at(1, 3) = -(t + b) / (t - b);
-    o.at(2, 3) = -(f + n) / (f - n);
-    return o;
 }
 
 Vec3 Mat4::transformPoint(Vec3 p) const {

@@ -29,12 +29,8 @@ inline float moveTowards(float current, float target, float maxDelta) {
 }
 /// The shortest signed difference between two angles in degrees, in [-180, 180].
 float deltaAngle(float current, float target);
-/// Angle lerp that takes the short way round (degrees).
-float lerpAngle(float a, float b, float t);
 /// Wraps t into [0, length).
 float repeat(float t, float length);
-/// Linear-to-[0,1] inverse of lerp; 0 when a == b.
-float inverseLerp(float a, float b, float v);
 inline float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 /// Critically damped spring from `current` towards `target`: reaches it in about `smoothTime`
 /// seconds without overshoot. `velocity` is the caller's kept rate (units/s), `maxSpeed` caps the
@@ -97,8 +93,6 @@ inline constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z 
 inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * mathf::clamp01(t); }
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistance);
-/// Removes the component of v along the unit normal n.
-inline Vec3 projectOnPlane(Vec3 v, Vec3 n) { return v - n * dot(v, n); }
 /// Unsigned angle between two vectors in degrees.
 float angleBetween(Vec3 a, Vec3 b);
 
@@ -115,11 +109,7 @@ struct Quat {
     static Quat euler(Vec3 deg) { return euler(deg.x, deg.y, deg.z); }
     /// Rotation whose +Z looks along `forward` and whose +Y is as close to `up` as possible.
     static Quat lookRotation(Vec3 forward, Vec3 up = Vec3::up());
-    /// Shortest rotation taking direction `from` onto direction `to`.
-    static Quat fromToRotation(Vec3 from, Vec3 to);
     static Quat slerp(Quat a, Quat b, float t);
-    /// Rotates `from` towards `to` by at most `maxDegrees`.
-    static Quat rotateTowards(Quat from, Quat to, float maxDegrees);
 
     /// Euler angles in degrees, each in [0, 360), inverse of euler() (pitch within ±90).
     Vec3 eulerAngles() const;
@@ -139,7 +129,6 @@ struct Mat4 {
     static Mat4 identity() { return {}; }
     static Mat4 trs(Vec3 t, Quat r, Vec3 s);
     static Mat4 perspective(float fovYDeg, float aspect, float nearZ, float farZ);
-    static Mat4 ortho(float left, float right, float bottom, float top, float nearZ, float farZ);
     float& at(int row, int col) { return m[col * 4 + row]; }
     float at(int row, int col) const { return m[col * 4 + row]; }
     Vec3 transformPoint(Vec3 p) const;

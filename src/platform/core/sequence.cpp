@@ -10,7 +10,6 @@ namespace detail {
 
 uint64_t currentFrame() { return Time::frameCount(); }
 double currentGameTime() { return Time::frameTime(); }
-double currentRealTime() { return Time::unscaledTime(); }
 
 void PromiseBase::unhandled_exception() noexcept {
     std::string what = "unknown exception";
@@ -28,7 +27,6 @@ void beginWait(PromiseBase& p, WaitKind kind, double seconds) {
     p.wait = kind;
     p.frame = currentFrame();
     if (kind == WaitKind::GameTime) p.until = currentGameTime() + seconds;
-    if (kind == WaitKind::RealTime) p.until = currentRealTime() + seconds;
 }
 
 void linkChild(PromiseBase& parent, PromiseBase& child) {
@@ -43,23 +41,20 @@ void linkChild(PromiseBase& parent, PromiseBase& child) {
 }
 
 namespace {
-// The clocks sampled once per poll, so every sequence of a frame sees the same time.
+// The clock sampled once per poll, so every sequence of a frame sees the same time.
 struct Clock {
     uint64_t frame = currentFrame();
     double game = currentGameTime();
-    double real = currentRealTime();
 };
 
 bool ready(const PromiseBase& p, const Clock& c) {
     switch (p.wait) {
         case WaitKind::Ready: return true;
         case WaitKind::GameTime: return c.frame > p.frame && c.game >= p.until;
-        case WaitKind::RealTime: return c.frame > p.frame && c.real >= p.until;
         case WaitKind::Frame: return c.frame > p.frame;
         case WaitKind::Child: return p.child == nullptr || p.child->done;
         case WaitKind::Started: return !p.started || p.started->finished;
         case WaitKind::Outside: return !p.outside || p.outside->done;
-        case WaitKind::Predicate: return c.frame > p.frame && (!p.predicate || p.predicate());
     }
     return true;
 }

@@ -6,10 +6,9 @@
 //   }
 //   startSequence("Blink", Blink());                   // in a component
 //
-// Awaitables: wait(gameSeconds), waitRealtime(realSeconds), nextFrame(), another Sequence<T> (runs
-// nested at once, the caller resumes when it ends and receives its result), a SequenceHandle (waits
-// for an already started sequence), a Completion (an outside event such as an HTTP fetch) and
-// waitUntil(predicate) (checked once a frame).
+// Awaitables: wait(gameSeconds), nextFrame(), another Sequence<T> (runs nested at once, the caller
+// resumes when it ends and receives its result), a SequenceHandle (waits for an already started
+// sequence) and a Completion (an outside event such as an HTTP fetch).
 //
 // Rules (g++ 12 and the runner):
 // - A sequence runs when started, up to its first wait, and never resumes twice in one frame.
@@ -46,19 +45,18 @@ struct Completion {
 
 namespace detail {
 
-enum class WaitKind { Ready, GameTime, RealTime, Frame, Child, Started, Outside, Predicate };
+enum class WaitKind { Ready, GameTime, Frame, Child, Started, Outside };
 
 struct SequenceState;
 
 struct PromiseBase {
     WaitKind wait = WaitKind::Ready;
-    double until = 0;              // GameTime / RealTime: resume at or after this clock value
+    double until = 0;              // GameTime: resume at or after this game time
     uint64_t frame = 0;            // the frame in which the wait began (never resume in it)
     PromiseBase* parent = nullptr; // the sequence awaiting this one
     PromiseBase* child = nullptr;  // the nested sequence this one awaits (WaitKind::Child)
     std::shared_ptr<SequenceState> started;   // WaitKind::Started
     std::shared_ptr<Completion> outside;      // WaitKind::Outside
-    std::function<bool()> predicate;          // WaitKind::Predicate
     SequenceState* root = nullptr;
     std::coroutine_handle<> handle;
     bool done = false;
@@ -73,7 +71,6 @@ struct PromiseBase {
         wait = WaitKind::Ready;
         started.reset();
         outside.reset();
-        predicate = nullptr;
     }
 };
 
@@ -92,10 +89,9 @@ struct SequenceState {
 /// deactivates its own object on its first run is stopped like any other).
 void registerWithOwner(Component* owner, const std::shared_ptr<SequenceState>& state);
 
-/// Frame number and clocks of the running world (read when a wait begins).
+/// Frame number and game clock of the running world (read when a wait begins).
 uint64_t currentFrame();
 double currentGameTime();
-double currentRealTime();
 
 }  // namespace detail
 
@@ -243,8 +239,6 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 inline WaitAwaiter wait(double gameSeconds) { return {detail::WaitKind::GameTime, gameSeconds}; }
-/// Suspends for `seconds` of real time, whatever the time scale.
-inline WaitAwaiter waitRealtime(double realSeconds) { return {detail::WaitKind::RealTime, realSeconds}; }
 /// Suspends until the next frame.
 inline WaitAwaiter nextFrame() { return {detail::WaitKind::Frame, 0}; }
 
@@ -262,21 +256,6 @@ struct CompletionAwaiter {
     void await_resume() const noexcept {}
 };
 inline CompletionAwaiter waitFor(std::shared_ptr<Completion> c) { return {std::move(c)}; }
-
-/// Suspends until `predicate()` is true, checked once a frame from the next frame on.
-struct PredicateAwaiter {
-    std::function<bool()> predicate;
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    bool await_suspend(std::coroutine_handle<P> h) noexcept {
-        detail::PromiseBase& p = h.promise();
-        detail::beginWait(p, detail::WaitKind::Predicate, 0);
-        p.predicate = predicate;
-        return true;
-    }
-    void await_resume() const noexcept {}
-};
-inline PredicateAwaiter waitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
 
 /// Resumes started sequences. One per World.
 class SequenceRunner {

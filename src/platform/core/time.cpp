@@ -36,7 +36,6 @@ float Time::maximumDeltaTime() { return g.maximumDeltaTime; }
 float Time::timeScale() { return g.timeScale; }
 void Time::setTimeScale(float scale) { g.timeScale = std::max(scale, 0.0f); }
 uint64_t Time::frameCount() { return g.frameCount; }
-bool Time::inFixedStep() { return g.inFixed; }
 
 void Time::Driver::reset() { g = TimeState{}; }
 

@@ -35,8 +35,6 @@ public:
     static void setTimeScale(float scale);
     /// Frames begun since the world started (the first frame is 1).
     static uint64_t frameCount();
-    /// True while onFixedUpdate and the physics step run.
-    static bool inFixedStep();
 
     /// Driven by World only.
     struct Driver {

@@ -90,10 +90,6 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-void Transform::translate(Vec3 d, Space relativeTo) {
-    setPosition(position() + (relativeTo == Space::Self ? transformDirection(d) : d));
-}
-
 void Transform::rotate(Vec3 eulerDeg, Space relativeTo) {
     Quat q = Quat::euler(eulerDeg);
     if (relativeTo == Space::Self)
@@ -132,19 +128,6 @@ bool Transform::isChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == &ancestor) return true;
     return false;
-}
-
-int Transform::siblingIndex() const {
-    const std::vector<Transform*>* list = nullptr;
-    std::vector<Transform*> rootsAsTransforms;
-    if (parent_) {
-        list = &parent_->children_;
-    } else {
-        for (GameObject* r : owner_->world().roots()) rootsAsTransforms.push_back(&r->transform());
-        list = &rootsAsTransforms;
-    }
-    auto it = std::find(list->begin(), list->end(), this);
-    return it == list->end() ? -1 : int(it - list->begin());
 }
 
 void Transform::setSiblingIndex(int index) {

@@ -34,9 +34,7 @@ public:
     /// A descendant by name or by '/'-separated path of names, inactive ones included; the first
     /// match in child order wins.
     Transform* find(std::string_view path) const;
-    int siblingIndex() const;
     void setSiblingIndex(int index);
-    void setAsLastSibling() { setSiblingIndex(1 << 30); }
     void setAsFirstSibling() { setSiblingIndex(0); }
     Transform& root();
     bool isChildOf(const Transform& ancestor) const;
@@ -70,15 +68,11 @@ public:
     // --- conversions ---------------------------------------------------------------------------
     Vec3 transformPoint(Vec3 local) const { return localToWorldMatrix().transformPoint(local); }
     Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocalMatrix().transformPoint(world); }
-    /// Rotation only (no scale).
-    Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
     Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
     /// Rotation and scale.
     Vec3 transformVector(Vec3 local) const { return localToWorldMatrix().transformVector(local); }
-    Vec3 inverseTransformVector(Vec3 world) const { return worldToLocalMatrix().transformVector(world); }
 
     // --- motion --------------------------------------------------------------------------------
-    void translate(Vec3 delta, Space relativeTo = Space::Self);
     /// Rotates by Euler angles (degrees), in local axes (Self) or world axes.
     void rotate(Vec3 eulerDeg, Space relativeTo = Space::Self);
     void rotate(Vec3 axis, float degrees, Space relativeTo = Space::Self);
@@ -87,11 +81,10 @@ public:
     /// Turns so +Z points at `target` with +Y towards `worldUp`.
     void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
 
-    /// Changes whenever this transform's local pose is set; physics uses it to see teleports.
-    uint64_t changeStamp() const { return changeStamp_; }
-    /// The largest changeStamp() on the chain up to the root: moves when the world pose may have.
+    /// The largest change stamp (it changes whenever a transform's local pose is set) on the chain up
+    /// to the root: moves when the world pose may have; physics uses it to see teleports.
     uint64_t worldChangeStamp() const;
-    /// The largest changeStamp() anywhere under this transform's root (the root's whole tree):
+    /// The largest change stamp anywhere under this transform's root (the root's whole tree):
     /// when it has not moved, nothing in that tree has moved, so a watcher of many transforms
     /// under one root (physics, for level geometry) can skip them all with one look.
     uint64_t rootChangeStamp() const;

@@ -186,15 +186,6 @@ std::string checkJpeg(std::span<const uint8_t> bytes) {
     return {};
 }
 
-ImageHeader readImageHeader(std::span<const uint8_t> bytes) {
-    ImageHeader h;
-    int channels = 0;
-    if (bytes.empty() || bytes.size() > size_t(std::numeric_limits<int>::max()) ||
-        !stbi_info_from_memory(bytes.data(), int(bytes.size()), &h.width, &h.height, &channels))
-        return {};
-    return h;
-}
-
 std::string oversizeError(const ImageHeader& header, int maxSide) {
     if (header.width <= maxSide && header.height <= maxSide) return {};
     return "image of " + std::to_string(header.width) + " x " + std::to_string(header.height) +

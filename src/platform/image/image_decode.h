@@ -57,12 +57,10 @@ struct ImageFit {
 };
 ImageDecodeResult decodeImage(std::span<const uint8_t> bytes, const ImageFit& fit);
 
-/// The width and height the image's header declares, read from the whole file or just its head;
-/// zero when the bytes show no PNG or JPEG header.
+/// The width and height (pixels) a picture's header declares.
 struct ImageHeader {
     int width = 0, height = 0;
 };
-ImageHeader readImageHeader(std::span<const uint8_t> bytes);
 /// "" when `header` fits in `maxSide` a side, else the error decodeImage gives for it.
 std::string oversizeError(const ImageHeader& header, int maxSide);
 

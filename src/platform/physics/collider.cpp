@@ -94,19 +94,5 @@ void CapsuleCollider::setHeight(float h) {
     height_ = h;
     shapeChanged();
 }
-void CapsuleCollider::setDirection(int axis) {
-    direction_ = axis;
-    shapeChanged();
-}
-
-void MeshCollider::setSharedMesh(std::shared_ptr<const Mesh> mesh) {
-    mesh_ = std::move(mesh);
-    shapeChanged();
-}
-
-void TerrainCollider::setTerrainData(std::shared_ptr<const TerrainData> data) {
-    data_ = std::move(data);
-    shapeChanged();
-}
 
 }  // namespace hr

@@ -101,7 +101,6 @@ public:
     int direction() const { return direction_; }
     void setRadius(float r);
     void setHeight(float h);
-    void setDirection(int axis);
 
 private:
     float radius_ = 0.5f;

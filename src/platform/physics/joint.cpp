@@ -18,15 +18,6 @@ void Joint::onDisable() {
     state_ = nullptr;
 }
 
-void Joint::setConnectedBody(Rigidbody* body) {
-    connected_ = Ref<Rigidbody>(body);
-    toWorld_ = body == nullptr;
-    if (state_) {
-        state_->dirty = true;
-        if (auto* pw = world().findSystem<PhysicsWorld>()) PhysicsAccess::impl(*pw).structureDirty = true;
-    }
-}
-
 Rigidbody* Joint::body() const { return gameObject().getComponent<Rigidbody>(); }
 
 bool Joint::engaged() const { return state_ && state_->constraint != nullptr; }

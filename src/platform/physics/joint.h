@@ -27,8 +27,6 @@ public:
     Rigidbody* connectedBody() const { return connected_.get(); }
     /// True when the joint was given no body and holds to the world.
     bool holdsToWorld() const { return toWorld_; }
-    /// Re-attaches to another body, in the pose the two have at the next physics step.
-    void setConnectedBody(Rigidbody* body);
     /// The body on this joint's own object (null when there is none).
     Rigidbody* body() const;
     /// True while the joint holds in the physics world.

@@ -22,7 +22,6 @@ public:
     explicit MeshCollider(std::shared_ptr<const Mesh> mesh) : mesh_(std::move(mesh)) {}
     Kind kind() const override { return Kind::Mesh; }
     const std::shared_ptr<const Mesh>& sharedMesh() const { return mesh_; }
-    void setSharedMesh(std::shared_ptr<const Mesh> mesh);
 
 private:
     std::shared_ptr<const Mesh> mesh_;
@@ -36,7 +35,6 @@ public:
     explicit TerrainCollider(std::shared_ptr<const TerrainData> data) : data_(std::move(data)) {}
     Kind kind() const override { return Kind::Terrain; }
     const std::shared_ptr<const TerrainData>& terrainData() const { return data_; }
-    void setTerrainData(std::shared_ptr<const TerrainData> data);
 
 private:
     std::shared_ptr<const TerrainData> data_;

@@ -49,14 +49,6 @@ inline constexpr int kViewBlockerLayer = 8;
 /// Whether a query reports trigger colliders.
 enum class QueryTriggers { Ignore, Collide };
 
-/// How addForce interprets its vector.
-enum class ForceMode {
-    Force,           ///< newtons, applied over the next physics step
-    Impulse,         ///< newton-seconds, applied at once
-    Acceleration,    ///< m/s², mass ignored, over the next step
-    VelocityChange,  ///< m/s, mass ignored, at once
-};
-
 /// Axes a body may not move or turn along (world axes), combinable with |.
 enum RigidbodyConstraints : uint32_t {
     kFreezeNone = 0,

@@ -395,7 +395,6 @@ void PhysicsWorld::setGravity(Vec3 g) {
         if (b->inWorld) impl_->applyBodySettings(*b);
 }
 
-uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 int PhysicsWorld::collisionObjectCount() const { return impl_->dynamics.getNumCollisionObjects(); }
 
 void PhysicsWorld::fixedStep(World&) { impl_->step(Time::fixedDeltaTime()); }

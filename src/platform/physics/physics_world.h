@@ -57,8 +57,6 @@ public:
     bool raycastFromScreen(const Camera& camera, Vec2 pixels, RaycastHit* hit = nullptr,
                            uint32_t layerMask = kDefaultRaycastLayers);
 
-    /// Physics steps taken.
-    uint64_t stepCount() const;
     /// Bullet collision objects in the world (bodies, level geometry, triggers).
     int collisionObjectCount() const;
 

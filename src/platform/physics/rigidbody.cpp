@@ -102,19 +102,6 @@ void Rigidbody::setCenterOfMass(Vec3 local) {
     }
 }
 
-void Rigidbody::resetCenterOfMass() {
-    autoCenterOfMass_ = true;
-    if (state_) {
-        state_->dirty = true;
-        if (auto* impl = physicsOf(*this)) impl->structureDirty = true;
-    }
-}
-
-Vec3 Rigidbody::worldCenterOfMass() const {
-    if (live(state_)) return toVec(state_->body->getCenterOfMassPosition());
-    return transform().position() + transform().rotation() * centerOfMass();
-}
-
 Vec3 Rigidbody::velocity() const {
     if (live(state_)) return toVec(state_->body->getLinearVelocity());
     return pendingVelocity_;
@@ -145,14 +132,6 @@ void Rigidbody::setAngularVelocity(Vec3 deg) {
     }
 }
 
-Vec3 Rigidbody::getPointVelocity(Vec3 p) const {
-    if (live(state_)) {
-        const btRigidBody& rb = *state_->body;
-        return toVec(rb.getVelocityInLocalPoint(toBt(p) - rb.getCenterOfMassPosition()));
-    }
-    return velocity() + cross(angularVelocity() * kDeg2Rad, p - worldCenterOfMass());
-}
-
 Vec3 Rigidbody::position() const {
     if (state_ && state_->inWorld) return toVec(state_->objectPose().getOrigin());
     return transform().position();
@@ -181,65 +160,6 @@ void Rigidbody::moveRotation(Quat q) {
     if (!state_->hasTarget) state_->targetPos = position();
     state_->targetRot = q.normalized();
     state_->hasTarget = true;
-}
-
-void Rigidbody::addForce(Vec3 f, ForceMode mode) {
-    BodyState* b = ensureBody();
-    if (!b || isKinematic_) return;
-    btRigidBody& rb = *b->body;
-    switch (mode) {
-        case ForceMode::Force:
-            rb.applyCentralForce(toBt(f));
-            break;
-        case ForceMode::Acceleration:
-            rb.applyCentralForce(toBt(f * mass_));
-            break;
-        case ForceMode::Impulse:
-            rb.applyCentralImpulse(toBt(f));
-            break;
-        case ForceMode::VelocityChange:
-            rb.applyCentralImpulse(toBt(f * mass_));
-            break;
-    }
-    rb.activate(true);
-}
-
-void Rigidbody::addRelativeForce(Vec3 f, ForceMode mode) { addForce(rotation() * f, mode); }
-
-void Rigidbody::addForceAtPosition(Vec3 f, Vec3 p, ForceMode mode) {
-    BodyState* b = ensureBody();
-    if (!b || isKinematic_) return;
-    btRigidBody& rb = *b->body;
-    btVector3 rel = toBt(p) - rb.getCenterOfMassPosition();
-    float m = (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) ? mass_ : 1.0f;
-    if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
-        rb.applyForce(toBt(f * m), rel);
-    else
-        rb.applyImpulse(toBt(f * m), rel);
-    rb.activate(true);
-}
-
-void Rigidbody::addTorque(Vec3 t, ForceMode mode) {
-    BodyState* b = ensureBody();
-    if (!b || isKinematic_) return;
-    btRigidBody& rb = *b->body;
-    btVector3 torque = toBt(t);
-    if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {
-        // Mass-free modes: scale by the world inertia so every body turns alike.
-        btMatrix3x3 inv = rb.getInvInertiaTensorWorld();
-        if (inv.determinant() != 0) torque = inv.inverse() * torque;
-    }
-    if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
-        rb.applyTorque(torque);
-    else
-        rb.applyTorqueImpulse(torque);
-    rb.activate(true);
-}
-
-bool Rigidbody::isSleeping() const { return state_ && state_->inWorld && !state_->body->isActive(); }
-
-void Rigidbody::wakeUp() {
-    if (state_) state_->body->activate(true);
 }
 
 void Rigidbody::sleep() {

@@ -51,8 +51,6 @@ public:
     /// the colliders) until set.
     Vec3 centerOfMass() const;
     void setCenterOfMass(Vec3 local);
-    void resetCenterOfMass();
-    Vec3 worldCenterOfMass() const;
 
     /// m/s, world axes.
     Vec3 velocity() const;
@@ -60,8 +58,6 @@ public:
     /// Degrees per second, world axes.
     Vec3 angularVelocity() const;
     void setAngularVelocity(Vec3 degPerSecond);
-    /// Velocity of the body at a world point (m/s).
-    Vec3 getPointVelocity(Vec3 worldPoint) const;
 
     /// World pose of the body (the object's origin), as physics holds it.
     Vec3 position() const;
@@ -70,14 +66,6 @@ public:
     void movePosition(Vec3 p);
     void moveRotation(Quat q);
 
-    void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void addRelativeForce(Vec3 localForce, ForceMode mode = ForceMode::Force);
-    void addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
-    /// Newton-metres (Force) or N·m·s (Impulse) about world axes.
-    void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
-
-    bool isSleeping() const;
-    void wakeUp();
     void sleep();
 
     void onEnable() override;

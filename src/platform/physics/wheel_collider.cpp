@@ -84,13 +84,6 @@ void WheelCollider::configureVehicleSubsteps(float speedThreshold, int below, in
     stepsAbove_ = std::clamp(above, 1, 100);
 }
 
-bool WheelCollider::getGroundHit(WheelHit& hit) const {
-    if (!grounded_) return false;
-    hit = hit_;
-    hit.collider = ground_.get();
-    return true;
-}
-
 void WheelCollider::getWorldPose(Vec3& position, Quat& rotation) const {
     const Transform& t = transform();
     Quat q = t.rotation();
@@ -131,7 +124,6 @@ void WheelSet::clearContact(WheelCollider& w) {
     w.compression_ = 0;
     w.travel_ = std::max(0.0f, w.suspensionDistance);
     w.ground_ = nullptr;
-    w.hit_ = WheelHit{};
 }
 
 void WheelSet::computeSprungMasses() {
@@ -272,9 +264,6 @@ void WheelSet::updateAction(btCollisionWorld*, btScalar dtScalar) {
         w.travel_ = travel;
         w.compression_ = d > 0 ? x / d : 1.0f;
         w.ground_ = Ref<Collider>(groundCollider);
-        w.hit_.point = toVec(c.point);
-        w.hit_.normal = toVec(normal);
-        w.hit_.force = c.load;
         ++groundedCount;
     }
 
@@ -411,12 +400,6 @@ void WheelSet::updateAction(btCollisionWorld*, btScalar dtScalar) {
             c.ground->applyImpulse(-(c.forward * c.sumX + c.side * c.sumY),
                                    c.app - c.ground->getCenterOfMassPosition());
         w.spinAngle_ = mathf::repeat(w.spinAngle_ + w.omega_ * dt * kRad2Deg, 360.0f);
-        if (c.grounded) {
-            w.hit_.forwardDir = toVec(c.forward);
-            w.hit_.sidewaysDir = toVec(c.side);
-        }
-        w.hit_.forwardSlip = c.slipRatio;
-        w.hit_.sidewaysSlip = c.slipAngle;
     }
 }
 

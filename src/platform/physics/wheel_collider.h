@@ -64,17 +64,6 @@ struct WheelFrictionCurve {
     }
 };
 
-/// The contact of a grounded wheel.
-struct WheelHit {
-    Vec3 point;                    ///< world contact point
-    Vec3 normal;                   ///< ground normal
-    Vec3 forwardDir, sidewaysDir;  ///< tyre axes in the ground plane
-    float force = 0;               ///< suspension force (N)
-    float forwardSlip = 0;         ///< slip ratio
-    float sidewaysSlip = 0;        ///< tangent of the slip angle
-    Collider* collider = nullptr;  ///< the ground
-};
-
 class WheelCollider : public Component {
 public:
     float radius = 0.4f;              ///< metres
@@ -103,8 +92,6 @@ public:
     float sprungMass() const { return sprungMass_; }
     /// Suspension compression at the last step, 0 (extended) to 1 (compressed).
     float compression() const { return compression_; }
-    /// The contact of the last step; false when airborne.
-    bool getGroundHit(WheelHit& hit) const;
     /// World position of the wheel centre and rotation of the visible wheel (steer and spin).
     void getWorldPose(Vec3& position, Quat& rotation) const;
     /// Puts a visible wheel model at that pose. A model beside the wheel (the same unscaled parent)
@@ -135,7 +122,6 @@ private:
     float compression_ = 0;
     float sprungMass_ = 0;
     bool grounded_ = false;
-    WheelHit hit_;  // collider filled from ground_ on request
     Ref<Collider> ground_;
     bool registered_ = false;
 

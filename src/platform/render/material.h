@@ -35,7 +35,6 @@ public:
     Color color() const { return getColor("_Color"); }
     void setColor(Color c) { setColor("_Color", c); }
     std::shared_ptr<Texture> mainTexture() const { return getTexture("_MainTex"); }
-    void setMainTexture(std::shared_ptr<Texture> t) { setTexture("_MainTex", std::move(t)); }
 
     bool hasColor(std::string_view property) const;
     Color getColor(std::string_view property) const;

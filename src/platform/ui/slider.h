@@ -29,7 +29,6 @@ public:
     void setValueWithoutNotify(float v);
     /// (value - min) / (max - min); 0 when the range is empty.
     float normalizedValue() const;
-    void setNormalizedValue(float t) { setValue(mathf::lerpUnclamped(minValue, maxValue, t)); }
     /// Changes the range and re-clamps the value (reporting a change).
     void setRange(float minV, float maxV);
 
