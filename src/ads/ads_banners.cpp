@@ -182,5 +182,3 @@ std::optional<BannerSlot> AdsScript::bannerSlotFromName(std::string_view name) {
         if (name == kSlotNames[i]) return BannerSlot(i);
     return std::nullopt;
 }
-
-const char* AdsScript::bannerSlotName(BannerSlot slot) { return kSlotNames[size_t(slot)]; }

@@ -259,7 +259,6 @@ public:
     std::shared_ptr<hr::adnet::BannerView> bannerInSlot(BannerSlot slot) const;
     /// Slot by its script name: "top-adaptive", "top-left", ..., "bottom-right-large".
     static std::optional<BannerSlot> bannerSlotFromName(std::string_view name);
-    static const char* bannerSlotName(BannerSlot slot);
 
 private:
     // Consent flow.

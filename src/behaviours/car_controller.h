@@ -52,6 +52,7 @@ public:
     static std::shared_ptr<hr::GuiStyle> _staticRectStyle;
 
     /// Stores the flag in vehicleIsActive.
+    /// Kept under the name the game's design gives it; nothing in the game calls it yet.
     void Active(bool on) { vehicleIsActive = on; }
 
     void onStart() override;

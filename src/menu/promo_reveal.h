@@ -29,8 +29,6 @@ public:
 
     /// True once the picture shows an icon.
     bool hasIcon() const;
-    /// True once `target` was shown by this component.
-    bool revealed() const { return revealed_; }
 
     void onUpdate() override;
 

@@ -63,6 +63,7 @@ public:
 };
 
 /// The stateless file utilities of one handler kind, by the names the handlers use.
+/// Kept under the names the game's design gives them; nothing in the game calls them yet.
 template <const PromoFileNames& Names>
 class PromoUtils {
 public:

@@ -77,6 +77,7 @@ public:
     static std::function<void()> getBtnAction(std::string id) { return makeStoreAction(std::move(id)); }
 
     /// One list element of a parsed descriptor as an AppItem (false for an unreadable element).
+    /// Kept under the name the game's design gives it; nothing in the game calls it yet.
     static bool parseItem(const hr::Json& node, AppItem& out) { return parsePromoItem(node, out); }
 
     static hr::HttpLimits defaultDescriptorLimits();

@@ -41,10 +41,6 @@ public:
     /// A hash of where every truck stood when its level ended: the same seed and build give the
     /// same hash (the determinism check).
     uint64_t stateHash() const { return hash_; }
-    /// Frames of driving in which the camera stood inside the scenery.
-    int cameraInsideFrames() const { return cameraInside_; }
-    /// Times the vehicle stopped against a roadside prop.
-    int propStops() const { return propStops_.count(); }
 
 private:
     enum class Phase { WaitMenu, WaitLevel, Driving, Ending, Done };

@@ -25,8 +25,6 @@ const hr::GameObject* roadsideProp(const hr::Collider& c) {
 }
 }  // namespace
 
-bool isRoadsideProp(const hr::Collider& c) { return roadsideProp(c) != nullptr; }
-
 void PropContact::onCollisionEnter(const hr::Collision& c) {
     const hr::GameObject* prop = c.collider && !c.rigidbody ? roadsideProp(*c.collider) : nullptr;
     if (!prop) return;

@@ -15,8 +15,6 @@ class GameObject;
 struct Collision;
 }  // namespace hr
 
-/// Whether `c` belongs to a prop the level dressed its roadside with.
-bool isRoadsideProp(const hr::Collider& c);
 
 /// Sits on the watched vehicle and notes when it last touched a roadside prop.
 class PropContact : public hr::Component {

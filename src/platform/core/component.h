@@ -91,6 +91,7 @@ public:
     /// Ends every sequence of this component.
     void stopAllSequences();
     /// Sequences of this component still running.
+    /// Test seam: the game never asks; the tests check that sequences end when they should.
     int runningSequenceCount() const;
 
     /// For the weak Ref<T>.

@@ -28,6 +28,7 @@ OpenUrlHandler setOpenUrlHandler(OpenUrlHandler handler);
 
 /// Every address openUrl handed over in this process, oldest first.
 const std::vector<std::string>& openedUrls();
+/// Test seam: the tests start each case with no address recorded.
 void clearOpenedUrls();
 
 }  // namespace hr

@@ -37,6 +37,7 @@ public:
     ProcessStatic(const char* name, Reset reset, AtStart atStart);
 
     /// Puts every registered static back to its start-up value.
+    /// Test seam: the test runner calls it between cases; the game starts each static once.
     static void resetAll();
     /// Names of the registered statics that do not hold their start-up value.
     static std::vector<std::string> changed();

@@ -277,6 +277,7 @@ public:
     /// Stops everything (world teardown).
     void stopAll();
     /// Sequences currently running (not finished).
+    /// Test seam: the tests check that stopped and finished sequences are gone.
     size_t runningCount() const;
 
 private:

@@ -50,6 +50,7 @@ public:
     static bool setString(std::string_view key, std::string_view value);
     static bool hasKey(std::string_view key);
     static bool deleteKey(std::string_view key);
+    /// Test seam: the tests start from an empty store; the game never empties it.
     static bool deleteAll();
 
     /// Why progress cannot be saved ("the data folder is read-only", "the disk is full", ...), or

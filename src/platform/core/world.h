@@ -86,6 +86,7 @@ public:
     /// Root objects in hierarchy order (active scene, then survivors).
     const std::vector<GameObject*>& roots() const { return roots_; }
     /// Live objects in total.
+    /// Test seam: the tests check that destroyed objects and unloaded scenes leave nothing behind.
     size_t objectCount() const;
 
     /// The first active object named `nameOrPath` (a '/' path walks from a root), else null. A name
@@ -106,6 +107,7 @@ public:
     /// Runs one frame of `realSeconds` of real time.
     void frame(double realSeconds);
     /// Runs frames of `frameSeconds` until `realSeconds` of real time have passed.
+    /// Test seam: the tests' way to run a world for a while (the game steps frame by frame).
     void runFor(double realSeconds, double frameSeconds = 1.0 / 60.0);
     void setPresenter(Presenter* p) { presenter_ = p; }
     Presenter* presenter() const { return presenter_; }

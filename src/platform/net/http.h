@@ -62,10 +62,12 @@ public:
     /// Transfers started and not yet finished.
     int inFlight() const;
     /// inFlight() of the running world's service; 0 when it has none.
+    /// Test seam: the tests check that fetches end (or are dropped) as they should.
     static int inFlightNow();
 
     /// Replaces the backend (transfers of the old one are dropped unfinished). Without this the
     /// first get() makes the libcurl one.
+    /// Test seam: the tests put a backend of their own in; the game always uses the libcurl one.
     void setBackend(std::unique_ptr<HttpBackend> backend);
     /// See HttpBackend::waitForActivity.
     void waitForActivity(int maxMilliseconds);

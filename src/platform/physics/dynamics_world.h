@@ -22,6 +22,7 @@ public:
     void updateAabbs() override;
 
     // Objects visited by the per-step loops (bodies, and collision objects that are not standing).
+    /// Test seam: the tests check that standing geometry stays out of the per-step loops.
     int movingObjectCount() const { return int(moving_.size()); }
 
     // A plain collision object marked static: it keeps its bounding box until the engine moves it.

@@ -19,6 +19,7 @@ public:
         if (fn) listeners_.push_back(std::move(fn));
     }
     void removeAllListeners() { listeners_.clear(); }
+    /// Test seam: the tests check that listeners are added and dropped once.
     int listenerCount() const { return int(listeners_.size()); }
     void invoke(Args... args) {
         auto snapshot = listeners_;
