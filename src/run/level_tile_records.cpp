@@ -5,7 +5,8 @@
 
 void showStars(const std::array<hr::Ref<hr::Image>, 3>& star, int lit) {
     for (int k = 0; k < 3; ++k)
-        if (hr::Image* s = star[size_t(k)].get()) s->color = k < lit ? hr::Color::white() : hr::Color(0.15f, 0.17f, 0.22f, 0.75f);
+        if (hr::Image* s = star[size_t(k)].get())
+            s->color = k < lit ? hr::Color::white() : hr::Color(0.15f, 0.17f, 0.22f, 0.75f);
 }
 
 void LevelTileRecords::onEnable() {

@@ -18,9 +18,9 @@ struct CargoRamp {
 };
 
 struct CargoLayout : RouteLayout {
-    bool pickup = true;              ///< even layouts: the cargo waits in the final zone
+    bool pickup = true;  ///< even layouts: the cargo waits in the final zone
     std::vector<CargoRamp> ramps;
-    std::string cargo;               ///< the look of the load: crate, crates, barrels, hay, pipes
+    std::string cargo;                 ///< the look of the load: crate, crates, barrels, hay, pipes
     std::string setting = "farmland";  ///< the look of the land: farmland, quarry, forest, dusk
 };
 

@@ -23,11 +23,11 @@ float smoothstep(float e0, float e1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-constexpr float kZoneRadius = 14;     // flat ground around the final zone (metres)
-constexpr float kStartRadius = 12;    // flat ground around the start, so a truck left alone stays put
-constexpr float kShoulder = 10;       // metres over which the ground blends back to the hills
-constexpr float kPondDepth = 1.6f;    // metres below the surface
-constexpr float kPondBank = 6;        // metres of slope around a pond
+constexpr float kZoneRadius = 14;   // flat ground around the final zone (metres)
+constexpr float kStartRadius = 12;  // flat ground around the start, so a truck left alone stays put
+constexpr float kShoulder = 10;     // metres over which the ground blends back to the hills
+constexpr float kPondDepth = 1.6f;  // metres below the surface
+constexpr float kPondBank = 6;      // metres of slope around a pond
 
 }  // namespace
 
@@ -65,7 +65,9 @@ public:
             for (size_t s = 0; s + 1 < l.route.size(); ++s) {
                 hr::Vec2 a = l.route[s], b = l.route[s + 1];
                 const float box = reach_ + 1;  // a metre to spare, so rounding never skips a point in reach
-                r.segments.push_back({a, b, {std::min(a.x, b.x) - box, std::min(a.y, b.y) - box},
+                r.segments.push_back({a,
+                                      b,
+                                      {std::min(a.x, b.x) - box, std::min(a.y, b.y) - box},
                                       {std::max(a.x, b.x) + box, std::max(a.y, b.y) + box}});
             }
             for (const RouteWater& wa : l.water) r.ponds.push_back({&wa, pondSurface(terrain, wa) - kPondDepth});
@@ -118,7 +120,8 @@ public:
         // The tag keeps its first name: grids cached under it stay valid.
         uint64_t h = pc::hashBytes(pc::kHashStart, "cargo ground 1", 14);
         h = pc::hashBytes(h, &resolution, sizeof resolution);
-        for (float v : {ground_.size, ground_.hillHeight, ground_.hillWavelength, ground_.roadWidth}) h = pc::hashBytes(h, &v, sizeof v);
+        for (float v : {ground_.size, ground_.hillHeight, ground_.hillWavelength, ground_.roadWidth})
+            h = pc::hashBytes(h, &v, sizeof v);
         auto add = [&](hr::Vec2 p) {
             const float v[3] = {p.x, p.y, height(p)};
             h = pc::hashBytes(h, v, sizeof v);
@@ -170,7 +173,8 @@ LevelGround buildLevelGround(const TerrainSettings& terrain, const std::vector<c
     std::vector<float> world = picture_cache::floats(shaper.recipe(g.resolution), n, [&](std::vector<float>& out) {
         for (int zi = 0; zi < g.resolution; ++zi)
             for (int xi = 0; xi < g.resolution; ++xi)
-                out[size_t(zi) * size_t(g.resolution) + size_t(xi)] = shaper.height({-half + xi * step, -half + zi * step});
+                out[size_t(zi) * size_t(g.resolution) + size_t(xi)] =
+                    shaper.height({-half + xi * step, -half + zi * step});
     });
     auto [lo, hi] = std::minmax_element(world.begin(), world.end());
     g.baseHeight = *lo;

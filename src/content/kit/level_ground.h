@@ -11,10 +11,10 @@ namespace content {
 
 struct LevelGround {
     int resolution = 0;
-    float size = 0;             ///< metres per side
-    float baseHeight = 0;       ///< world y of the lowest sample
-    float heightRange = 1;      ///< metres between the lowest and the highest sample
-    std::vector<float> heights; ///< metres above baseHeight, row-major (z outer), x and z from -size/2
+    float size = 0;              ///< metres per side
+    float baseHeight = 0;        ///< world y of the lowest sample
+    float heightRange = 1;       ///< metres between the lowest and the highest sample
+    std::vector<float> heights;  ///< metres above baseHeight, row-major (z outer), x and z from -size/2
     /// World height at world (x, z), bilinear between samples.
     float heightAt(float x, float z) const;
 };

@@ -35,7 +35,8 @@ void addTileRecords(LevelTileRecords& records, hr::GameObject& tile, float stars
     rowImage.raycastTarget = false;
     hr::GameObject& row = rowImage.gameObject();
     for (int k = 0; k < 3; ++k) {
-        hr::Image& s = icon(row, "Star_" + std::to_string(k), menu::starIcon(), ui::kCenter, {-48.0f + 48.0f * float(k), 0}, {44, 44});
+        hr::Image& s = icon(row, "Star_" + std::to_string(k), menu::starIcon(), ui::kCenter,
+                            {-48.0f + 48.0f * float(k), 0}, {44, 44});
         s.raycastTarget = false;
         t.star[size_t(k)] = &s;
     }

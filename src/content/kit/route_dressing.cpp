@@ -25,7 +25,8 @@ using hr::Vec3;
 
 // A repeatable hash in [0, 1) of a few integers: the same dressing on every run.
 float hash01(int a, int b, int c, int d = 0) {
-    uint32_t h = uint32_t(a) * 73856093u ^ uint32_t(b) * 19349663u ^ uint32_t(c) * 83492791u ^ uint32_t(d) * 2654435761u;
+    uint32_t h =
+        uint32_t(a) * 73856093u ^ uint32_t(b) * 19349663u ^ uint32_t(c) * 83492791u ^ uint32_t(d) * 2654435761u;
     h = (h ^ (h >> 15)) * 2246822519u;
     h ^= h >> 13;
     return float(h & 0xffffff) / float(0x1000000);
@@ -67,8 +68,8 @@ bool inTunnel(const RouteLayout& l, Vec2 p) {
 
 bool faces(PropModel m) { return m == PropModel::Fence || m == PropModel::Sign || m == PropModel::Lamp; }
 
-void roadside(hr::GameObject& level, const RouteLayout& l, const LevelGround& g, const LandSetting& s,
-              float roadHalf, int& serial) {
+void roadside(hr::GameObject& level, const RouteLayout& l, const LevelGround& g, const LandSetting& s, float roadHalf,
+              int& serial) {
     const float clear = roadHalf + 3.0f;
     for (size_t seg = 0; seg + 1 < l.route.size(); ++seg) {
         Vec2 a = l.route[seg], b = l.route[seg + 1];
@@ -190,7 +191,8 @@ void flock(hr::GameObject& level, const RouteLayout& l, const LevelGround& g) {
     for (int k = 0; k < 5; ++k) {
         float ang = float(k) * 72.0f * hr::kDeg2Rad, r = 10.0f + 3.0f * float(k % 3);
         hr::GameObject& bird = level.world().create("Bird_" + std::to_string(k), level);
-        bird.transform().setPosition(centre.transform().position() + Vec3{r * std::cos(ang), float(k % 2) * 2.5f, r * std::sin(ang)});
+        bird.transform().setPosition(centre.transform().position() +
+                                     Vec3{r * std::cos(ang), float(k % 2) * 2.5f, r * std::sin(ang)});
         bird.transform().setRotation(hr::Quat::euler(0, -float(k) * 72.0f, 0));
         part(bird, "Body", body, mat, {});
         part(bird, "WingL", wing, mat, {-0.45f, 0.05f, 0}, {0, 0, -18});
@@ -254,12 +256,14 @@ void tunnel(hr::GameObject& zone, const Stretch& s, const LevelGround& g, float 
     }
     part(zone, "Roof", hr::Mesh::box({2 * (inner + wall), 1.2f, length}), concrete, {0, top + 0.6f, 0});
     // Hazard stripes round both mouths and a row of lamps under the roof.
-    for (float z : {-s.half, s.half}) part(zone, "Portal", hr::Mesh::box({2 * (inner + wall) + 0.2f, 0.8f, 0.3f}), portal, {0, top - 0.2f, z});
+    for (float z : {-s.half, s.half})
+        part(zone, "Portal", hr::Mesh::box({2 * (inner + wall) + 0.2f, 0.8f, 0.3f}), portal, {0, top - 0.2f, z});
     auto lampMesh = hr::Mesh::box({0.5f, 0.12f, 1.4f});
     for (float z = -s.half + 4; z < s.half - 2; z += 8) part(zone, "Lamp", lampMesh, lamp, {0, top - 0.1f, z});
 }
 
-void wood(hr::GameObject& zone, const RouteLayout& l, const Stretch& s, const LevelGround& g, float roadHalf, int& serial) {
+void wood(hr::GameObject& zone, const RouteLayout& l, const Stretch& s, const LevelGround& g, float roadHalf,
+          int& serial) {
     zone.transform().setPosition({s.centre.x, g.heightAt(s.centre.x, s.centre.y), s.centre.y});
     Vec2 right{s.dir.y, -s.dir.x};
     int k = 0;
@@ -290,7 +294,7 @@ bool nearRoad(const RouteLayout& l, Vec2 p, float clearance) {
 }
 
 void dressRoute(hr::GameObject& level, const RouteLayout& l, const LevelGround& g, const LandSetting& s,
-                      float roadWidth) {
+                float roadWidth) {
     int serial = 0;
     roadside(level, l, g, s, roadWidth / 2, serial);
     chevrons(level, l, g, roadWidth / 2);

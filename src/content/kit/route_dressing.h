@@ -4,12 +4,11 @@
 // a helicopter), and its dark zones (a tunnel or a dense wood that darkens the scene while the
 // truck is inside).
 
-#include "content/kit/route_layouts.h"
-#include "content/kit/land_settings.h"
-#include "content/kit/level_ground.h"
-
 #include <memory>
 
+#include "content/kit/land_settings.h"
+#include "content/kit/level_ground.h"
+#include "content/kit/route_layouts.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 
@@ -17,12 +16,11 @@ namespace hr {
 class GameObject;
 class Light;
 class Material;
-}
+}  // namespace hr
 
 class LandLook;
 
 namespace content {
-
 
 /// Whether `p` lies within `clearance` metres of the layout's road or of its final zone.
 bool nearRoad(const RouteLayout& l, hr::Vec2 p, float clearance);
@@ -34,7 +32,7 @@ void buildPropGroup(hr::GameObject& level, const RouteLayout& l, const RouteProp
 
 /// Roadside props, prop groups and flyers under `level`.
 void dressRoute(hr::GameObject& level, const RouteLayout& l, const LevelGround& g, const LandSetting& s,
-                      float roadWidth);
+                float roadWidth);
 
 /// The bright state a dark zone fades back to: the level's own sky, sun and fog.
 struct BrightLook {

@@ -6,9 +6,7 @@
 
 namespace content {
 
-hr::Vec2 regionCenter(int index) {
-    return {-600.0f + 400.0f * float(index % 4), -600.0f + 400.0f * float(index / 4)};
-}
+hr::Vec2 regionCenter(int index) { return {-600.0f + 400.0f * float(index % 4), -600.0f + 400.0f * float(index / 4)}; }
 
 float RouteLayout::startYaw() const {
     if (route.size() < 2) return 0;
@@ -41,7 +39,8 @@ void readRouteLayout(const hr::Json& j, int index, int defaultTime, RouteLayout&
     const hr::Vec2 origin = regionCenter(index);
     for (const hr::Json& p : j["route"].asArray()) l.route.push_back(origin + readPoint(p));
     for (const hr::Json& c : j["checkpoints"].asArray()) l.checkpoints.push_back(c.asInt(-1));
-    for (const hr::Json& w : j["water"].asArray()) l.water.push_back({origin + readPoint(w["at"]), readPoint(w["size"])});
+    for (const hr::Json& w : j["water"].asArray())
+        l.water.push_back({origin + readPoint(w["at"]), readPoint(w["size"])});
     for (const hr::Json& p : j["props"].asArray()) l.props.push_back({p["kind"].asText(), origin + readPoint(p["at"])});
     l.darkZones = readDarkZones(j["darkZones"]);
     l.time = j["time"].asInt(defaultTime);
@@ -50,7 +49,8 @@ void readRouteLayout(const hr::Json& j, int index, int defaultTime, RouteLayout&
 std::vector<DarkZone> readDarkZones(const hr::Json& list) {
     std::vector<DarkZone> out;
     for (const hr::Json& z : list.asArray())
-        out.push_back({z["seg"].asInt(), float(z["t"].asDouble(0.5)), float(z["length"].asDouble(50)), z["kind"].asText("tunnel")});
+        out.push_back({z["seg"].asInt(), float(z["t"].asDouble(0.5)), float(z["length"].asDouble(50)),
+                       z["kind"].asText("tunnel")});
     return out;
 }
 

@@ -35,13 +35,13 @@ struct DarkZone {
 };
 
 struct RouteLayout {
-    int index = 0;                   ///< the level's number (LevelCheck, MissionCheck)
-    std::vector<hr::Vec2> route;     ///< world x, z: start, ..., final zone or end point
-    std::vector<int> checkpoints;    ///< route points that carry a checkpoint, in driving order
+    int index = 0;                 ///< the level's number (LevelCheck, MissionCheck)
+    std::vector<hr::Vec2> route;   ///< world x, z: start, ..., final zone or end point
+    std::vector<int> checkpoints;  ///< route points that carry a checkpoint, in driving order
     std::vector<RouteWater> water;
     std::vector<RouteProp> props;
     std::vector<DarkZone> darkZones;
-    int time = 60;                   ///< countdown (seconds)
+    int time = 60;  ///< countdown (seconds)
 
     /// Heading (degrees about Y) of the truck at the start: facing the second route point.
     float startYaw() const;
@@ -49,11 +49,11 @@ struct RouteLayout {
 };
 
 struct TerrainSettings {
-    float size = 1600;          ///< metres along x and z, centred on the origin
-    int resolution = 257;       ///< samples per side
-    float hillHeight = 4;       ///< metres, peak to mean
-    float hillWavelength = 220; ///< metres
-    float roadWidth = 9;        ///< metres
+    float size = 1600;           ///< metres along x and z, centred on the origin
+    int resolution = 257;        ///< samples per side
+    float hillHeight = 4;        ///< metres, peak to mean
+    float hillWavelength = 220;  ///< metres
+    float roadWidth = 9;         ///< metres
 };
 
 /// Reads a levels file's layout entry `j` into `into` as level `index`: its route, checkpoints,

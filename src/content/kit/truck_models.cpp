@@ -11,7 +11,9 @@
 namespace content {
 namespace {
 
-hr::Color shade(hr::Color c, float f) { return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a}; }
+hr::Color shade(hr::Color c, float f) {
+    return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a};
+}
 
 /// One box part of `size` centred at `centre` (metres, in the truck's frame).
 hr::GameObject& part(hr::GameObject& parent, const char* name, hr::Vec3 centre, hr::Vec3 size,
@@ -41,8 +43,8 @@ hr::GameObject& buildTruckModel(hr::World& world, const TruckEntry& t, std::stri
     // Proportions of a full-size pickup, scaled to the truck's length, width and wheels.
     const float L = t.length, W = t.width, r = t.wheelRadius;
     const float front = L * 0.5f, rear = -L * 0.5f;
-    const float sill = r * 1.05f;               // underside of the body
-    const float beltline = sill + 0.62f;        // top of the body, hood and bed walls
+    const float sill = r * 1.05f;         // underside of the body
+    const float beltline = sill + 0.62f;  // top of the body, hood and bed walls
     const float hoodLength = L * 0.24f, cabLength = L * 0.30f;
     const float cabFront = front - hoodLength, cabBack = cabFront - cabLength;
     const float roof = beltline + 0.78f;
@@ -53,17 +55,18 @@ hr::GameObject& buildTruckModel(hr::World& world, const TruckEntry& t, std::stri
          {W * 0.98f, 0.28f, hoodLength - 0.1f}, paint);
     part(body, "Grille", {0, beltline - 0.25f - (sill + 0.22f), front - 0.02f}, {W * 0.7f, 0.3f, 0.08f}, trim);
     for (float side : {-1.0f, 1.0f}) {
-        part(body, side < 0 ? "Headlight_L" : "Headlight_R", {side * W * 0.39f, beltline - 0.2f - (sill + 0.22f), front},
-             {W * 0.16f, 0.14f, 0.06f}, lamp);
-        part(body, side < 0 ? "Taillight_L" : "Taillight_R", {side * W * 0.44f, beltline - 0.18f - (sill + 0.22f), rear + 0.02f},
-             {W * 0.1f, 0.22f, 0.06f}, tail);
+        part(body, side < 0 ? "Headlight_L" : "Headlight_R",
+             {side * W * 0.39f, beltline - 0.2f - (sill + 0.22f), front}, {W * 0.16f, 0.14f, 0.06f}, lamp);
+        part(body, side < 0 ? "Taillight_L" : "Taillight_R",
+             {side * W * 0.44f, beltline - 0.18f - (sill + 0.22f), rear + 0.02f}, {W * 0.1f, 0.22f, 0.06f}, tail);
     }
     part(body, "BumperFront", {0, -0.12f, front + 0.02f}, {W * 1.02f, 0.2f, 0.16f}, trim);
     part(body, "BumperRear", {0, -0.12f, rear - 0.02f}, {W * 1.02f, 0.2f, 0.16f}, trim);
 
     // Cab: the passenger box with its glass set a hair proud of the paint.
     const float cabHeight = roof - beltline + 0.06f, cabY = beltline - 0.03f + cabHeight * 0.5f;
-    hr::GameObject& cab = part(root, "Cab", {0, cabY, (cabFront + cabBack) * 0.5f}, {W * 0.94f, cabHeight, cabLength}, cabPaint);
+    hr::GameObject& cab =
+        part(root, "Cab", {0, cabY, (cabFront + cabBack) * 0.5f}, {W * 0.94f, cabHeight, cabLength}, cabPaint);
     part(cab, "Windscreen", {0, 0.08f, cabLength * 0.5f + 0.01f}, {W * 0.8f, cabHeight * 0.6f, 0.04f}, glass);
     part(cab, "RearWindow", {0, 0.1f, -cabLength * 0.5f - 0.01f}, {W * 0.7f, cabHeight * 0.45f, 0.04f}, glass);
     for (float side : {-1.0f, 1.0f})
@@ -79,7 +82,8 @@ hr::GameObject& buildTruckModel(hr::World& world, const TruckEntry& t, std::stri
         part(bed, side < 0 ? "Wall_L" : "Wall_R", {side * (W * 0.5f - 0.04f), wallY - (sill + 0.45f), 0},
              {0.08f, wallH, bedLength}, paint);
     part(bed, "Tailgate", {0, wallY - (sill + 0.45f), -bedLength * 0.5f + 0.04f}, {W, wallH, 0.08f}, paint);
-    part(bed, "Headboard", {0, wallY - (sill + 0.45f) + 0.05f, bedLength * 0.5f - 0.04f}, {W * 0.9f, wallH + 0.1f, 0.06f}, trim);
+    part(bed, "Headboard", {0, wallY - (sill + 0.45f) + 0.05f, bedLength * 0.5f - 0.04f},
+         {W * 0.9f, wallH + 0.1f, 0.06f}, trim);
 
     // Wheels: tyres across X with bright hubs; the front axle sits under the hood.
     hr::GameObject& wheels = world.create("Wheels", root);
@@ -103,7 +107,8 @@ hr::GameObject& buildTruckModel(hr::World& world, const TruckEntry& t, std::stri
     // Arches over the wheels, in the body colour a shade darker.
     auto arch = hr::Material::create(shade(t.body, 0.75f));
     for (const Corner& c : corners)
-        part(root, "Arch", {c.x > 0 ? W * 0.5f - 0.02f : -W * 0.5f + 0.02f, r + r * 0.75f, c.z}, {0.08f, 0.14f, r * 2.4f}, arch);
+        part(root, "Arch", {c.x > 0 ? W * 0.5f - 0.02f : -W * 0.5f + 0.02f, r + r * 0.75f, c.z},
+             {0.08f, 0.14f, r * 2.4f}, arch);
     return root;
 }
 

@@ -3,8 +3,9 @@
 // bed, bumpers, lights and four wheels) in a truck's colours and sizes. They are display models
 // only: no physics, no controls.
 
-#include "content/kit/trucks.h"
 #include <string>
+
+#include "content/kit/trucks.h"
 
 namespace hr {
 class GameObject;
