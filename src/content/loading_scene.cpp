@@ -1,7 +1,7 @@
 #include "content/loading_scene.h"
 
 #include "ads/ad_manager_factory.h"
-#include "menu/progress_fill.h"
+#include "behaviours/progress_fill.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_settings.h"

@@ -20,7 +20,7 @@ void addResultRecords(hr::GameObject& card, level_records::Mode mode) {
     // Three stars in a row at the card's top, the middle one larger, above the title.
     for (int k = 0; k < 3; ++k) {
         const float x = -150.0f + 150.0f * float(k), y = k == 1 ? -24.0f : -40.0f, size = k == 1 ? 150.0f : 120.0f;
-        hr::Image& s = icon(card, "Star_" + std::to_string(k), menu::starIcon(), ui::kTop, {x, y}, {size, size});
+        hr::Image& s = menu::icon(card, "Star_" + std::to_string(k), menu::starIcon(), ui::kTop, {x, y}, {size, size});
         s.raycastTarget = false;
         records.star[size_t(k)] = &s;
     }
@@ -35,8 +35,8 @@ void addTileRecords(LevelTileRecords& records, hr::GameObject& tile, float stars
     rowImage.raycastTarget = false;
     hr::GameObject& row = rowImage.gameObject();
     for (int k = 0; k < 3; ++k) {
-        hr::Image& s = icon(row, "Star_" + std::to_string(k), menu::starIcon(), ui::kCenter,
-                            {-48.0f + 48.0f * float(k), 0}, {44, 44});
+        hr::Image& s = menu::icon(row, "Star_" + std::to_string(k), menu::starIcon(), ui::kCenter,
+                                  {-48.0f + 48.0f * float(k), 0}, {44, 44});
         s.raycastTarget = false;
         t.star[size_t(k)] = &s;
     }

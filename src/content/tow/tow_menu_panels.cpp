@@ -11,7 +11,7 @@
 #include "content/kit/record_widgets.h"
 #include "run/level_tile_records.h"
 #include "content/kit/menu_pictures.h"
-#include "content/menu/menu_widgets.h"
+#include "content/kit/widgets.h"
 #include "content/tow/tow_vehicles.h"
 #include "platform/core/open_url.h"
 #include "platform/core/settings.h"

@@ -1,4 +1,4 @@
-#include "content/menu/menu_widgets.h"
+#include "content/kit/widgets.h"
 #include "content/tow/tow_menu_panels.h"
 #include "content/tow/tow_menu_scenes.h"
 #include "content/tow/tow_menu_stage.h"

@@ -124,7 +124,7 @@ hr::GameObject& buildLiftArm(hr::GameObject& vehicle, const std::string& name, c
 hr::GameObject& buildTowVehicleModel(hr::World& world, const TowVehicle& sheet, std::string name,
                                      hr::Transform* parent) {
     hr::GameObject& root = buildTruckModel(world, sheet.truck, std::move(name), parent);
-    // The garage model's proportions (see garage_models.cpp): wheels on y = 0.
+    // The garage model's proportions (see content/kit/truck_models.cpp): wheels on y = 0.
     const TruckEntry& t = sheet.truck;
     const float sill = t.wheelRadius * 1.05f, beltline = sill + 0.62f;
     const float hoodLength = t.length * 0.24f, cabLength = t.length * 0.30f;

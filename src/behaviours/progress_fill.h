@@ -1,6 +1,6 @@
 #pragma once
 // Fills a bar image from empty to full over a fixed time each time its object is shown: the
-// loading overlay's bar while the level scene is on its way.
+// loading overlays' bar while the next scene is on its way.
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -20,4 +20,3 @@ public:
 private:
     float elapsed_ = 0;
 };
-

@@ -1,4 +1,4 @@
-#include "menu/progress_fill.h"
+#include "behaviours/progress_fill.h"
 
 #include "platform/core/math.h"
 #include "platform/core/time.h"
@@ -13,4 +13,3 @@ void ProgressFill::onUpdate() {
     elapsed_ += hr::Time::deltaTime();
     if (fill) fill->fillAmount = hr::mathf::clamp01(seconds > 0 ? elapsed_ / seconds : 1.0f);
 }
-
