@@ -10,7 +10,6 @@
 #include "content/menu/menu_panels.h"
 #include "content/kit/menu_pictures.h"
 #include "content/menu/menu_widgets.h"
-#include "content/tow/tow_menu_scenes.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
