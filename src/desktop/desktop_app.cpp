@@ -234,6 +234,7 @@ struct Session::Impl : hr::Presenter {
             io.Fonts = &standIn;
             ImGui_ImplOpenGL3_CreateDeviceObjects();
             ImGui_ImplOpenGL3_DestroyFontsTexture();
+            device->releaseShaderCompiler();  // after the backend's program, as after the game's own
             io.Fonts = glyphs;
         }
         uploadGlyphs();
