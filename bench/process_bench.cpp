@@ -9,6 +9,7 @@
 //   headless/all_levels   `--autoplay --all-levels`: the 14 cargo levels one after another
 //   memory/baseline       level 0 driven by the autopilot for 10 s, headless
 //   memory/level_1280x720 the same in a 1280x720 window (skipped without a display)
+//   memory/menu_1280x720  the loading screen and 5 s of the menu in that window
 //
 // Times are wall times of the whole process; "x_real_time" is game seconds per wall second;
 // "peak_mib" is the process's peak resident memory.
@@ -91,6 +92,15 @@ const fs::path& levelScript() {
                             "autopilot on\n"
                             "wait 10\n"
                             "quit\n";
+        return p;
+    }();
+    return path;
+}
+
+const fs::path& menuScript() {
+    static const fs::path path = [] {
+        fs::path p = benchDir() / "menu.hrs";
+        std::ofstream(p) << "wait 5\nquit\n";
         return p;
     }();
     return path;
@@ -204,11 +214,21 @@ void BM_LevelMemory(benchmark::State& state, bool headless) {
     timeGame(state, headless ? "memory_headless" : "memory_window", {"--ads", "off", "--script", levelScript().string()},
              10.5, {"--ads", "off", "--script", consentScript().string()}, headless);
 }
+
+void BM_MenuMemory(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    timeGame(state, "memory_menu", {"--ads", "off", "--script", menuScript().string()}, 5.0,
+             {"--ads", "off", "--script", consentScript().string()}, false);
+}
 BENCHMARK_CAPTURE(BM_LevelMemory, headless, true)->Name("memory/baseline")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelMemory, window, false)
     ->Name("memory/level_1280x720")
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuMemory)->Name("memory/menu_1280x720")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,6 +55,8 @@ struct AudioPlayer::Impl {
             alBufferData(it->second.name, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)),
                          clip->sampleRate());
             it->second.clip = clip;
+            clip->releaseSamples();  // OpenAL has its copy
+
         }
         return it->second.name;
     }

@@ -170,8 +170,8 @@ struct Session::Impl : hr::Presenter {
             return false;
         }
 
-        hr::sounds::generateAll();
         audio = openAudioOutput();
+        if (!audio->silent()) hr::sounds::generateAll();  // a silent window never reads a sample
         SDL_StopTextInput();  // on only while an input field has the focus (a phone shows its keyboard)
 
         previousOpener = hr::setOpenUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
@@ -234,6 +234,7 @@ struct Session::Impl : hr::Presenter {
             io.Fonts = &standIn;
             ImGui_ImplOpenGL3_CreateDeviceObjects();
             ImGui_ImplOpenGL3_DestroyFontsTexture();
+            device->releaseShaderCompiler();  // after the backend's program, as after the game's own
             io.Fonts = glyphs;
         }
         uploadGlyphs();

@@ -50,6 +50,10 @@ GLuint link(const char* prefix, const char* vs, const char* fs) {
     glLinkProgram(p);
     glDeleteShader(v);
     glDeleteShader(f);
+    // The compiler's library of built-in functions is big (9 MiB on Mesa's software rasteriser)
+    // and is kept from one compile to the next: let it go now, the next compile makes it again
+    // (2 ms). Programs are compiled when first drawn, a few in a scene.
+    glReleaseShaderCompiler();
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) {
@@ -225,6 +229,8 @@ std::string GlDevice::driverName() const {
     };
     return str(GL_RENDERER) + " | " + str(GL_VERSION);
 }
+
+void GlDevice::releaseShaderCompiler() { glReleaseShaderCompiler(); }
 
 bool GlDevice::init() {
     Impl& d = *impl_;

@@ -93,6 +93,9 @@ public:
     void forgetAll();
     /// "renderer | version" as the driver reports it.
     std::string driverName() const;
+    /// Lets the driver free its shader compiler's working memory (the next compile makes it again);
+    /// the device does so after each program of its own.
+    void releaseShaderCompiler();
 
     GpuHandle createMesh(const hr::Mesh& mesh);
     void updateMesh(GpuHandle h, const hr::Mesh& mesh);

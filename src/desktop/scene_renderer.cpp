@@ -286,7 +286,7 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
         hr::selectTerrainChunks(chunks, origin, frustum, camPos, chunkDraws_);
         for (const hr::ChunkDraw& c : chunkDraws_) {
             const hr::TerrainChunk& chunk = chunks[size_t(c.chunk)];
-            d.mesh = cache_.mesh(*chunk.levels[size_t(c.level)]);
+            d.mesh = cache_.mesh(t->terrainData->chunkMesh(size_t(c.chunk), c.level));
             d.layersShown = chunk.layersShown;
             d.lamps = lampsReach(f, chunk.bounds.min + origin, chunk.bounds.max + origin);
             device_.drawSurface(d);

@@ -89,11 +89,16 @@ bool UiRenderer::addFace(const std::string& face) {
     ImFontConfig cfg;
     cfg.OversampleH = 2;
     cfg.OversampleV = 1;
-    cfg.FontDataOwnedByAtlas = false;  // one copy of the file for every size
+    // The atlas copies font data it does not own into each size it adds (0.7 MiB a size): handed
+    // over as owned it keeps our pointer, and is then told it is not its to free, so every size
+    // reads the one file kept here.
+    cfg.FontDataOwnedByAtlas = true;
     auto& list = fonts_[face];
     auto add = [&](float px, const ImWchar* glyphs) {
-        if (ImFont* f = io.Fonts->AddFontFromMemoryTTF(data.data(), int(data.size()), px, &cfg, glyphs))
-            list.push_back({px, f});
+        ImFont* f = io.Fonts->AddFontFromMemoryTTF(data.data(), int(data.size()), px, &cfg, glyphs);
+        if (!io.Fonts->ConfigData.empty() && io.Fonts->ConfigData.back().FontData == data.data())
+            io.Fonts->ConfigData.back().FontDataOwnedByAtlas = false;
+        if (f) list.push_back({px, f});
     };
     if (isStandard(face)) {
         for (float px : kStandardSizes) add(px, kGlyphs);
@@ -105,6 +110,9 @@ bool UiRenderer::addFace(const std::string& face) {
 }
 
 bool UiRenderer::loadFonts() {
+    // The atlas as tall as its glyphs need, not rounded up to a power of two (which nearly doubled
+    // it): the same glyphs in the same places.
+    ImGui::GetIO().Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     bool any = false;
     for (const char* face : {"DejaVuSans", "DejaVuSans-Bold"}) any |= addFace(face);
     if (!any) {

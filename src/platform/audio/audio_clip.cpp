@@ -19,13 +19,19 @@ AudioClip::AudioClip(std::string name, size_t sampleCount, int sampleRate, std::
       id_(g_nextClipId++) {}
 
 const std::vector<float>& AudioClip::samples() const {
-    if (make_) {
+    if (make_ && !made_) {
         samples_ = make_();
-        make_ = nullptr;
+        made_ = true;
         samples_.resize(count_, 0.0f);  // exactly the length announced
         for (float& s : samples_) s = std::clamp(s, -1.0f, 1.0f);
     }
     return samples_;
+}
+
+void AudioClip::releaseSamples() const {
+    if (!make_) return;
+    std::vector<float>().swap(samples_);
+    made_ = false;
 }
 
 }  // namespace hr

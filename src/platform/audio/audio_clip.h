@@ -23,6 +23,10 @@ public:
 
     const std::string& name() const { return name_; }
     const std::vector<float>& samples() const;
+    /// Frees the samples of a clip that can make them again (one made by a function; once the
+    /// front end holds its own copy, this one is dead weight); the next read makes them anew. A
+    /// clip given its samples keeps them.
+    void releaseSamples() const;
     /// Samples per second (usual 44100).
     int sampleRate() const { return sampleRate_; }
     /// Seconds at pitch 1.
@@ -32,7 +36,8 @@ public:
 private:
     std::string name_;
     mutable std::vector<float> samples_;
-    mutable std::function<std::vector<float>()> make_;  // until the samples are made
+    std::function<std::vector<float>()> make_;  // empty for a clip given its samples
+    mutable bool made_ = false;
     size_t count_ = 0;
     int sampleRate_;
     uint64_t id_;

@@ -180,8 +180,19 @@ struct PhysicsWorld::Impl {
     explicit Impl(World& w);
     ~Impl();
 
+    /// Bullet's contact and pair pools, sized for a level: it reserves and touches 4096 of each
+    /// (4 MiB) by default, where the busiest level of either mode holds some 20 contact manifolds
+    /// and 30 pair algorithms at once. Past a pool's end Bullet allocates from the heap, so a
+    /// busier scene only costs a little speed.
+    static btDefaultCollisionConstructionInfo poolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
+
     World& world;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{poolSizes()};
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

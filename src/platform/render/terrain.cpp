@@ -73,6 +73,14 @@ const std::vector<TerrainChunk>& TerrainData::chunks() {
     return chunks_;
 }
 
+const Mesh& TerrainData::chunkMesh(size_t chunk, int level) {
+    chunks();  // brought up to date with the shape first
+    TerrainChunk& c = chunks_[chunk];
+    std::shared_ptr<Mesh>& m = c.levels[size_t(std::clamp(level, 0, TerrainChunk::kLevels - 1))];
+    if (!m) m = buildTerrainChunkMesh(*this, c, level);
+    return *m;
+}
+
 float Terrain::sampleHeight(Vec3 worldPosition) const {
     Vec3 base = transform().position();
     if (!terrainData) return base.y;

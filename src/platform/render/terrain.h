@@ -59,6 +59,9 @@ public:
     /// The heightfield in square patches with their levels of detail (what the front end draws),
     /// rebuilt after height or size changes.
     const std::vector<TerrainChunk>& chunks();
+    /// The mesh of patch `chunk` (an index into chunks()) at `level` of detail, made when first
+    /// asked for and kept while the shape stays.
+    const Mesh& chunkMesh(size_t chunk, int level);
     /// Moves with every change of heights, size or layers.
     uint64_t version() const { return version_; }
 

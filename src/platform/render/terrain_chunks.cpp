@@ -129,11 +129,18 @@ std::vector<TerrainChunk> buildTerrainChunks(const TerrainData& data) {
             c.bounds = {{float(x0) * g.dx, lo, float(z0) * g.dz}, {float(x1) * g.dx, hi, float(z1) * g.dz}};
             // One skirt depth for every level: this patch's own coarsest crack plus its neighbour's
             // (at most as coarse), with a little to spare.
-            const float skirt = 2.0f * edgeError(g, x0, z0, x1, z1, 1 << (TerrainChunk::kLevels - 1)) + 0.25f;
-            for (int l = 0; l < TerrainChunk::kLevels; ++l) c.levels[size_t(l)] = patchMesh(g, x0, z0, x1, z1, 1 << l, skirt);
+            c.skirt = 2.0f * edgeError(g, x0, z0, x1, z1, 1 << (TerrainChunk::kLevels - 1)) + 0.25f;
+            c.x0 = x0, c.z0 = z0, c.x1 = x1, c.z1 = z1;
             out.push_back(std::move(c));
         }
     return out;
+}
+
+std::shared_ptr<Mesh> buildTerrainChunkMesh(const TerrainData& data, const TerrainChunk& c, int level) {
+    const int n = data.resolution();
+    const Grid g{data, n, data.size().x / float(n - 1), data.size().z / float(n - 1)};
+    level = std::clamp(level, 0, TerrainChunk::kLevels - 1);
+    return patchMesh(g, c.x0, c.z0, c.x1, c.z1, 1 << level, c.skirt);
 }
 
 int terrainChunkLevel(float distance, float chunkSide) {

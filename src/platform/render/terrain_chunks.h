@@ -23,12 +23,18 @@ struct TerrainChunk {
     /// Which of the four layers can show anywhere on the patch (bit i: layer i), by the rules of
     /// TerrainData's layers: the field everywhere, slopes, hollows, crests.
     uint8_t layersShown = 1;
+    int x0 = 0, z0 = 0, x1 = 0, z1 = 0;  ///< the grid samples it spans, corners included
+    float skirt = 0;                     ///< metres its inner edges hang down, at every level
+    /// The meshes of the levels made so far (TerrainData::chunkMesh makes them when first drawn:
+    /// a patch is mostly seen at one or two levels, and all of them took megabytes).
     std::array<std::shared_ptr<Mesh>, kLevels> levels;
 };
 
-/// The patches of `data`, row by row (z outer); in terrain-local space like TerrainData::mesh(),
-/// with the same normals and UVs in metres.
+/// The patches of `data`, row by row (z outer), with no mesh made yet.
 std::vector<TerrainChunk> buildTerrainChunks(const TerrainData& data);
+/// The mesh of `chunk` at `level`; in terrain-local space like TerrainData::mesh(), with the same
+/// normals and UVs in metres.
+std::shared_ptr<Mesh> buildTerrainChunkMesh(const TerrainData& data, const TerrainChunk& chunk, int level);
 
 /// The level of detail of a patch `distance` metres from the camera (at its nearest point) whose
 /// side is `chunkSide` metres: full within 0.75 sides, one level coarser for each doubling beyond.

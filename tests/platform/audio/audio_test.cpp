@@ -163,3 +163,24 @@ TEST(AudioClip, ALazyClipKnowsItsLengthAndIsMadeOnceWhenFirstRead) {
     EXPECT_EQ(clip.samples().back(), 0.0f);
     EXPECT_EQ(made, 1);
 }
+
+// Once the sound output holds its own copy, a clip that can make its samples again lets them go;
+// it reads the same when asked again, and one given its samples keeps them.
+TEST(AudioClip, ReleasedSamplesAreMadeAgainTheSameAndGivenOnesAreKept) {
+    int made = 0;
+    hr::AudioClip lazy("lazy", 300, 44100, [&made] {
+        ++made;
+        std::vector<float> s(300);
+        for (size_t i = 0; i < s.size(); ++i) s[i] = float(i % 7) / 7.0f;
+        return s;
+    });
+    const std::vector<float> first = lazy.samples();
+    lazy.releaseSamples();
+    EXPECT_EQ(lazy.samples(), first);
+    EXPECT_EQ(made, 2);
+    EXPECT_FLOAT_EQ(lazy.length(), 300.0f / 44100.0f);
+
+    AudioClip given("given", std::vector<float>(50, 0.25f));
+    given.releaseSamples();
+    EXPECT_EQ(given.samples(), std::vector<float>(50, 0.25f));
+}

@@ -132,8 +132,8 @@ TEST(TerrainChunks, SkirtsCloseTheCrackBetweenAnyTwoLevels) {
             for (int k = 0; k <= q; ++k) {
                 const int sa = 1 << la, sb = 1 << lb, side = q / sa + 1, sideB = q / sb + 1;
                 float ya = edgeLine(edge, k, sa), yb = edgeLine(edge, k, sb);
-                const hr::Mesh& ma = *chunks[0].levels[size_t(la)];
-                const hr::Mesh& mb = *chunks[1].levels[size_t(lb)];
+                const hr::Mesh& ma = data->chunkMesh(0, la);
+                const hr::Mesh& mb = data->chunkMesh(1, lb);
                 float skirtA = skirtOf(ma, side * side), skirtB = skirtOf(mb, sideB * sideB);
                 if (ya > yb) EXPECT_LE(ya - skirtA, yb) << "levels " << la << "/" << lb << " at " << k;
                 else EXPECT_LE(yb - skirtB, ya) << "levels " << la << "/" << lb << " at " << k;
@@ -146,10 +146,11 @@ TEST(TerrainChunks, LayersLeftOutNeverShowOnThePatch) {
     auto data = hillyField();
     const float range = data->size().y;
     int shown[4] = {};
-    for (const hr::TerrainChunk& c : data->chunks()) {
+    for (size_t i = 0; i < data->chunks().size(); ++i) {
+        const hr::TerrainChunk& c = data->chunks()[i];
         for (int b = 0; b < 4; ++b) shown[b] += (c.layersShown >> b) & 1;
         for (int l = 0; l < hr::TerrainChunk::kLevels; ++l) {
-            const hr::Mesh& m = *c.levels[size_t(l)];
+            const hr::Mesh& m = data->chunkMesh(i, l);
             // The top grid's triangles come first; the skirts after them show the field layer
             // only, hidden in a crack.
             const size_t cellsPerSide = size_t(hr::TerrainChunk::kQuads >> l);
@@ -183,11 +184,12 @@ TEST(TerrainChunks, FarPatchesAreCoarserAndNewHeightsRebuildThem) {
     EXPECT_EQ(hr::terrainChunkLevel(301, 200), 2);
     EXPECT_EQ(hr::terrainChunkLevel(1e6f, 200), hr::TerrainChunk::kLevels - 1);
     auto data = hillyField();
-    const auto before = data->chunks()[0].levels[0];
+    const hr::Mesh* before = &data->chunkMesh(0, 0);
+    EXPECT_FALSE(data->chunks()[0].levels[1]) << "a level nobody asked for is not made";
     data->setTerrainLayers({});
-    EXPECT_EQ(data->chunks()[0].levels[0], before) << "new layers keep the patches";
+    EXPECT_EQ(&data->chunkMesh(0, 0), before) << "new layers keep the patches";
     data->setHeight(0, 0, 1.0f);
-    EXPECT_FLOAT_EQ(data->chunks()[0].levels[0]->positions[0].y, 60.0f);
+    EXPECT_FLOAT_EQ(data->chunkMesh(0, 0).positions[0].y, 60.0f);
 }
 
 }  // namespace
