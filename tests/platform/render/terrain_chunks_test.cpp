@@ -115,7 +115,6 @@ float edgeLine(const std::vector<float>& full, int k, int step) {
 // hangs below the other, so no crack shows the sky through the ground.
 TEST(TerrainChunks, SkirtsCloseTheCrackBetweenAnyTwoLevels) {
     auto data = hillyField();
-    const auto& chunks = data->chunks();
     const int q = hr::TerrainChunk::kQuads, n = data->resolution();
     const int perRow = (n - 1 + q - 1) / q;
     // The skirt's depth, read from a mesh: how far its first hanging vertex is below the ground.
