@@ -172,6 +172,9 @@ struct PhysicsEvent {
     Vec3 velocityA, velocityB;           // body velocities at the first point
 };
 
+/// A part's position and rotation in its body's frame.
+void relativePose(const Transform& body, const Transform& part, Vec3& pos, Quat& rot);
+
 }  // namespace hr::detail
 
 namespace hr {
