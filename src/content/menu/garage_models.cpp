@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "content/kit/scene_parts.h"
 #include "content/menu/truck_catalog.h"
 #include "platform/core/world.h"
 #include "platform/render/material.h"
@@ -13,15 +14,6 @@ namespace content::menu {
 namespace {
 
 hr::Color shade(hr::Color c, float f) { return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a}; }
-
-/// One box part of `size` centred at `centre` (metres, in the truck's frame).
-hr::GameObject& boxPart(hr::GameObject& parent, const char* name, hr::Vec3 centre, hr::Vec3 size,
-                     const std::shared_ptr<hr::Material>& mat) {
-    hr::GameObject& o = parent.world().create(name, parent);
-    o.transform().setLocalPosition(centre);
-    o.addComponent<hr::MeshRenderer>(hr::Mesh::box(size), mat);
-    return o;
-}
 
 }  // namespace
 

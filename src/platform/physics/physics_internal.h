@@ -264,4 +264,10 @@ struct PhysicsWorld::Impl {
     void deliver(detail::EventKind kind, Collider& receiver, Collider& other, const Collision* collision);
 };
 
+/// The physics of the world `c` belongs to, or null when that world runs none.
+inline PhysicsWorld::Impl* physicsOf(const Component& c) {
+    auto* pw = c.world().findSystem<PhysicsWorld>();
+    return pw ? &detail::PhysicsAccess::impl(*pw) : nullptr;
+}
+
 }  // namespace hr
