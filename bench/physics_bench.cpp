@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kResolution = 257;
 constexpr float kCell = 2.0f;
-constexpr float kHeight = 12.0f;
+constexpr float kTerrainHeight = 12.0f;
 
 struct TruckScene {
     hr::World world;
@@ -51,13 +51,13 @@ struct TruckScene {
 
     explicit TruckScene(Zones zones = Zones::Around, int props = 0) {
         const float size = kCell * float(kResolution - 1);
-        terrain = std::make_shared<hr::TerrainData>(kResolution, hr::Vec3{size, kHeight, size});
+        terrain = std::make_shared<hr::TerrainData>(kResolution, hr::Vec3{size, kTerrainHeight, size});
         for (int z = 0; z < kResolution; ++z)
             for (int x = 0; x < kResolution; ++x)
                 terrain->setHeight(x, z, 0.5f + 0.04f * std::sin(float(x) * 0.15f) * std::cos(float(z) * 0.11f));
         world.build([&](hr::World& w) {
             hr::GameObject& t = w.create("Terrain");
-            t.transform().setPosition({-size * 0.5f, -kHeight * 0.5f, -size * 0.5f});
+            t.transform().setPosition({-size * 0.5f, -kTerrainHeight * 0.5f, -size * 0.5f});
             t.addComponent<hr::TerrainCollider>(terrain);
             for (int i = 0; i < 50; ++i) {
                 hr::GameObject& g = w.create("Zone" + std::to_string(i));
@@ -96,7 +96,7 @@ struct TruckScene {
     }
     float groundAt(float x, float z) const {
         const float half = kCell * float(kResolution - 1) * 0.5f;
-        return terrain->interpolatedHeight(x + half, z + half) - kHeight * 0.5f;
+        return terrain->interpolatedHeight(x + half, z + half) - kTerrainHeight * 0.5f;
     }
 };
 

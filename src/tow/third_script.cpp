@@ -4,12 +4,9 @@
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "shell/menu_controls.h"
 
-namespace {
-void show(const hr::Ref<hr::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
-}  // namespace
+using menu_controls::show;
 
 void ThirdScript::onStart() { target = world().find(kTargetName); }
 

@@ -21,10 +21,7 @@
 namespace {
 
 using hr::Color;
-
-float distance255(Color a, Color b) {
-    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255.0f;
-}
+using test::distance255;
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 using desktop::PixelRect;
 using desktop::UiLayer;
 using Action = UiLayer::Action;
+using test::distance255;
 
 TEST(UiLayer, KeepsAPictureOnlyOfAUiThatStaysTheSameOrChangesInFewTiles) {
     desktop::GlDevice device(false);  // decide() makes no GL calls
@@ -168,10 +169,6 @@ hr::Color pixelAt(const std::string& path, int x, int yFromBottom) {
     if (!bytes) return {};
     auto tex = hr::decodeImage(*bytes).texture;
     return tex ? tex->getPixel(x, yFromBottom) : hr::Color{};
-}
-
-float distance255(hr::Color a, hr::Color b) {
-    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255.0f;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include <unistd.h>
+
 #include "content/menu/menu_scene.h"
 #include "content/menu/promo_config.h"
 #include "desktop/desktop_app.h"
@@ -30,6 +32,7 @@
 #include "promo/self_cross_promotion_handler.h"
 #include "promo_fixture.h"
 #include "shell/keys.h"
+#include "support/window_shot.h"
 
 namespace {
 
@@ -45,10 +48,6 @@ protected:
         content::menu::PromoUrls::setOverride(std::nullopt);
         PromoFixture::TearDown();
     }
-    static float distance(hr::Color a, hr::Color b) {
-        return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255.0f;
-    }
-
     /// Runs frames in the window until `ready` holds (at most 10 s of wall time), then saves the
     /// picture as `name` and decodes it.
     std::shared_ptr<hr::Texture> shoot(hr::World& world, desktop::Session& window, const std::string& name,
@@ -65,7 +64,9 @@ protected:
             return nullptr;
         }
         const char* keep = std::getenv("HR_PROMO_SCREENSHOTS");
-        const std::string file = (keep ? std::string(keep) + "/" : testing::TempDir()) + name;
+        // Named for the process too: the same test may run in another process at the same time.
+        const std::string file =
+            keep ? std::string(keep) + "/" + name : testing::TempDir() + std::to_string(::getpid()) + "-" + name;
         if (!window.saveScreenshot(file)) return nullptr;
         auto bytes = hr::files::readFile(file);
         return bytes ? hr::decodeImage(*bytes).texture : nullptr;
@@ -105,7 +106,7 @@ TEST_F(MenuPromoShots, TheWindowTheSlotAndThePageDrawTheDownloadedGames) {
         return world.find("PromoWindow") && offer->randomNumberofApps != 1;
     });
     ASSERT_TRUE(shot);
-    EXPECT_LT(distance(drawnAt(*shot, world, "PromoWindow/Card/PromoImage"), colourOf(offer->randomNumberofApps)), 4);
+    EXPECT_LT(test::distance255(drawnAt(*shot, world, "PromoWindow/Card/PromoImage"), colourOf(offer->randomNumberofApps)), 4);
 
     // Closed, it leaves the main panel with the slot and its game.
     world.findPath("PromoWindow/Card/Close")->getComponent<hr::Button>()->onClick.invoke();
@@ -114,7 +115,7 @@ TEST_F(MenuPromoShots, TheWindowTheSlotAndThePageDrawTheDownloadedGames) {
     shot = shoot(world, window, "promo_slot.png", [&] { return world.find("NativeAds/Card") != nullptr; });
     ASSERT_TRUE(shot);
     EXPECT_NE(slot->randomNumberofApps, 1);
-    EXPECT_LT(distance(drawnAt(*shot, world, "NativeAds/Card/PromoImage"), colourOf(slot->randomNumberofApps)), 4);
+    EXPECT_LT(test::distance255(drawnAt(*shot, world, "NativeAds/Card/PromoImage"), colourOf(slot->randomNumberofApps)), 4);
 
     // MORE GAMES lists the three other games in order, each with its own icon.
     world.findPath("OpenMoreApps_4m_Main")->getComponent<hr::Button>()->onClick.invoke();
@@ -125,7 +126,7 @@ TEST_F(MenuPromoShots, TheWindowTheSlotAndThePageDrawTheDownloadedGames) {
     const int listed[] = {0, 2, 3};
     for (int entry = 0; entry < 3; ++entry) {
         const std::string item = "MoreApps_Pannel/_fitter/Item[" + std::to_string(entry) + "]";
-        EXPECT_LT(distance(drawnAt(*shot, world, item + "/icon"), colourOf(listed[entry])), 4) << item;
+        EXPECT_LT(test::distance255(drawnAt(*shot, world, item + "/icon"), colourOf(listed[entry])), 4) << item;
         EXPECT_EQ(world.findPath(item + "/appName")->getComponent<hr::Text>()->text, apps[size_t(listed[entry])].title);
     }
 }

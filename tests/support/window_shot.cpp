@@ -1,5 +1,8 @@
 #include "support/window_shot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/files.h"
 #include "platform/core/world.h"
 #include "platform/image/image_decode.h"
@@ -21,6 +24,10 @@ WindowShot shootWindow(hr::World& world, const std::string& path, const desktop:
     }
     if (auto bytes = hr::files::readFile(path)) shot.picture = hr::decodeImage(*bytes).texture;
     return shot;
+}
+
+float distance255(hr::Color a, hr::Color b) {
+    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}) * 255.0f;
 }
 
 }  // namespace test

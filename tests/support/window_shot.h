@@ -8,6 +8,7 @@
 #include "desktop/desktop_app.h"
 
 namespace hr {
+struct Color;
 class Texture;
 class World;
 }  // namespace hr
@@ -22,5 +23,8 @@ struct WindowShot {
 /// Opens a window with `options` on `world`, runs `frames` frames of 1/64 s, writes the last one to
 /// `path` (a PNG) and decodes it.
 WindowShot shootWindow(hr::World& world, const std::string& path, const desktop::Options& options = {}, int frames = 4);
+
+/// How far apart two pixels are: the largest of their red, green and blue differences, in 255ths.
+float distance255(hr::Color a, hr::Color b);
 
 }  // namespace test

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 64.0;
+constexpr double kStep = 1.0 / 64.0;
 
 struct TowTriggers : ::testing::Test {
     hr::LogCapture log;
@@ -63,13 +63,13 @@ struct TowTriggers : ::testing::Test {
     }
     /// Frames until `done` holds (at most `seconds`); false when it never did.
     bool runUntil(const std::function<bool()>& done, double seconds = 5) {
-        for (int k = 0; k < int(seconds / kFrame); ++k) {
+        for (int k = 0; k < int(seconds / kStep); ++k) {
             if (done()) return true;
-            s.world.frame(kFrame);
+            s.world.frame(kStep);
         }
         return done();
     }
-    void run(double seconds) { s.world.runFor(seconds, kFrame); }
+    void run(double seconds) { s.world.runFor(seconds, kStep); }
     int interstitials() { return fake.count(adstest::kShowHigh) + fake.count(adstest::kShowInter); }
 };
 
@@ -102,15 +102,15 @@ TEST_P(FinishMarker, ShowsThePanelAtOnceOrAfterTheUnlockNewsThenAnInterstitialAS
     EXPECT_EQ(log.count("6 is the next mission "), c.missionCheck == 5 ? 1 : 0);
     EXPECT_TRUE(finish.NextBtn->activeSelf());  // only the last level hides Next
     if (c.panelAt > 0) {
-        run(c.panelAt - 2 * kFrame);
+        run(c.panelAt - 2 * kStep);
         EXPECT_FALSE(finish.CompletePanel->activeSelf());
-        run(2 * kFrame);
+        run(2 * kStep);
     }
     EXPECT_TRUE(finish.CompletePanel->activeSelf());
-    run(1.0 - 2 * kFrame);
+    run(1.0 - 2 * kStep);
     EXPECT_EQ(interstitials(), 0);
     EXPECT_EQ(hr::Time::timeScale(), 1.0f);
-    run(2 * kFrame);
+    run(2 * kStep);
     EXPECT_EQ(interstitials(), 1);
     EXPECT_EQ(hr::Time::timeScale(), 0.0001f);
     // The vehicle is not held by this finish.
@@ -162,10 +162,10 @@ TEST_F(LoadZone, ALoadThatSlidesOutWarnsAtOnceAndFailsTwoSecondsLaterAtTimeScale
     ASSERT_TRUE(runUntil([&] { return zone->nextcarefull->activeSelf(); }));
     EXPECT_FALSE(zone->alllevels->activeSelf());
     EXPECT_FALSE(zone->failpanel->activeSelf());
-    run(2.0 - 2 * kFrame);
+    run(2.0 - 2 * kStep);
     EXPECT_FALSE(zone->failpanel->activeSelf());
     EXPECT_EQ(interstitials(), 0);
-    run(2 * kFrame);
+    run(2 * kStep);
     EXPECT_TRUE(zone->failpanel->activeSelf());
     EXPECT_FLOAT_EQ(hr::Time::timeScale(), 0.001f) << "the lost load holds the game at a thousandth";
     EXPECT_EQ(hr::AudioListener::volume(), 0.0f);
@@ -208,7 +208,7 @@ TEST_F(TowTriggers, ReachingTheLiftSpotSwapsTheJoystickForTheLiftControlsAndHold
     stage.CameraOn = &plain("CameraOn", false);
     stage.JoyStick = &plain("JoyStick", true);
     marker("Spot", 4, ThirdScript::kSpotTag);
-    s.world.frame(kFrame);
+    s.world.frame(kStep);
     ASSERT_EQ(stage.target.get(), &cylinder);
     hr::Vec3 ahead = stage.arrow->transform().forward();
     EXPECT_NEAR(ahead.x, 0.7071f, 1e-3f);

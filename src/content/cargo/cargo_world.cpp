@@ -28,7 +28,6 @@ using hr::Vec3;
 constexpr float kZoneSize = 12.0f;
 
 
-float yawOf(Vec2 d) { return std::atan2(d.x, d.y) * hr::kRad2Deg; }
 
 }  // namespace
 

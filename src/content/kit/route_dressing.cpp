@@ -8,6 +8,7 @@
 #include "behaviours/land_look.h"
 #include "behaviours/scene_props.h"
 #include "content/kit/prop_kit.h"
+#include "content/kit/scene_parts.h"
 #include "content/kit/textures.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -32,7 +33,6 @@ float hash01(int a, int b, int c, int d = 0) {
     return float(h & 0xffffff) / float(0x1000000);
 }
 
-float yawOf(Vec2 d) { return std::atan2(d.x, d.y) * hr::kRad2Deg; }
 
 bool inWater(const RouteLayout& l, Vec2 p, float margin) {
     for (const RouteWater& w : l.water)
@@ -129,7 +129,7 @@ void buildPropGroup(hr::GameObject& level, const RouteLayout& l, const RouteProp
 
 namespace {
 
-hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<hr::Mesh> mesh,
+hr::GameObject& dressingPart(hr::GameObject& parent, const char* name, std::shared_ptr<hr::Mesh> mesh,
                      std::shared_ptr<hr::Material> mat, Vec3 at, Vec3 euler = {}, Vec3 scale = Vec3::one()) {
     hr::GameObject& o = parent.world().create(name, parent);
     o.transform().setLocalPosition(at);
@@ -167,13 +167,13 @@ void chevrons(hr::GameObject& level, const RouteLayout& l, const LevelGround& g,
             hr::GameObject& sign = level.world().create("Chevron_" + std::to_string(serial++), level);
             sign.transform().setPosition({p.x, g.heightAt(p.x, p.y), p.y});
             sign.transform().setRotation(hr::Quat::euler(0, yawOf(in) + 180, 0));  // its face to the truck
-            part(sign, "Post", post, grey, {0, 0.9f, 0.06f});
-            part(sign, "Board", board, yellow, {0, 2.3f, 0});
+            dressingPart(sign, "Post", post, grey, {0, 0.9f, 0.06f});
+            dressingPart(sign, "Board", board, yellow, {0, 2.3f, 0});
             // A ">" in two strokes on the face (its +Z side, towards the truck),
             // its point on the side the road turns to as the driver sees it.
             const float x = way * 0.15f;
-            part(sign, "Stroke", stroke, black, {x, 2.52f, 0.06f}, {0, 0, -way * 40});
-            part(sign, "Stroke", stroke, black, {x, 2.08f, 0.06f}, {0, 0, way * 40});
+            dressingPart(sign, "Stroke", stroke, black, {x, 2.52f, 0.06f}, {0, 0, -way * 40});
+            dressingPart(sign, "Stroke", stroke, black, {x, 2.08f, 0.06f}, {0, 0, way * 40});
             makeKnockable(sign, {1.8f, 3.0f, 0.3f});
         }
     }
@@ -194,9 +194,9 @@ void flock(hr::GameObject& level, const RouteLayout& l, const LevelGround& g) {
         bird.transform().setPosition(centre.transform().position() +
                                      Vec3{r * std::cos(ang), float(k % 2) * 2.5f, r * std::sin(ang)});
         bird.transform().setRotation(hr::Quat::euler(0, -float(k) * 72.0f, 0));
-        part(bird, "Body", body, mat, {});
-        part(bird, "WingL", wing, mat, {-0.45f, 0.05f, 0}, {0, 0, -18});
-        part(bird, "WingR", wing, mat, {0.45f, 0.05f, 0}, {0, 0, 18});
+        dressingPart(bird, "Body", body, mat, {});
+        dressingPart(bird, "WingL", wing, mat, {-0.45f, 0.05f, 0}, {0, 0, -18});
+        dressingPart(bird, "WingR", wing, mat, {0.45f, 0.05f, 0}, {0, 0, 18});
         bird.addComponent<Rotate>().target = &centre;
     }
 }
@@ -217,16 +217,16 @@ void helicopter(hr::GameObject& level, const RouteLayout& l, const LevelGround& 
     centre.transform().setPosition({end.x, y, end.y});
     hr::GameObject& heli = level.world().create("Helicopter", level);
     heli.transform().setPosition({end.x + 45, y, end.y});
-    part(heli, "Hull", hull, paint, {0, 0, 0}, {}, {1.4f, 1.3f, 2.4f});
-    part(heli, "Canopy", hull, glass, {0, 0.25f, 1.3f}, {}, {1.0f, 0.8f, 1.0f});
-    part(heli, "Boom", boom, paint, {0, 0.3f, -3.2f});
-    part(heli, "Fin", hr::Mesh::box({0.1f, 1.2f, 0.6f}), paint, {0, 0.9f, -4.8f});
-    part(heli, "SkidL", skid, dark, {-0.9f, -1.4f, 0});
-    part(heli, "SkidR", skid, dark, {0.9f, -1.4f, 0});
+    dressingPart(heli, "Hull", hull, paint, {0, 0, 0}, {}, {1.4f, 1.3f, 2.4f});
+    dressingPart(heli, "Canopy", hull, glass, {0, 0.25f, 1.3f}, {}, {1.0f, 0.8f, 1.0f});
+    dressingPart(heli, "Boom", boom, paint, {0, 0.3f, -3.2f});
+    dressingPart(heli, "Fin", hr::Mesh::box({0.1f, 1.2f, 0.6f}), paint, {0, 0.9f, -4.8f});
+    dressingPart(heli, "SkidL", skid, dark, {-0.9f, -1.4f, 0});
+    dressingPart(heli, "SkidR", skid, dark, {0.9f, -1.4f, 0});
     hr::GameObject& rotor = heli.world().create("Rotor", heli);
     rotor.transform().setLocalPosition({0, 1.45f, 0});
-    part(rotor, "BladeA", blade, dark, {});
-    part(rotor, "BladeB", blade, dark, {}, {0, 90, 0});
+    dressingPart(rotor, "BladeA", blade, dark, {});
+    dressingPart(rotor, "BladeB", blade, dark, {}, {0, 90, 0});
     rotor.addComponent<RotateCar>();
     heli.addComponent<Rotation>().Ambulance = &centre;
 }
@@ -251,15 +251,14 @@ void tunnel(hr::GameObject& zone, const Stretch& s, const LevelGround& g, float 
     zone.transform().setPosition({s.centre.x, lo, s.centre.y});
     auto side = hr::Mesh::box({wall, top + 3, length});
     for (float x : {-(inner + wall / 2), inner + wall / 2}) {
-        hr::GameObject& w = part(zone, "Wall", side, concrete, {x, (top + 3) / 2 - 3, 0});
+        hr::GameObject& w = dressingPart(zone, "Wall", side, concrete, {x, (top + 3) / 2 - 3, 0});
         w.addComponent<hr::BoxCollider>(Vec3{wall, top + 3, length});
     }
-    part(zone, "Roof", hr::Mesh::box({2 * (inner + wall), 1.2f, length}), concrete, {0, top + 0.6f, 0});
+    dressingPart(zone, "Roof", hr::Mesh::box({2 * (inner + wall), 1.2f, length}), concrete, {0, top + 0.6f, 0});
     // Hazard stripes round both mouths and a row of lamps under the roof.
-    for (float z : {-s.half, s.half})
-        part(zone, "Portal", hr::Mesh::box({2 * (inner + wall) + 0.2f, 0.8f, 0.3f}), portal, {0, top - 0.2f, z});
+    for (float z : {-s.half, s.half}) dressingPart(zone, "Portal", hr::Mesh::box({2 * (inner + wall) + 0.2f, 0.8f, 0.3f}), portal, {0, top - 0.2f, z});
     auto lampMesh = hr::Mesh::box({0.5f, 0.12f, 1.4f});
-    for (float z = -s.half + 4; z < s.half - 2; z += 8) part(zone, "Lamp", lampMesh, lamp, {0, top - 0.1f, z});
+    for (float z = -s.half + 4; z < s.half - 2; z += 8) dressingPart(zone, "Lamp", lampMesh, lamp, {0, top - 0.1f, z});
 }
 
 void wood(hr::GameObject& zone, const RouteLayout& l, const Stretch& s, const LevelGround& g, float roadHalf,

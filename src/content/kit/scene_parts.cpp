@@ -1,5 +1,7 @@
 #include "content/kit/scene_parts.h"
 
+#include <cmath>
+
 #include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -41,5 +43,16 @@ hr::GameObject& part(hr::World& world, const char* name, hr::Transform* parent, 
     o.addComponent<hr::MeshRenderer>(std::move(mesh), std::move(mat));
     return o;
 }
+
+hr::GameObject& boxPart(hr::GameObject& parent, const char* name, hr::Vec3 centre, hr::Vec3 size,
+                        const std::shared_ptr<hr::Material>& mat, hr::Quat rot) {
+    hr::GameObject& o = parent.world().create(name, parent);
+    o.transform().setLocalPosition(centre);
+    o.transform().setLocalRotation(rot);
+    o.addComponent<hr::MeshRenderer>(hr::Mesh::box(size), mat);
+    return o;
+}
+
+float yawOf(hr::Vec2 d) { return std::atan2(d.x, d.y) * hr::kRad2Deg; }
 
 }  // namespace content

@@ -31,5 +31,11 @@ hr::GameObject& part(hr::GameObject& parent, const char* name, std::shared_ptr<h
 /// A visible part of `world` under `parent` (a root when null) at `local`.
 hr::GameObject& part(hr::World& world, const char* name, hr::Transform* parent, std::shared_ptr<hr::Mesh> mesh,
                      std::shared_ptr<hr::Material> mat, hr::Vec3 local);
+/// A box of `size` centred at `centre` under `parent` (metres, in the parent's frame), turned by `rot`.
+hr::GameObject& boxPart(hr::GameObject& parent, const char* name, hr::Vec3 centre, hr::Vec3 size,
+                        const std::shared_ptr<hr::Material>& mat, hr::Quat rot = {});
+
+/// The yaw in degrees that faces along `d` on the ground (+Z is yaw 0, +X is yaw 90).
+float yawOf(hr::Vec2 d);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "content/kit/scene_parts.h"
 #include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -13,15 +14,6 @@ namespace {
 
 hr::Color shade(hr::Color c, float f) {
     return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a};
-}
-
-/// One box part of `size` centred at `centre` (metres, in the truck's frame).
-hr::GameObject& part(hr::GameObject& parent, const char* name, hr::Vec3 centre, hr::Vec3 size,
-                     const std::shared_ptr<hr::Material>& mat) {
-    hr::GameObject& o = parent.world().create(name, parent);
-    o.transform().setLocalPosition(centre);
-    o.addComponent<hr::MeshRenderer>(hr::Mesh::box(size), mat);
-    return o;
 }
 
 }  // namespace
@@ -50,40 +42,38 @@ hr::GameObject& buildTruckModel(hr::World& world, const TruckEntry& t, std::stri
     const float roof = beltline + 0.78f;
 
     // Body: the lower shell from bumper to bumper, a hood a little lower than the beltline.
-    hr::GameObject& body = part(root, "Body", {0, sill + 0.22f, 0}, {W, 0.44f, L - 0.1f}, paint);
-    part(body, "Hood", {0, beltline - 0.06f - (sill + 0.22f), front - hoodLength * 0.5f - 0.05f},
+    hr::GameObject& body = boxPart(root, "Body", {0, sill + 0.22f, 0}, {W, 0.44f, L - 0.1f}, paint);
+    boxPart(body, "Hood", {0, beltline - 0.06f - (sill + 0.22f), front - hoodLength * 0.5f - 0.05f},
          {W * 0.98f, 0.28f, hoodLength - 0.1f}, paint);
-    part(body, "Grille", {0, beltline - 0.25f - (sill + 0.22f), front - 0.02f}, {W * 0.7f, 0.3f, 0.08f}, trim);
+    boxPart(body, "Grille", {0, beltline - 0.25f - (sill + 0.22f), front - 0.02f}, {W * 0.7f, 0.3f, 0.08f}, trim);
     for (float side : {-1.0f, 1.0f}) {
-        part(body, side < 0 ? "Headlight_L" : "Headlight_R",
-             {side * W * 0.39f, beltline - 0.2f - (sill + 0.22f), front}, {W * 0.16f, 0.14f, 0.06f}, lamp);
-        part(body, side < 0 ? "Taillight_L" : "Taillight_R",
-             {side * W * 0.44f, beltline - 0.18f - (sill + 0.22f), rear + 0.02f}, {W * 0.1f, 0.22f, 0.06f}, tail);
+        boxPart(body, side < 0 ? "Headlight_L" : "Headlight_R", {side * W * 0.39f, beltline - 0.2f - (sill + 0.22f), front},
+             {W * 0.16f, 0.14f, 0.06f}, lamp);
+        boxPart(body, side < 0 ? "Taillight_L" : "Taillight_R", {side * W * 0.44f, beltline - 0.18f - (sill + 0.22f), rear + 0.02f},
+             {W * 0.1f, 0.22f, 0.06f}, tail);
     }
-    part(body, "BumperFront", {0, -0.12f, front + 0.02f}, {W * 1.02f, 0.2f, 0.16f}, trim);
-    part(body, "BumperRear", {0, -0.12f, rear - 0.02f}, {W * 1.02f, 0.2f, 0.16f}, trim);
+    boxPart(body, "BumperFront", {0, -0.12f, front + 0.02f}, {W * 1.02f, 0.2f, 0.16f}, trim);
+    boxPart(body, "BumperRear", {0, -0.12f, rear - 0.02f}, {W * 1.02f, 0.2f, 0.16f}, trim);
 
     // Cab: the passenger box with its glass set a hair proud of the paint.
     const float cabHeight = roof - beltline + 0.06f, cabY = beltline - 0.03f + cabHeight * 0.5f;
-    hr::GameObject& cab =
-        part(root, "Cab", {0, cabY, (cabFront + cabBack) * 0.5f}, {W * 0.94f, cabHeight, cabLength}, cabPaint);
-    part(cab, "Windscreen", {0, 0.08f, cabLength * 0.5f + 0.01f}, {W * 0.8f, cabHeight * 0.6f, 0.04f}, glass);
-    part(cab, "RearWindow", {0, 0.1f, -cabLength * 0.5f - 0.01f}, {W * 0.7f, cabHeight * 0.45f, 0.04f}, glass);
+    hr::GameObject& cab = boxPart(root, "Cab", {0, cabY, (cabFront + cabBack) * 0.5f}, {W * 0.94f, cabHeight, cabLength}, cabPaint);
+    boxPart(cab, "Windscreen", {0, 0.08f, cabLength * 0.5f + 0.01f}, {W * 0.8f, cabHeight * 0.6f, 0.04f}, glass);
+    boxPart(cab, "RearWindow", {0, 0.1f, -cabLength * 0.5f - 0.01f}, {W * 0.7f, cabHeight * 0.45f, 0.04f}, glass);
     for (float side : {-1.0f, 1.0f})
-        part(cab, side < 0 ? "Window_L" : "Window_R", {side * (W * 0.47f + 0.01f), 0.08f, 0.05f},
+        boxPart(cab, side < 0 ? "Window_L" : "Window_R", {side * (W * 0.47f + 0.01f), 0.08f, 0.05f},
              {0.04f, cabHeight * 0.55f, cabLength * 0.8f}, glass);
-    part(cab, "RoofLights", {0, cabHeight * 0.5f + 0.04f, cabLength * 0.3f}, {W * 0.5f, 0.07f, 0.12f}, lamp);
+    boxPart(cab, "RoofLights", {0, cabHeight * 0.5f + 0.04f, cabLength * 0.3f}, {W * 0.5f, 0.07f, 0.12f}, lamp);
 
     // Bed: an open box behind the cab, floor in the trim colour.
     const float bedLength = cabBack - rear - 0.05f, bedZ = rear + 0.05f + bedLength * 0.5f;
     const float wallH = beltline - (sill + 0.44f) + 0.02f, wallY = sill + 0.44f + wallH * 0.5f;
-    hr::GameObject& bed = part(root, "Bed", {0, sill + 0.45f, bedZ}, {W * 0.9f, 0.04f, bedLength}, trim);
+    hr::GameObject& bed = boxPart(root, "Bed", {0, sill + 0.45f, bedZ}, {W * 0.9f, 0.04f, bedLength}, trim);
     for (float side : {-1.0f, 1.0f})
-        part(bed, side < 0 ? "Wall_L" : "Wall_R", {side * (W * 0.5f - 0.04f), wallY - (sill + 0.45f), 0},
+        boxPart(bed, side < 0 ? "Wall_L" : "Wall_R", {side * (W * 0.5f - 0.04f), wallY - (sill + 0.45f), 0},
              {0.08f, wallH, bedLength}, paint);
-    part(bed, "Tailgate", {0, wallY - (sill + 0.45f), -bedLength * 0.5f + 0.04f}, {W, wallH, 0.08f}, paint);
-    part(bed, "Headboard", {0, wallY - (sill + 0.45f) + 0.05f, bedLength * 0.5f - 0.04f},
-         {W * 0.9f, wallH + 0.1f, 0.06f}, trim);
+    boxPart(bed, "Tailgate", {0, wallY - (sill + 0.45f), -bedLength * 0.5f + 0.04f}, {W, wallH, 0.08f}, paint);
+    boxPart(bed, "Headboard", {0, wallY - (sill + 0.45f) + 0.05f, bedLength * 0.5f - 0.04f}, {W * 0.9f, wallH + 0.1f, 0.06f}, trim);
 
     // Wheels: tyres across X with bright hubs; the front axle sits under the hood.
     hr::GameObject& wheels = world.create("Wheels", root);
@@ -107,8 +97,7 @@ hr::GameObject& buildTruckModel(hr::World& world, const TruckEntry& t, std::stri
     // Arches over the wheels, in the body colour a shade darker.
     auto arch = hr::Material::create(shade(t.body, 0.75f));
     for (const Corner& c : corners)
-        part(root, "Arch", {c.x > 0 ? W * 0.5f - 0.02f : -W * 0.5f + 0.02f, r + r * 0.75f, c.z},
-             {0.08f, 0.14f, r * 2.4f}, arch);
+        boxPart(root, "Arch", {c.x > 0 ? W * 0.5f - 0.02f : -W * 0.5f + 0.02f, r + r * 0.75f, c.z}, {0.08f, 0.14f, r * 2.4f}, arch);
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/trailer_controller.h"
+#include "content/kit/scene_parts.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -13,14 +14,6 @@
 
 namespace content {
 namespace {
-
-hr::GameObject& box(hr::GameObject& parent, const char* name, hr::Vec3 centre, hr::Vec3 size,
-                    const std::shared_ptr<hr::Material>& mat) {
-    hr::GameObject& o = parent.world().create(name, parent);
-    o.transform().setLocalPosition(centre);
-    o.addComponent<hr::MeshRenderer>(hr::Mesh::box(size), mat);
-    return o;
-}
 
 constexpr float kRideHz = 1.5f, kDamping = 0.4f, kTravel = 0.2f;
 constexpr float kHullBottom = 0.1f;  // m above the axles
@@ -43,23 +36,23 @@ hr::GameObject& buildTowCar(hr::World& world, const std::string& name, hr::Color
     const float r = s.wheelRadius, L = s.length, W = s.width;
     // Lower shell from just under the axles to the beltline, glasshouse on top, set back a little.
     const float shellBottom = -0.05f, shellTop = 0.55f;
-    hr::GameObject& shell = box(car, "Body", {0, (shellBottom + shellTop) * 0.5f, 0}, {W, shellTop - shellBottom, L}, body);
+    hr::GameObject& shell = boxPart(car, "Body", {0, (shellBottom + shellTop) * 0.5f, 0}, {W, shellTop - shellBottom, L}, body);
     // The collision shell stops short of the sills: with its nose up on the lift, the car's rear
     // overhang swings low over a dip or a crest, and a full-depth shell would scrape along the ground
     // and drag the tow vehicle down to walking pace.
     const float hullBottom = kHullBottom;
     shell.addComponent<hr::BoxCollider>(hr::Vec3{W, shellTop - hullBottom, L},
                                         hr::Vec3{0, (hullBottom - shellBottom) * 0.5f, 0});
-    hr::GameObject& cabin = box(car, "Cabin", {0, shellTop + 0.3f, -0.2f}, {W * 0.9f, 0.6f, L * 0.48f}, body);
-    box(cabin, "Windscreen", {0, 0.02f, L * 0.24f + 0.01f}, {W * 0.8f, 0.46f, 0.03f}, glass);
-    box(cabin, "RearWindow", {0, 0.02f, -L * 0.24f - 0.01f}, {W * 0.8f, 0.44f, 0.03f}, glass);
+    hr::GameObject& cabin = boxPart(car, "Cabin", {0, shellTop + 0.3f, -0.2f}, {W * 0.9f, 0.6f, L * 0.48f}, body);
+    boxPart(cabin, "Windscreen", {0, 0.02f, L * 0.24f + 0.01f}, {W * 0.8f, 0.46f, 0.03f}, glass);
+    boxPart(cabin, "RearWindow", {0, 0.02f, -L * 0.24f - 0.01f}, {W * 0.8f, 0.44f, 0.03f}, glass);
     for (float side : {-1.0f, 1.0f}) {
-        box(cabin, side < 0 ? "Window_L" : "Window_R", {side * (W * 0.45f + 0.01f), 0.04f, 0}, {0.03f, 0.4f, L * 0.42f}, glass);
-        box(car, side < 0 ? "Headlight_L" : "Headlight_R", {side * W * 0.36f, 0.32f, L * 0.5f + 0.01f}, {0.36f, 0.14f, 0.03f}, lamp);
-        box(car, side < 0 ? "Taillight_L" : "Taillight_R", {side * W * 0.38f, 0.36f, -L * 0.5f - 0.01f}, {0.3f, 0.14f, 0.03f}, tail);
+        boxPart(cabin, side < 0 ? "Window_L" : "Window_R", {side * (W * 0.45f + 0.01f), 0.04f, 0}, {0.03f, 0.4f, L * 0.42f}, glass);
+        boxPart(car, side < 0 ? "Headlight_L" : "Headlight_R", {side * W * 0.36f, 0.32f, L * 0.5f + 0.01f}, {0.36f, 0.14f, 0.03f}, lamp);
+        boxPart(car, side < 0 ? "Taillight_L" : "Taillight_R", {side * W * 0.38f, 0.36f, -L * 0.5f - 0.01f}, {0.3f, 0.14f, 0.03f}, tail);
     }
-    box(car, "BumperFront", {0, 0.05f, L * 0.5f + 0.04f}, {W * 1.02f, 0.16f, 0.1f}, chrome);
-    box(car, "BumperRear", {0, 0.05f, -L * 0.5f - 0.04f}, {W * 1.02f, 0.16f, 0.1f}, chrome);
+    boxPart(car, "BumperFront", {0, 0.05f, L * 0.5f + 0.04f}, {W * 1.02f, 0.16f, 0.1f}, chrome);
+    boxPart(car, "BumperRear", {0, 0.05f, -L * 0.5f - 0.04f}, {W * 1.02f, 0.16f, 0.1f}, chrome);
 
     auto& rb = car.addComponent<hr::Rigidbody>();
     rb.setMass(s.mass);

@@ -38,7 +38,7 @@ struct TowData {
     bool ok = false;
 };
 
-const TowData& data() {
+const TowData& towData() {
     static const TowData d = [] {
         TowData out;
         auto levels = loadTowLevels();
@@ -83,7 +83,7 @@ int towVehicleToDrive() {
 }
 
 void buildTowScene(hr::World& world) {
-    const TowData& d = data();
+    const TowData& d = towData();
     const auto& vehicles = towVehicles();
     if (!d.ok || vehicles.size() != size_t(kTowVehicleCount)) {
         hr::Log::error("the tow level cannot be built without its data");

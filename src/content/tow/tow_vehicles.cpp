@@ -15,15 +15,6 @@
 namespace content {
 namespace {
 
-hr::GameObject& box(hr::GameObject& parent, const char* name, hr::Vec3 centre, hr::Vec3 size,
-                    const std::shared_ptr<hr::Material>& mat, hr::Quat rot = {}) {
-    hr::GameObject& o = parent.world().create(name, parent);
-    o.transform().setLocalPosition(centre);
-    o.transform().setLocalRotation(rot);
-    o.addComponent<hr::MeshRenderer>(hr::Mesh::box(size), mat);
-    return o;
-}
-
 
 }  // namespace
 
@@ -80,25 +71,25 @@ hr::GameObject& buildTowGear(hr::GameObject& vehicle, const TowVehicle& sheet, c
 
     // A crane boom on a turret at the front of the bed, raised and reaching back over the tailgate.
     const float turretZ = f.bedFloor.z + f.bedLength * 0.5f - 0.45f;
-    box(gear, "Turret", {0, f.bedFloor.y + 0.3f, turretZ}, {0.75f, 0.6f, 0.7f}, steel);
+    boxPart(gear, "Turret", {0, f.bedFloor.y + 0.3f, turretZ}, {0.75f, 0.6f, 0.7f}, steel);
     const float boomLen = f.bedLength + 0.6f;
     const hr::Quat boomRot = hr::Quat::euler(-16, 0, 0);  // rear end up
     const hr::Vec3 boomMid = hr::Vec3{0, f.bedFloor.y + 0.65f, turretZ} + boomRot * hr::Vec3{0, 0, -boomLen * 0.5f};
-    box(gear, "Boom", boomMid, {0.28f, 0.28f, boomLen}, steel, boomRot);
+    boxPart(gear, "Boom", boomMid, {0.28f, 0.28f, boomLen}, steel, boomRot);
     const hr::Vec3 tip = hr::Vec3{0, f.bedFloor.y + 0.65f, turretZ} + boomRot * hr::Vec3{0, 0, -boomLen};
-    box(gear, "Cable", tip + hr::Vec3{0, -0.45f, 0}, {0.04f, 0.9f, 0.04f}, dark);
-    box(gear, "Hook", tip + hr::Vec3{0, -0.95f, 0}, {0.16f, 0.16f, 0.1f}, dark);
+    boxPart(gear, "Cable", tip + hr::Vec3{0, -0.45f, 0}, {0.04f, 0.9f, 0.04f}, dark);
+    boxPart(gear, "Hook", tip + hr::Vec3{0, -0.95f, 0}, {0.16f, 0.16f, 0.1f}, dark);
     for (float side : {-1.0f, 1.0f})
-        box(gear, side < 0 ? "Toolbox_L" : "Toolbox_R", {side * (f.width * 0.5f - 0.22f), f.bedFloor.y + 0.22f, f.bedFloor.z},
+        boxPart(gear, side < 0 ? "Toolbox_L" : "Toolbox_R", {side * (f.width * 0.5f - 0.22f), f.bedFloor.y + 0.22f, f.bedFloor.z},
             {0.36f, 0.44f, f.bedLength * 0.55f}, steel);
 
     // The beacon bar on the cab roof.
     hr::GameObject& bar = vehicle.world().create("Beacons", vehicle);
     bar.transform().setLocalPosition({0, f.roof + 0.06f, f.cabZ});
-    box(bar, "Bar", {0, 0, 0}, {f.width * 0.7f, 0.08f, 0.22f}, dark);
+    boxPart(bar, "Bar", {0, 0, 0}, {f.width * 0.7f, 0.08f, 0.22f}, dark);
     auto lamp = glow(sheet.beacon);
     for (float side : {-1.0f, 1.0f})
-        box(bar, side < 0 ? "Lamp_L" : "Lamp_R", {side * f.width * 0.25f, 0.1f, 0}, {0.3f, 0.14f, 0.2f}, lamp);
+        boxPart(bar, side < 0 ? "Lamp_L" : "Lamp_R", {side * f.width * 0.25f, 0.1f, 0}, {0.3f, 0.14f, 0.2f}, lamp);
     bar.setActive(beaconsOn);
     return bar;
 }
@@ -114,10 +105,10 @@ hr::GameObject& buildLiftArm(hr::GameObject& vehicle, const std::string& name, c
     // The fork is the first child: it is the part that lifts the car.
     hr::GameObject& fork = vehicle.world().create("Fork", arm);
     fork.transform().setLocalPosition({0, 0, -kLiftArmLength});
-    box(fork, "Crossbar", {0, 0, 0}, {1.7f, 0.16f, 0.24f}, steel);
+    boxPart(fork, "Crossbar", {0, 0, 0}, {1.7f, 0.16f, 0.24f}, steel);
     for (float side : {-1.0f, 1.0f})
-        box(fork, side < 0 ? "Cradle_L" : "Cradle_R", {side * 0.72f, 0.08f, -0.22f}, {0.22f, 0.12f, 0.5f}, dark);
-    box(arm, "Beam", {0, 0, -kLiftArmLength * 0.5f}, {0.26f, 0.2f, kLiftArmLength}, steel);
+        boxPart(fork, side < 0 ? "Cradle_L" : "Cradle_R", {side * 0.72f, 0.08f, -0.22f}, {0.22f, 0.12f, 0.5f}, dark);
+    boxPart(arm, "Beam", {0, 0, -kLiftArmLength * 0.5f}, {0.26f, 0.2f, kLiftArmLength}, steel);
     return arm;
 }
 

@@ -26,7 +26,6 @@ using hr::Vec3;
 
 constexpr float kMarkerHeight = 5.0f;
 
-float yawOf(Vec2 d) { return std::atan2(d.x, d.y) * hr::kRad2Deg; }
 Vec2 unit(Vec2 d) { return d / std::max(1e-6f, d.length()); }
 Vec2 rightOf(Vec2 d) { return Vec2{d.y, -d.x}; }
 

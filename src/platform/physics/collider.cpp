@@ -9,13 +9,6 @@ using namespace detail;
 
 Collider::~Collider() = default;
 
-namespace {
-PhysicsWorld::Impl* physicsOf(const Component& c) {
-    auto* pw = c.world().findSystem<PhysicsWorld>();
-    return pw ? &PhysicsAccess::impl(*pw) : nullptr;
-}
-}  // namespace
-
 void Collider::onEnable() { PhysicsAccess::impl(world().system<PhysicsWorld>()).addCollider(*this); }
 
 void Collider::onDisable() {

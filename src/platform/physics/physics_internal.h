@@ -172,6 +172,9 @@ struct PhysicsEvent {
     Vec3 velocityA, velocityB;           // body velocities at the first point
 };
 
+/// A part's position and rotation in its body's frame.
+void relativePose(const Transform& body, const Transform& part, Vec3& pos, Quat& rot);
+
 }  // namespace hr::detail
 
 namespace hr {
@@ -271,5 +274,11 @@ struct PhysicsWorld::Impl {
     Collider* colliderOf(const btCollisionObject* object, int childIndex) const;
     void deliver(detail::EventKind kind, Collider& receiver, Collider& other, const Collision* collision);
 };
+
+/// The physics of the world `c` belongs to, or null when that world runs none.
+inline PhysicsWorld::Impl* physicsOf(const Component& c) {
+    auto* pw = c.world().findSystem<PhysicsWorld>();
+    return pw ? &detail::PhysicsAccess::impl(*pw) : nullptr;
+}
 
 }  // namespace hr

@@ -29,13 +29,13 @@ void materialOf(const Collider& c, float& friction, float& restitution) {
     restitution = m ? m->bounciness : 0.0f;
 }
 
-void relativePose(const Transform& body, const Transform& part, Vec3& pos, Quat& rot) {
+}  // namespace
+
+void detail::relativePose(const Transform& body, const Transform& part, Vec3& pos, Quat& rot) {
     Quat inv = body.rotation().inverse();
     pos = inv * (part.position() - body.position());
     rot = (inv * part.rotation()).normalized();
 }
-
-}  // namespace
 
 void PhysicsWorld::Impl::buildShape(ColliderState& s) {
     if (s.data.shape) retired.push_back(std::move(s.data));

@@ -233,15 +233,6 @@ void poseOf(const Transform& t, Vec3& p, Quat& q) {
     p = t.position();
     q = t.rotation();
 }
-void relativePose(const Transform& body, const Transform& part, Vec3& pos, Quat& rot) {
-    Vec3 bp, pp;
-    Quat bq, pq;
-    poseOf(body, bp, bq);
-    poseOf(part, pp, pq);
-    Quat inv = bq.inverse();
-    pos = inv * (pp - bp);
-    rot = (inv * pq).normalized();
-}
 bool nearlySame(Vec3 a, Vec3 b) { return (a - b).lengthSquared() < 1e-12f; }
 bool nearlySame(Quat a, Quat b) { return std::fabs(dot(a, b)) > 1.0f - 1e-7f; }
 }  // namespace

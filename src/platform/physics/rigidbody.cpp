@@ -10,10 +10,6 @@ namespace hr {
 using namespace detail;
 
 namespace {
-PhysicsWorld::Impl* physicsOf(const Component& c) {
-    auto* pw = c.world().findSystem<PhysicsWorld>();
-    return pw ? &PhysicsAccess::impl(*pw) : nullptr;
-}
 /// Live: in the Bullet world with its velocities its own.
 bool live(const BodyState* b) { return b && b->inWorld && !b->fresh; }
 }  // namespace

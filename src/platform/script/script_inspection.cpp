@@ -13,12 +13,13 @@
 #include "platform/script/script_runner.h"
 
 namespace hr {
-namespace {
 
 double wallSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
+
+namespace {
 
 std::optional<LogLevel> levelNamed(const std::string& name) {
     if (name == "info") return LogLevel::Info;

@@ -18,4 +18,7 @@ class ScriptRunner;
 /// Adds the commands, queries and lists above (the runner does this when it is made).
 void registerInspection(ScriptRunner& runner);
 
+/// Seconds on the steady wall clock, for the waits that run outside the game's clock.
+double wallSeconds();
+
 }  // namespace hr

@@ -1,7 +1,6 @@
 #include "platform/script/script_runner.h"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -70,11 +69,6 @@ bool parseFloatValue(const std::string& s, float& out) {
 // Longest waits a script may ask for: past these it is a typing slip, not a playtest.
 constexpr long long kMaxFrames = 10000000;  // 46 hours at 60 frames a second
 constexpr double kMaxWaitSeconds = 86400;
-
-double wallSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 
