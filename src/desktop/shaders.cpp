@@ -76,27 +76,25 @@ void main() {
     vec4 base;
 #if MODE == 2
     // Layer 0 covers the field, layer 2 the hollows, layer 3 the crests, layer 1 steep slopes.
-    // The lookups inside the branches take their gradients from outside them, so mipmapping
-    // stays right at the edges.
-    vec2 dx = dFdx(vUV), dy = dFdy(vUV);
+    // Every layer the patch can show is looked up and mixed in by its weight, with no branch: a
+    // software rasteriser runs both sides of a branch anyway, and a lookup outside control flow
+    // may take its mip level from the pixel quad's own derivatives, which costs it far less than
+    // the gradients a lookup inside a branch must be handed.
     vec2 t0 = uTerrainTile[0].xy, t1 = uTerrainTile[0].zw, t2 = uTerrainTile[1].xy, t3 = uTerrainTile[1].zw;
 #if (LAYERS & 1) != 0
-    base = textureGrad(uTex, vUV * t0, dx * t0, dy * t0);
+    base = texture(uTex, vUV * t0);
 #else
     base = vec4(1.0);
 #endif
     float h = (vWorld.y - uTerrainHeight.x) * uTerrainHeight.y;
 #if (LAYERS & 4) != 0
-    float low = 1.0 - smoothstep(0.24, 0.4, h);
-    if (low > 0.0) base = mix(base, textureGrad(uTex3, vUV * t2, dx * t2, dy * t2), low);
+    base = mix(base, texture(uTex3, vUV * t2), 1.0 - smoothstep(0.24, 0.4, h));
 #endif
 #if (LAYERS & 8) != 0
-    float high = smoothstep(0.64, 0.8, h);
-    if (high > 0.0) base = mix(base, textureGrad(uTex4, vUV * t3, dx * t3, dy * t3), high);
+    base = mix(base, texture(uTex4, vUV * t3), smoothstep(0.64, 0.8, h));
 #endif
 #if (LAYERS & 2) != 0
-    float steep = 1.0 - smoothstep(0.55, 0.75, n.y);
-    if (steep > 0.0) base = mix(base, textureGrad(uTex2, vUV * t1, dx * t1, dy * t1), steep);
+    base = mix(base, texture(uTex2, vUV * t1), 1.0 - smoothstep(0.55, 0.75, n.y));
 #endif
     base *= uColor;
 #elif TEXTURED
