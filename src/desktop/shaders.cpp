@@ -30,6 +30,13 @@ out vec2 vUV;
 #if FOG && MODE == 2
 out float vFog;       // share of the surface's own colour left by the fog
 #endif
+#if MODE == 2
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+out vec3 vLight;      // the sun's and the sky's light on the ground, without the lamps
+#endif
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
     vWorld = world.xyz;
@@ -40,6 +47,13 @@ void main() {
     // are coarser, but there the fog is nearly whole); other meshes may have long triangles.
     float fd = uFog.a * length(vWorld - uCamPos);
     vFog = exp(-fd * fd);
+#endif
+#if MODE == 2
+    // Per vertex on the terrain too: its normals turn slowly over its small triangles, and seen
+    // from the camera it shows only its upper side.
+    vec3 gn = normalize(vNormal);
+    float wrap = max((dot(gn, -uSunDir) + 0.25) / 1.25, 0.0);
+    vLight = mix(uAmbientGround, uAmbientSky, gn.y * 0.5 + 0.5) + uSunColor * wrap;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -53,6 +67,9 @@ in vec3 vNormal;
 in vec2 vUV;
 #if FOG && MODE == 2
 in float vFog;
+#endif
+#if MODE == 2
+in vec3 vLight;
 #endif
 uniform vec4 uColor;
 uniform sampler2D uTex;
@@ -103,9 +120,13 @@ void main() {
     base = uColor;  // drawn with the white texture: its lookup would change nothing
 #endif
     vec3 col = base.rgb;
-#if MODE != 1
+#if MODE == 2
+    vec3 light = vLight;
+#elif MODE != 1
     float wrap = max((dot(n, -uSunDir) + 0.25) / 1.25, 0.0);
     vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * wrap;
+#endif
+#if MODE != 1
 #if POINTS > 0
     for (int i = 0; i < POINTS; ++i) {
         vec3 d = uPointPos[i].xyz - vWorld;
