@@ -30,12 +30,12 @@ out vec2 vUV;
 #if FOG && MODE == 2
 out float vFog;       // share of the surface's own colour left by the fog
 #endif
-#if MODE == 2
-uniform vec3 uSunDir;
+#if MODE != 1
+uniform vec3 uSunDir;         // the way sunlight travels
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-out vec3 vLight;      // the sun's and the sky's light on the ground, without the lamps
+out vec3 vLight;      // the sun's and the sky's light, without the lamps
 #endif
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
@@ -48,9 +48,10 @@ void main() {
     float fd = uFog.a * length(vWorld - uCamPos);
     vFog = exp(-fd * fd);
 #endif
-#if MODE == 2
-    // Per vertex on the terrain too: its normals turn slowly over its small triangles, and seen
-    // from the camera it shows only its upper side.
+#if MODE != 1
+    // Per vertex: the diffuse wrap and the hemisphere change slowly over a surface (flat faces
+    // have one normal, the terrain's turn slowly over its small triangles), and back faces are
+    // never drawn. The lamps, which change fast near them, stay per pixel.
     vec3 gn = normalize(vNormal);
     float wrap = max((dot(gn, -uSunDir) + 0.25) / 1.25, 0.0);
     vLight = mix(uAmbientGround, uAmbientSky, gn.y * 0.5 + 0.5) + uSunColor * wrap;
@@ -68,7 +69,7 @@ in vec2 vUV;
 #if FOG && MODE == 2
 in float vFog;
 #endif
-#if MODE == 2
+#if MODE != 1
 in vec3 vLight;
 #endif
 uniform vec4 uColor;
@@ -78,10 +79,6 @@ uniform sampler2D uTex3;
 uniform sampler2D uTex4;
 uniform vec4 uTerrainTile[2];   // terrain: metres->uv, xy of layers 0 and 2, zw of layers 1 and 3
 uniform vec2 uTerrainHeight;    // terrain: world y of its lowest point, 1 / height range
-uniform vec3 uSunDir;         // the way sunlight travels
-uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 uniform vec4 uFog;            // rgb colour, a density
 uniform vec3 uCamPos;
 uniform vec4 uPointPos[4];    // xyz position, w range
@@ -120,13 +117,8 @@ void main() {
     base = uColor;  // drawn with the white texture: its lookup would change nothing
 #endif
     vec3 col = base.rgb;
-#if MODE == 2
-    vec3 light = vLight;
-#elif MODE != 1
-    float wrap = max((dot(n, -uSunDir) + 0.25) / 1.25, 0.0);
-    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * wrap;
-#endif
 #if MODE != 1
+    vec3 light = vLight;
 #if POINTS > 0
     for (int i = 0; i < POINTS; ++i) {
         vec3 d = uPointPos[i].xyz - vWorld;
