@@ -545,7 +545,9 @@ void GlDevice::drawSurface(const SurfaceDraw& dr) {
         float pos[16] = {}, color[12] = {};
         for (int i = 0, k = 0; i < 4; ++i)
             if (lampBits & 1 << i) {
-                std::copy(f.pointPos + i * 4, f.pointPos + i * 4 + 4, pos + k * 4);
+                std::copy(f.pointPos + i * 4, f.pointPos + i * 4 + 3, pos + k * 4);
+                const float range = std::max(f.pointPos[i * 4 + 3], 0.001f);
+                pos[k * 4 + 3] = 1.0f / (range * range);  // what the shader takes
                 std::copy(f.pointColor + i * 3, f.pointColor + i * 3 + 3, color + k * 3);
                 ++k;
             }

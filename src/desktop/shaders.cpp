@@ -81,7 +81,7 @@ uniform vec4 uTerrainTile[2];   // terrain: metres->uv, xy of layers 0 and 2, zw
 uniform vec2 uTerrainHeight;    // terrain: world y of its lowest point, 1 / height range
 uniform vec4 uFog;            // rgb colour, a density
 uniform vec3 uCamPos;
-uniform vec4 uPointPos[4];    // xyz position, w range
+uniform vec4 uPointPos[4];    // xyz position, w 1 / range^2
 uniform vec3 uPointColor[4];
 out vec4 fragColor;
 void main() {
@@ -121,10 +121,12 @@ void main() {
     vec3 light = vLight;
 #if POINTS > 0
     for (int i = 0; i < POINTS; ++i) {
+        // Full at the lamp, nothing at its range; the side facing it lit more. The scalars are
+        // multiplied first: one vector multiply per lamp.
         vec3 d = uPointPos[i].xyz - vWorld;
-        float r = max(uPointPos[i].w, 0.001);
-        float k = clamp(1.0 - dot(d, d) / (r * r), 0.0, 1.0);
-        light += uPointColor[i] * k * k * max(dot(n, normalize(d)) * 0.5 + 0.5, 0.0);
+        float dd = max(dot(d, d), 1e-8);
+        float k = clamp(1.0 - dd * uPointPos[i].w, 0.0, 1.0);
+        light += uPointColor[i] * (k * k * max(dot(n, d) * inversesqrt(dd) * 0.5 + 0.5, 0.0));
     }
 #endif
     col *= light;
