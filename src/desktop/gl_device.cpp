@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -83,6 +84,7 @@ struct SurfaceProgram {
     GLint viewProj, texST, color, tex, tex2, tex3, tex4, terrainTile, terrainHeight, sunDir, sunColor, ambientSky,
         ambientGround, camPos, fog, pointPos, pointColor;
     uint64_t frame = 0;  // the frame whose SurfaceFrame its uniforms hold
+    int lamps = -1;      // which of that frame's lamps its lamp uniforms hold
 };
 
 // What picks a surface variant: the mode, the terrain layers drawn (a bit each), the point lamps,
@@ -523,7 +525,8 @@ void GlDevice::drawSurface(const SurfaceDraw& dr) {
     if (!m || m->indexCount == 0 || dr.instanceCount <= 0 || !dr.instances) return;
     const SurfaceFrame& f = d.frame;
     const int layerBits = ((1 << std::clamp(dr.layers, 0, 4)) - 1) & dr.layersShown;
-    const int points = dr.lamps ? f.pointCount : 0;
+    const int lampBits = dr.lamps & ((1 << std::clamp(f.pointCount, 0, 4)) - 1);
+    const int points = std::popcount(unsigned(lampBits));
     const int variant = surfaceVariant(dr.mode, layerBits, points, f.fogDensity > 0, dr.texture != 0);
     SurfaceProgram* found = d.surfaceProgram(variant);
     if (!found) return;
@@ -541,8 +544,21 @@ void GlDevice::drawSurface(const SurfaceDraw& dr) {
         glUniform3f(s.ambientGround, f.ambientGround.r, f.ambientGround.g, f.ambientGround.b);
         glUniform3f(s.camPos, f.camPos.x, f.camPos.y, f.camPos.z);
         glUniform4f(s.fog, f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fogDensity);
-        glUniform4fv(s.pointPos, 4, f.pointPos);
-        glUniform3fv(s.pointColor, 4, f.pointColor);
+        s.lamps = -1;
+    }
+    if (points > 0 && s.lamps != lampBits) {  // the lamps that reach this draw, packed first
+        s.lamps = lampBits;
+        float pos[16] = {}, color[12] = {};
+        for (int i = 0, k = 0; i < 4; ++i)
+            if (lampBits & 1 << i) {
+                std::copy(f.pointPos + i * 4, f.pointPos + i * 4 + 3, pos + k * 4);
+                const float range = std::max(f.pointPos[i * 4 + 3], 0.001f);
+                pos[k * 4 + 3] = 1.0f / (range * range);  // what the shader takes
+                std::copy(f.pointColor + i * 3, f.pointColor + i * 3 + 3, color + k * 3);
+                ++k;
+            }
+        glUniform4fv(s.pointPos, 4, pos);
+        glUniform3fv(s.pointColor, 4, color);
     }
     glUniform4f(s.color, dr.color.r, dr.color.g, dr.color.b, dr.color.a);
     glUniform4fv(s.texST, 1, dr.texST);

@@ -53,7 +53,7 @@ struct SurfaceDraw {
     float terrainHeight[2] = {0, 1};  ///< terrain: world y of its lowest point, 1 / its height range (m)
     int layers = 0;
     uint8_t layersShown = 0xF;  ///< terrain: which of the four layers can show in this draw (bit i: layer i)
-    bool lamps = true;          ///< false: no point lamp of the frame reaches this draw
+    uint8_t lamps = 0xF;        ///< which of the frame's point lamps reach this draw (bit i: lamp i)
     bool blended = false;
     bool mirrored = false;  ///< the instances flip handedness (negative scale): wind the other way
     /// kInstanceFloats floats per instance: model matrix (16, column-major) then normal matrix (9).

@@ -86,10 +86,12 @@ struct BatchKey {
     const hr::Mesh* mesh;
     const hr::Material* material;
     bool mirrored;
+    uint8_t lamps;  // the lamps that reach its instances: the near trees get them, the far ones not
     bool operator<(const BatchKey& o) const {
         if (mesh != o.mesh) return mesh < o.mesh;
         if (material != o.material) return material < o.material;
-        return mirrored < o.mirrored;
+        if (mirrored != o.mirrored) return mirrored < o.mirrored;
+        return lamps < o.lamps;
     }
 };
 
@@ -97,24 +99,19 @@ struct Batch {
     const hr::MeshRenderer* first = nullptr;
     std::vector<float> instances;
     float largest = 0;  // radius of its biggest instance (m)
-    hr::Bounds reach{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};  // box round its instances' spheres
 };
 
-hr::Bounds grow(const hr::Bounds& b, Vec3 lo, Vec3 hi) {
-    return {{std::min(b.min.x, lo.x), std::min(b.min.y, lo.y), std::min(b.min.z, lo.z)},
-            {std::max(b.max.x, hi.x), std::max(b.max.y, hi.y), std::max(b.max.z, hi.z)}};
-}
-
-// Whether any of the frame's point lamps reaches into the box: a draw out of every lamp's range
-// gets the shader without lamps (the same picture, a lamp adds nothing beyond its range).
-bool lampsReach(const SurfaceFrame& f, Vec3 lo, Vec3 hi) {
+// Which of the frame's point lamps reach into the box (bit i: lamp i): a draw gets the shader with
+// only those lamps (the same picture, a lamp adds nothing beyond its range).
+uint8_t lampsReach(const SurfaceFrame& f, Vec3 lo, Vec3 hi) {
+    uint8_t reach = 0;
     for (int i = 0; i < f.pointCount; ++i) {
         const float* p = &f.pointPos[i * 4];
         Vec3 c{p[0], p[1], p[2]};
         Vec3 nearest{std::clamp(c.x, lo.x, hi.x), std::clamp(c.y, lo.y, hi.y), std::clamp(c.z, lo.z, hi.z)};
-        if (hr::distance(nearest, c) < p[3]) return true;
+        if (hr::distance(nearest, c) < p[3]) reach = uint8_t(reach | 1 << i);
     }
-    return false;
+    return reach;
 }
 
 struct Opaque {
@@ -219,11 +216,11 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
     // the surface shader.
     std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) { return a.distance < b.distance; });
     for (const Opaque& o : opaque) {
-        Batch& batch = batches[{o.renderer->mesh.get(), o.renderer->material(), isMirrored(o.model)}];
+        const Vec3 r{o.radius, o.radius, o.radius};
+        const uint8_t lamps = lampsReach(f, o.centre - r, o.centre + r);
+        Batch& batch = batches[{o.renderer->mesh.get(), o.renderer->material(), isMirrored(o.model), lamps}];
         if (!batch.first) batch.first = o.renderer;
         batch.largest = std::max(batch.largest, o.radius);
-        const Vec3 r{o.radius, o.radius, o.radius};
-        batch.reach = grow(batch.reach, o.centre - r, o.centre + r);
         appendInstance(batch.instances, o.model);
     }
 
@@ -249,7 +246,7 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
         Batch& batch = *batchPtr;
         SurfaceDraw d = surfaceOf(*batch.first, *key.material);
         d.mirrored = key.mirrored;
-        d.lamps = lampsReach(f, batch.reach.min, batch.reach.max);
+        d.lamps = key.lamps;
         d.instances = batch.instances.data();
         d.instanceCount = int(batch.instances.size() / kInstanceFloats);
         device_.drawSurface(d);

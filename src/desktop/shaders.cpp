@@ -30,6 +30,13 @@ out vec2 vUV;
 #if FOG && MODE == 2
 out float vFog;       // share of the surface's own colour left by the fog
 #endif
+#if MODE != 1
+uniform vec3 uSunDir;         // the way sunlight travels
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+out vec3 vLight;      // the sun's and the sky's light, without the lamps
+#endif
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPos, 1.0);
     vWorld = world.xyz;
@@ -40,6 +47,14 @@ void main() {
     // are coarser, but there the fog is nearly whole); other meshes may have long triangles.
     float fd = uFog.a * length(vWorld - uCamPos);
     vFog = exp(-fd * fd);
+#endif
+#if MODE != 1
+    // Per vertex: the diffuse wrap and the hemisphere change slowly over a surface (flat faces
+    // have one normal, the terrain's turn slowly over its small triangles), and back faces are
+    // never drawn. The lamps, which change fast near them, stay per pixel.
+    vec3 gn = normalize(vNormal);
+    float wrap = max((dot(gn, -uSunDir) + 0.25) / 1.25, 0.0);
+    vLight = mix(uAmbientGround, uAmbientSky, gn.y * 0.5 + 0.5) + uSunColor * wrap;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -54,6 +69,9 @@ in vec2 vUV;
 #if FOG && MODE == 2
 in float vFog;
 #endif
+#if MODE != 1
+in vec3 vLight;
+#endif
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform sampler2D uTex2;
@@ -61,13 +79,9 @@ uniform sampler2D uTex3;
 uniform sampler2D uTex4;
 uniform vec4 uTerrainTile[2];   // terrain: metres->uv, xy of layers 0 and 2, zw of layers 1 and 3
 uniform vec2 uTerrainHeight;    // terrain: world y of its lowest point, 1 / height range
-uniform vec3 uSunDir;         // the way sunlight travels
-uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 uniform vec4 uFog;            // rgb colour, a density
 uniform vec3 uCamPos;
-uniform vec4 uPointPos[4];    // xyz position, w range
+uniform vec4 uPointPos[4];    // xyz position, w 1 / range^2
 uniform vec3 uPointColor[4];
 out vec4 fragColor;
 void main() {
@@ -76,27 +90,25 @@ void main() {
     vec4 base;
 #if MODE == 2
     // Layer 0 covers the field, layer 2 the hollows, layer 3 the crests, layer 1 steep slopes.
-    // The lookups inside the branches take their gradients from outside them, so mipmapping
-    // stays right at the edges.
-    vec2 dx = dFdx(vUV), dy = dFdy(vUV);
+    // Every layer the patch can show is looked up and mixed in by its weight, with no branch: a
+    // software rasteriser runs both sides of a branch anyway, and a lookup outside control flow
+    // may take its mip level from the pixel quad's own derivatives, which costs it far less than
+    // the gradients a lookup inside a branch must be handed.
     vec2 t0 = uTerrainTile[0].xy, t1 = uTerrainTile[0].zw, t2 = uTerrainTile[1].xy, t3 = uTerrainTile[1].zw;
 #if (LAYERS & 1) != 0
-    base = textureGrad(uTex, vUV * t0, dx * t0, dy * t0);
+    base = texture(uTex, vUV * t0);
 #else
     base = vec4(1.0);
 #endif
     float h = (vWorld.y - uTerrainHeight.x) * uTerrainHeight.y;
 #if (LAYERS & 4) != 0
-    float low = 1.0 - smoothstep(0.24, 0.4, h);
-    if (low > 0.0) base = mix(base, textureGrad(uTex3, vUV * t2, dx * t2, dy * t2), low);
+    base = mix(base, texture(uTex3, vUV * t2), 1.0 - smoothstep(0.24, 0.4, h));
 #endif
 #if (LAYERS & 8) != 0
-    float high = smoothstep(0.64, 0.8, h);
-    if (high > 0.0) base = mix(base, textureGrad(uTex4, vUV * t3, dx * t3, dy * t3), high);
+    base = mix(base, texture(uTex4, vUV * t3), smoothstep(0.64, 0.8, h));
 #endif
 #if (LAYERS & 2) != 0
-    float steep = 1.0 - smoothstep(0.55, 0.75, n.y);
-    if (steep > 0.0) base = mix(base, textureGrad(uTex2, vUV * t1, dx * t1, dy * t1), steep);
+    base = mix(base, texture(uTex2, vUV * t1), 1.0 - smoothstep(0.55, 0.75, n.y));
 #endif
     base *= uColor;
 #elif TEXTURED
@@ -106,14 +118,15 @@ void main() {
 #endif
     vec3 col = base.rgb;
 #if MODE != 1
-    float wrap = max((dot(n, -uSunDir) + 0.25) / 1.25, 0.0);
-    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * wrap;
+    vec3 light = vLight;
 #if POINTS > 0
     for (int i = 0; i < POINTS; ++i) {
+        // Full at the lamp, nothing at its range; the side facing it lit more. The scalars are
+        // multiplied first: one vector multiply per lamp.
         vec3 d = uPointPos[i].xyz - vWorld;
-        float r = max(uPointPos[i].w, 0.001);
-        float k = clamp(1.0 - dot(d, d) / (r * r), 0.0, 1.0);
-        light += uPointColor[i] * k * k * max(dot(n, normalize(d)) * 0.5 + 0.5, 0.0);
+        float dd = max(dot(d, d), 1e-8);
+        float k = clamp(1.0 - dd * uPointPos[i].w, 0.0, 1.0);
+        light += uPointColor[i] * (k * k * max(dot(n, d) * inversesqrt(dd) * 0.5 + 0.5, 0.0));
     }
 #endif
     col *= light;

@@ -10,6 +10,7 @@
 #include "platform/core/files.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -101,4 +102,54 @@ TEST(SurfaceShading, AnUntexturedSurfaceShadesExactlyAsOneWithAPlainWhiteTexture
         }
     EXPECT_GT(boxPixels, 2000) << "the boxes are not in the picture";
     EXPECT_EQ(differing, 0);
+}
+
+TEST(SurfaceShading, EachCopyOfABatchIsLitByTheLampsThatReachItAndOnlyThose) {
+    // Three copies of one box: a red lamp by the left one, a blue lamp by the right one, none by
+    // the middle one. Each must look as it does when the other lamp is out, and the middle one as
+    // with no lamp at all: a lamp shows on what it reaches, whichever lamps share the frame.
+    if (!desktop::displayAvailable()) GTEST_SKIP() << "no display";
+    const Color paint = Color::hex(0xb0b0b0);
+    auto shoot = [&](bool red, bool blue, const char* name) -> std::shared_ptr<hr::Texture> {
+        hr::World world;
+        world.build([&](hr::World& w) {
+            hr::RenderSettings::setFog(false);
+            auto mat = std::make_shared<hr::Material>(paint, nullptr);
+            auto mesh = hr::Mesh::box({2, 2, 2});
+            for (float x : {-5.0f, 0.0f, 5.0f}) {
+                hr::GameObject& box = w.create("Box");
+                box.addComponent<hr::MeshRenderer>(mesh, mat);
+                box.transform().setPosition({x, 0, 10});
+            }
+            const std::pair<float, Color> lamps[] = {{red ? -5.0f : 0.0f, Color{1, 0.1f, 0.1f, 1}},
+                                                     {blue ? 5.0f : 0.0f, Color{0.1f, 0.2f, 1, 1}}};
+            for (auto [x, colour] : lamps) {
+                if (x == 0) continue;  // this lamp is out
+                hr::GameObject& lamp = w.create("Lamp");
+                lamp.transform().setPosition({x, 0.5f, 7.5f});
+                lamp.addComponent<hr::Light>(hr::LightType::Point, colour, 6.0f).range = 3;
+            }
+            hr::GameObject& cam = w.create("Camera");
+            cam.transform().setPosition({0, 2, -4});
+            cam.transform().lookAt({0, 0, 10});
+            cam.addComponent<hr::Camera>();
+        });
+        return test::shootWindow(world, hr::files::dataPath(name)).picture;
+    };
+    auto both = shoot(true, true, "lamps_both.png"), redOnly = shoot(true, false, "lamps_red.png"),
+         blueOnly = shoot(false, true, "lamps_blue.png"), none = shoot(false, false, "lamps_none.png");
+    ASSERT_TRUE(both && redOnly && blueOnly && none);
+    const int w = both->width(), h = both->height();
+    // Columns of the three boxes: left, middle, right thirds of the picture.
+    auto compare = [&](const hr::Texture& a, const hr::Texture& b, int x0, int x1) {
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = x0; x < x1; ++x) differing += distance255(a.getPixel(x, y), b.getPixel(x, y)) > 1;
+        return differing;
+    };
+    EXPECT_EQ(compare(*both, *redOnly, 0, w * 2 / 5), 0) << "the left box";
+    EXPECT_EQ(compare(*both, *none, w * 2 / 5, w * 3 / 5), 0) << "the middle box";
+    EXPECT_EQ(compare(*both, *blueOnly, w * 3 / 5, w), 0) << "the right box";
+    EXPECT_GT(compare(*both, *none, 0, w * 2 / 5), 200) << "the red lamp lights nothing";
+    EXPECT_GT(compare(*both, *none, w * 3 / 5, w), 200) << "the blue lamp lights nothing";
 }
