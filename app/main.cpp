@@ -15,10 +15,9 @@
 #include <vector>
 
 #include "ads/ads_config.h"
+#include "cargo/level_end.h"
 #include "content/menu/promo_config.h"
 #include "content/scenes.h"
-#include "qa/autoplay.h"
-#include "cargo/level_end.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/modules.h"
@@ -27,6 +26,7 @@
 #include "platform/core/world.h"
 #include "platform/script/script_runner.h"
 #include "platform/vehicles/player_vehicle.h"
+#include "qa/autoplay.h"
 #include "shell/command_line.h"
 #include "shell/keys.h"
 
@@ -76,49 +76,50 @@ struct Options {
 };
 
 void usage(std::FILE* to) {
-    std::fprintf(to,
-                 "usage: haulrush [options]\n"
-                 "  --headless            run without a window (also when there is no display)\n"
-                 "  --data-dir DIR        keep settings, log and caches in DIR\n"
-                 "  --seed N              seed the game's random numbers\n"
-                 "  --script FILE         run a playtest script (headless or in the window)\n"
-                 "  --seconds S           headless with no script or autoplay: run S seconds of frames (60 a second), "
-                 "then quit\n"
-                 "  --fullscreen          start in full screen (F11 toggles)\n"
-                 "  --window WxH          the window's size (default 1280x720); headless, the screen's\n"
-                 "  --gles                draw on an OpenGL ES 3.0 context, as on a phone\n"
-                 "  --screenshot FILE     write the first frames' picture to FILE (PNG) and quit\n"
-                 "  --bench-frames N      draw N steady frames of the scene the run reaches (from its 31st frame,\n"
-                 "                        loading screens not counted), print their times, and quit\n"
-                 "  --autoplay            play cargo levels with the autopilot and report each result; starts\n"
-                 "                        from a fresh progress and saves none, so a seed decides the whole run\n"
-                 "  --keep-progress       --autoplay plays on from the data folder's progress and settings\n"
-                 "                        (levels, coins, trucks, records, consent) and saves what it earns\n"
-                 "  --mode cargo|tow      the levels --autoplay plays: the cargo mode's or the tow mode's\n"
-                 "  --level N             the level --autoplay plays (0-13; default 0)\n"
-                 "  --all-levels          --autoplay plays every level, 0 to 13\n"
-                 "  --pace bot|human|keys how --autoplay drives: the quick bot, an ordinary player, or one on the keyboard\n"
-                 "  --ads on|off          turn the ads on or off\n"
-                 "  --ads-fill F          share of ad requests the simulated networks fill (0-1)\n"
-                 "  --promo-url URL       fetch the promotion's descriptor from URL (http or https)\n"
-                 "  --promo-log           the promotion writes its information lines to the log\n"
-                 "  --dev-panel           show the drive model's developer panel (F3 toggles it)\n"
-                 "  --version             print the version and quit\n"
-                 "  --help                this text\n"
-                 "\n"
-                 "keys: arrows or WASD steer and drive, Space brakes, R resets the truck, C changes the camera,\n"
-                 "  H sounds the horn, Escape pauses (or goes back), F11 toggles full screen.\n"
-                 "  A controller: left stick steers, right trigger drives, left trigger brakes, A confirms,\n"
-                 "  B goes back, Y resets, X changes the camera, the left shoulder sounds the horn, Start pauses.\n"
-                 "\n"
-                 "files: settings in $XDG_DATA_HOME/haulrush (~/.local/share/haulrush), downloaded and\n"
-                 "  drawn pictures in $XDG_CACHE_HOME/haulrush (~/.cache/haulrush), the log in\n"
-                 "  $XDG_STATE_HOME/haulrush (~/.local/state/haulrush); --data-dir or $HAULRUSH_DATA_DIR\n"
-                 "  keeps all three in one folder.\n"
-                 "environment: HAULRUSH_DATA_DIR (as --data-dir), HAULRUSH_CONTENT_DIR (read the game's\n"
-                 "  content from another folder), DISPLAY / WAYLAND_DISPLAY (the display to open).\n"
-                 "exit status: 0 done (a script passed, every autoplayed level completed), 1 a script\n"
-                 "  check or a level failed or the window could not open, 2 a bad option or unusable folder.\n");
+    std::fprintf(
+        to,
+        "usage: haulrush [options]\n"
+        "  --headless            run without a window (also when there is no display)\n"
+        "  --data-dir DIR        keep settings, log and caches in DIR\n"
+        "  --seed N              seed the game's random numbers\n"
+        "  --script FILE         run a playtest script (headless or in the window)\n"
+        "  --seconds S           headless with no script or autoplay: run S seconds of frames (60 a second), "
+        "then quit\n"
+        "  --fullscreen          start in full screen (F11 toggles)\n"
+        "  --window WxH          the window's size (default 1280x720); headless, the screen's\n"
+        "  --gles                draw on an OpenGL ES 3.0 context, as on a phone\n"
+        "  --screenshot FILE     write the first frames' picture to FILE (PNG) and quit\n"
+        "  --bench-frames N      draw N steady frames of the scene the run reaches (from its 31st frame,\n"
+        "                        loading screens not counted), print their times, and quit\n"
+        "  --autoplay            play cargo levels with the autopilot and report each result; starts\n"
+        "                        from a fresh progress and saves none, so a seed decides the whole run\n"
+        "  --keep-progress       --autoplay plays on from the data folder's progress and settings\n"
+        "                        (levels, coins, trucks, records, consent) and saves what it earns\n"
+        "  --mode cargo|tow      the levels --autoplay plays: the cargo mode's or the tow mode's\n"
+        "  --level N             the level --autoplay plays (0-13; default 0)\n"
+        "  --all-levels          --autoplay plays every level, 0 to 13\n"
+        "  --pace bot|human|keys how --autoplay drives: the quick bot, an ordinary player, or one on the keyboard\n"
+        "  --ads on|off          turn the ads on or off\n"
+        "  --ads-fill F          share of ad requests the simulated networks fill (0-1)\n"
+        "  --promo-url URL       fetch the promotion's descriptor from URL (http or https)\n"
+        "  --promo-log           the promotion writes its information lines to the log\n"
+        "  --dev-panel           show the drive model's developer panel (F3 toggles it)\n"
+        "  --version             print the version and quit\n"
+        "  --help                this text\n"
+        "\n"
+        "keys: arrows or WASD steer and drive, Space brakes, R resets the truck, C changes the camera,\n"
+        "  H sounds the horn, Escape pauses (or goes back), F11 toggles full screen.\n"
+        "  A controller: left stick steers, right trigger drives, left trigger brakes, A confirms,\n"
+        "  B goes back, Y resets, X changes the camera, the left shoulder sounds the horn, Start pauses.\n"
+        "\n"
+        "files: settings in $XDG_DATA_HOME/haulrush (~/.local/share/haulrush), downloaded and\n"
+        "  drawn pictures in $XDG_CACHE_HOME/haulrush (~/.cache/haulrush), the log in\n"
+        "  $XDG_STATE_HOME/haulrush (~/.local/state/haulrush); --data-dir or $HAULRUSH_DATA_DIR\n"
+        "  keeps all three in one folder.\n"
+        "environment: HAULRUSH_DATA_DIR (as --data-dir), HAULRUSH_CONTENT_DIR (read the game's\n"
+        "  content from another folder), DISPLAY / WAYLAND_DISPLAY (the display to open).\n"
+        "exit status: 0 done (a script passed, every autoplayed level completed), 1 a script\n"
+        "  check or a level failed or the window could not open, 2 a bad option or unusable folder.\n");
 }
 
 bool parseArgs(int argc, char** argv, Options& o) {
@@ -147,7 +148,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
             if (o.script.empty()) return bad("--script needs a file");
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            if (!command_line::seed(v, o.seed)) return bad(command_line::needs(a, "a whole number from 0 to 18446744073709551615"));
+            if (!command_line::seed(v, o.seed))
+                return bad(command_line::needs(a, "a whole number from 0 to 18446744073709551615"));
             o.seeded = true;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
@@ -250,7 +252,8 @@ bool parseArgs(int argc, char** argv, Options& o) {
         return std::fprintf(stderr, "haulrush: --level and --all-levels both choose the levels; give one\n"), false;
     if (o.seconds >= 0 && (o.autoplay || !o.script.empty()))
         return std::fprintf(stderr, "haulrush: --seconds has no effect with %s, which ends the run itself\n",
-                            o.autoplay ? "--autoplay" : "--script"), false;
+                            o.autoplay ? "--autoplay" : "--script"),
+               false;
     return true;
 }
 
@@ -278,7 +281,8 @@ bool settleHeadless(Options& o) {
         return false;
     }
     if (!o.headless && !o.autoplay && o.script.empty() && o.seconds < 0 && !display()) {
-        std::fprintf(stderr, "haulrush: no display: the autopilot plays level 0 headless (--headless runs without it)\n");
+        std::fprintf(stderr,
+                     "haulrush: no display: the autopilot plays level 0 headless (--headless runs without it)\n");
         o.autoplay = true;
         o.levels = {0};
     }

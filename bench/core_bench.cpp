@@ -24,9 +24,11 @@ struct Scene {
     std::vector<Spinner*> spinners;
     Scene() {
         world.build([&](hr::World& w) {
-            for (int i = 0; i < 10000; ++i) spinners.push_back(&w.create("s" + std::to_string(i)).addComponent<Spinner>());
+            for (int i = 0; i < 10000; ++i)
+                spinners.push_back(&w.create("s" + std::to_string(i)).addComponent<Spinner>());
         });
-        for (int i = 0; i < 1000; ++i) spinners[size_t(i) * 10]->startSequence("Blink", spinners[size_t(i) * 10]->Blink());
+        for (int i = 0; i < 1000; ++i)
+            spinners[size_t(i) * 10]->startSequence("Blink", spinners[size_t(i) * 10]->Blink());
         world.frame(1.0 / 60.0);
     }
 };

@@ -30,10 +30,14 @@ double median(std::vector<double> v) {
 
 double secondsPerUnit(benchmark::TimeUnit u) {
     switch (u) {
-        case benchmark::kNanosecond: return 1e-9;
-        case benchmark::kMicrosecond: return 1e-6;
-        case benchmark::kMillisecond: return 1e-3;
-        default: return 1;
+        case benchmark::kNanosecond:
+            return 1e-9;
+        case benchmark::kMicrosecond:
+            return 1e-6;
+        case benchmark::kMillisecond:
+            return 1e-3;
+        default:
+            return 1;
     }
 }
 
@@ -47,7 +51,8 @@ public:
             Samples& s = samples_[name];
             const bool wall = !r.run_name.time_type.empty();  // "manual_time" or "real_time"
             s.wall = wall;
-            s.seconds.push_back((wall ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime()) * secondsPerUnit(r.time_unit));
+            s.seconds.push_back((wall ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime()) *
+                                secondsPerUnit(r.time_unit));
             if (auto it = r.counters.find("x_real_time"); it != r.counters.end()) s.realTime.push_back(it->second);
             for (const char* c : kMedianCounters)
                 if (auto it = r.counters.find(c); it != r.counters.end()) s.counters[c].push_back(it->second);
@@ -70,8 +75,7 @@ public:
                 std::printf("  %-44s %8.2fx  (%s, %zu reps)\n", name.c_str(),
                             median(s.seconds) / median(base->second.seconds), s.wall ? "wall" : "cpu",
                             s.seconds.size());
-            if (!s.realTime.empty())
-                std::printf("  %-44s %8.0fx real time\n", name.c_str(), median(s.realTime));
+            if (!s.realTime.empty()) std::printf("  %-44s %8.0fx real time\n", name.c_str(), median(s.realTime));
             for (const auto& [counter, values] : s.counters)
                 std::printf("  %-44s %8.2f %s\n", name.c_str(), median(values), counter.c_str());
         }

@@ -71,7 +71,8 @@ struct TruckScene {
                 g.addComponent<hr::BoxCollider>(hr::Vec3{3, 3, 3}).setIsTrigger(true);
                 g.addComponent<Counter>().count = &enters;
             }
-            hr::GameObject* propsRoot = props ? &w.create("Props") : nullptr;  // a level keeps its props under one object
+            hr::GameObject* propsRoot =
+                props ? &w.create("Props") : nullptr;  // a level keeps its props under one object
             for (int i = 0; i < props; ++i) {
                 // A 40 x 20 grid over the terrain with the middle (the truck's circle) left clear.
                 const float x = -230 + 11.5f * float(i % 40), z = -230 + 23.0f * float(i / 40);

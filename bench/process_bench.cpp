@@ -4,7 +4,8 @@
 //   start/baseline        `--seconds 0`: load, set up and quit
 //   start/menu_2_5s       the loading screen and the menu up to 2.5 s of game time
 //   headless/baseline     the same bare start (the ratio shows what a whole run costs over it)
-//   headless/menu_then_level   2.5 s of menu, then level 0 (half a second of its instructions) driven by the autopilot for 40 s (ads
+//   headless/menu_then_level   2.5 s of menu, then level 0 (half a second of its instructions) driven by the autopilot
+//   for 40 s (ads
 //                         off)
 //   headless/all_levels   `--autoplay --all-levels`: the 14 cargo levels one after another
 //   memory/baseline       level 0 driven by the autopilot for 10 s, headless
@@ -15,15 +16,15 @@
 // "peak_mib" is the process's peak resident memory.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -113,7 +114,8 @@ struct Run {
 
 /// Runs the game with `args`; returns the wall seconds, or a negative value when it failed. Its
 /// output goes to `errPath`.
-double runGame(const std::vector<std::string>& args, const fs::path& data, const fs::path& errPath, Run* run = nullptr) {
+double runGame(const std::vector<std::string>& args, const fs::path& data, const fs::path& errPath,
+               Run* run = nullptr) {
     std::string exe = (binaryDir() / "haulrush").string();
     std::vector<std::string> all{exe, "--seed", "1", "--data-dir", data.string()};
     if (!run || run->headless) all.insert(all.begin() + 1, "--headless");
@@ -211,8 +213,9 @@ void BM_LevelMemory(benchmark::State& state, bool headless) {
         state.SkipWithError("no display");
         return;
     }
-    timeGame(state, headless ? "memory_headless" : "memory_window", {"--ads", "off", "--script", levelScript().string()},
-             10.5, {"--ads", "off", "--script", consentScript().string()}, headless);
+    timeGame(state, headless ? "memory_headless" : "memory_window",
+             {"--ads", "off", "--script", levelScript().string()}, 10.5,
+             {"--ads", "off", "--script", consentScript().string()}, headless);
 }
 
 void BM_MenuMemory(benchmark::State& state) {
@@ -223,7 +226,11 @@ void BM_MenuMemory(benchmark::State& state) {
     timeGame(state, "memory_menu", {"--ads", "off", "--script", menuScript().string()}, 5.0,
              {"--ads", "off", "--script", consentScript().string()}, false);
 }
-BENCHMARK_CAPTURE(BM_LevelMemory, headless, true)->Name("memory/baseline")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LevelMemory, headless, true)
+    ->Name("memory/baseline")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelMemory, window, false)
     ->Name("memory/level_1280x720")
     ->UseManualTime()

@@ -22,17 +22,17 @@
 #include <utility>
 #include <vector>
 
+#include "cargo/arena_game_play.h"
 #include "content/scenes.h"
 #include "desktop/bare_cubes.h"
 #include "desktop/demo_scene.h"
 #include "desktop/desktop_app.h"
-#include "cargo/arena_game_play.h"
-#include "qa/autopilot.h"
 #include "platform/adnet/simulated_ad_display.h"
 #include "platform/core/files.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "platform/render/render_scale_setting.h"
+#include "qa/autopilot.h"
 #include "shell/keys.h"
 
 namespace {
@@ -80,7 +80,9 @@ void frameCounters(benchmark::State& state, std::vector<double> seconds) {
     double wall = 0;
     for (double s : seconds) wall += s;
     std::sort(seconds.begin(), seconds.end());
-    auto at = [&](double q) { return seconds[std::min(seconds.size() - 1, size_t(std::ceil(q * double(seconds.size()))) - 1)]; };
+    auto at = [&](double q) {
+        return seconds[std::min(seconds.size() - 1, size_t(std::ceil(q * double(seconds.size()))) - 1)];
+    };
     state.counters["fps"] = wall > 0 ? double(seconds.size()) / wall : 0;
     state.counters["p99_over_median"] = at(0.5) > 0 ? at(0.99) / at(0.5) : 0;
 }
@@ -165,7 +167,9 @@ BENCHMARK(BM_BareCubes)->Name("render_frame/baseline")->UseManualTime()->Unit(be
 std::string shotName(const char* scene, const View& v) {
     if (v.width == kWidth && v.height == kHeight && v.scale == 0) return scene;
     return std::string(scene) + "_" + std::to_string(v.width) + "x" + std::to_string(v.height) +
-           (v.scale > 0 ? "_scale_1" : v.automatic ? "_auto" : "");
+           (v.scale > 0   ? "_scale_1"
+            : v.automatic ? "_auto"
+                          : "");
 }
 
 void BM_Menu(benchmark::State& state, View view) {
@@ -223,13 +227,17 @@ const bool kViewCases = [] {
 
 void BM_Demo(benchmark::State& state, int props) {
     timeFrames(
-        state, props ? "demo_500_props" : "demo", [&](hr::World& w) { w.build([&](hr::World& b) { desktop::demo::build(b, props); }); },
+        state, props ? "demo_500_props" : "demo",
+        [&](hr::World& w) { w.build([&](hr::World& b) { desktop::demo::build(b, props); }); },
         [](hr::World& w, desktop::Session& window) {
             framesUntil(w, window, 5, [] { return false; });  // uploads and font baking
             return true;
         });
 }
 BENCHMARK_CAPTURE(BM_Demo, plain, 0)->Name("render_frame/demo")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Demo, props, 500)->Name("render_frame/demo_500_props")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Demo, props, 500)
+    ->Name("render_frame/demo_500_props")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content/cargo/cargo_levels.h"
+#include "content/kit/trucks.h"
 #include "content/tow/tow_levels.h"
 #include "content/tow/tow_vehicles.h"
-#include "content/kit/trucks.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -30,11 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 0:
             if (auto levels = content::parseCargoLevels(text)) check(!levels->layouts.empty());
             break;
-        case 1: (void)content::parseTowLevels(text); break;
+        case 1:
+            (void)content::parseTowLevels(text);
+            break;
         case 2:
             if (auto trucks = content::parseTrucks(text)) check(!trucks->empty());
             break;
-        case 3: (void)content::parseTowVehicles(text); break;
+        case 3:
+            (void)content::parseTowVehicles(text);
+            break;
     }
     hr::Log::clear();
     return 0;

@@ -25,8 +25,8 @@ public:
     float Y_MaxLimit = 80;                 ///< highest elevation (degrees)
     float DistanceSmooth = 0.05f;          ///< s
     hr::Vec3 desiredPosition{0, 0, 0};
-    float X_Smooth = 0.05f;  ///< s, smoothing of x and z
-    float Y_Smooth = 0.1f;   ///< s, smoothing of y
+    float X_Smooth = 0.05f;      ///< s, smoothing of x and z
+    float Y_Smooth = 0.1f;       ///< s, smoothing of y
     hr::Vec3 position{0, 0, 0};  ///< the smoothed camera position
 
     /// Back to the starting view: the start distance, behind the target, 10 degrees up.

@@ -23,8 +23,8 @@ public:
 private:
     bool knocked_ = false;
     bool landed_ = false;
-    float restY_ = 0;        // the height it stood at: it comes down there again
+    float restY_ = 0;  // the height it stood at: it comes down there again
     double landedAt_ = 0;
-    hr::Vec3 velocity_;      // m/s
-    hr::Vec3 spin_;          // degrees per second about the world axes
+    hr::Vec3 velocity_;  // m/s
+    hr::Vec3 spin_;      // degrees per second about the world axes
 };

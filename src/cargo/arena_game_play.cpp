@@ -2,8 +2,6 @@
 
 #include "ads/ads_script.h"
 #include "cargo/level_end.h"
-#include "run/level_records.h"
-#include "run/level_rules.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -16,6 +14,8 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "run/level_records.h"
+#include "run/level_rules.h"
 #include "shell/keys.h"
 
 hr::Ref<ArenaGamePlay> ArenaGamePlay::ins;
@@ -27,8 +27,8 @@ const char* const ArenaGamePlay::kPickupText = "FOLLOW CHECKPOINT\nGO TO FINAL P
 const char* const ArenaGamePlay::kDeliveryText = "FOLLOW CHECKPOINT\nGO TO FINAL POINT\nDONOT DROP THE CARGO";
 
 namespace {
-constexpr float kUnloadFull = 10.0f;   // the slider's maximum
-constexpr float kUnloadRate = 5.0f;    // slider units per second inside the zone
+constexpr float kUnloadFull = 10.0f;  // the slider's maximum
+constexpr float kUnloadRate = 5.0f;   // slider units per second inside the zone
 
 using level_rules::at;
 using level_rules::setActive;

@@ -36,26 +36,26 @@ public:
     hr::Ref<hr::Text> TimerText;
     hr::Ref<hr::Text> CheckText;
     hr::Ref<hr::Text> InsText;
-    std::vector<hr::Ref<hr::GameObject>> Level;       ///< level content, one per layout
-    std::vector<hr::Ref<hr::GameObject>> Cargo;       ///< cargo on the truck, one per layout
-    std::vector<hr::Ref<hr::GameObject>> CargoLevel;  ///< cargo waiting in the zone, one per layout
-    int LevelTime = 0;                                ///< seconds left on the countdown
-    std::vector<int> SetLevelTime;                    ///< countdown length per layout (seconds)
-    int LevelCheck = 0;                               ///< layout index of this run
+    std::vector<hr::Ref<hr::GameObject>> Level;                ///< level content, one per layout
+    std::vector<hr::Ref<hr::GameObject>> Cargo;                ///< cargo on the truck, one per layout
+    std::vector<hr::Ref<hr::GameObject>> CargoLevel;           ///< cargo waiting in the zone, one per layout
+    int LevelTime = 0;                                         ///< seconds left on the countdown
+    std::vector<int> SetLevelTime;                             ///< countdown length per layout (seconds)
+    int LevelCheck = 0;                                        ///< layout index of this run
     std::vector<hr::Ref<hr::GameObject>> PlayerStartingPoint;  ///< start pose per layout
-    std::vector<hr::Ref<hr::GameObject>> CheckPoint;  ///< this level's checkpoints in order
-    int i = 0;                                        ///< next checkpoint to pass
+    std::vector<hr::Ref<hr::GameObject>> CheckPoint;           ///< this level's checkpoints in order
+    int i = 0;                                                 ///< next checkpoint to pass
     int TotalCheckPoints = 0;
-    hr::Ref<hr::GameObject> CPs;                      ///< holder of the checkpoints
-    int counter = 0;                                  ///< passed count shown on CheckText
-    int count = 0;                                    ///< total shown on CheckText
-    hr::Ref<hr::GameObject> target;                   ///< what the arrow points at
+    hr::Ref<hr::GameObject> CPs;     ///< holder of the checkpoints
+    int counter = 0;                 ///< passed count shown on CheckText
+    int count = 0;                   ///< total shown on CheckText
+    hr::Ref<hr::GameObject> target;  ///< what the arrow points at
     hr::Ref<hr::GameObject> Arrow;
     bool ArrowOn = true;
-    hr::Ref<hr::Slider> SliderGame;                   ///< unloading progress, maximum 10
-    int CargoNum = 0;                                 ///< layout of the cargo loaded on arrival
-    bool fail = true;                                 ///< true until the level has ended
-    bool x = true;                                    ///< true until the unloading zone completed
+    hr::Ref<hr::Slider> SliderGame;  ///< unloading progress, maximum 10
+    int CargoNum = 0;                ///< layout of the cargo loaded on arrival
+    bool fail = true;                ///< true until the level has ended
+    bool x = true;                   ///< true until the unloading zone completed
     std::shared_ptr<hr::AudioClip> CpSound;
     hr::Ref<hr::AudioSource> Source;
 
@@ -99,9 +99,7 @@ public:
 
 private:
     /// This run's countdown length (seconds); -1 when its layout has none.
-    int countdown() const {
-        return size_t(LevelCheck) < SetLevelTime.size() ? SetLevelTime[size_t(LevelCheck)] : -1;
-    }
+    int countdown() const { return size_t(LevelCheck) < SetLevelTime.size() ? SetLevelTime[size_t(LevelCheck)] : -1; }
     hr::Sequence<> Fadded();
     hr::Sequence<> Complete();
     hr::Sequence<> Failed();

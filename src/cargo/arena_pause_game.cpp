@@ -35,10 +35,17 @@ void ArenaPauseGame::onStart() {
         Steer();
     }
     switch (hr::Settings::getInt(keys::Control)) {
-        case 0: Steer(); break;
-        case 1: Tilt(); break;
-        case 2: BothWay(); break;
-        default: break;
+        case 0:
+            Steer();
+            break;
+        case 1:
+            Tilt();
+            break;
+        case 2:
+            BothWay();
+            break;
+        default:
+            break;
     }
 }
 
@@ -123,9 +130,7 @@ void ArenaPauseGame::Steer() { applyControl(0); }
 void ArenaPauseGame::Tilt() { applyControl(1); }
 void ArenaPauseGame::BothWay() { applyControl(2); }
 
-void ArenaPauseGame::ChangeCamera() {
-    vehicle_package::nextCameraMode();
-}
+void ArenaPauseGame::ChangeCamera() { vehicle_package::nextCameraMode(); }
 
 void ArenaPauseGame::InstructionExit() {
     if (ArenaGamePlay::ins) ArenaGamePlay::ins->InstExit();

@@ -1,8 +1,8 @@
 #include "cargo/level_end.h"
 
-#include "run/level_records.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
+#include "run/level_records.h"
 #include "run/unlock.h"
 #include "shell/keys.h"
 

@@ -49,8 +49,9 @@ void buildLoadingScreen(hr::World& world, const LoadingLook& look, float seconds
 void buildLoadingScene(hr::World& world) {
     // The ad manager wakes first, before the loading screen starts (consent and networks begin now).
     createAdManager(world);
-    buildLoadingScreen(world, {hr::Color::hex(0x1d4f8c), hr::Color::hex(0x6fa8dc), hr::Color::hex(0x17324f), "CARGO TRUCK DRIVER"},
-                       2.0f);  // the screen stays up two seconds
+    buildLoadingScreen(
+        world, {hr::Color::hex(0x1d4f8c), hr::Color::hex(0x6fa8dc), hr::Color::hex(0x17324f), "CARGO TRUCK DRIVER"},
+        2.0f);  // the screen stays up two seconds
     world.create("ArenaLoadingGame").addComponent<ArenaLoadingGame>();
 }
 

@@ -19,4 +19,4 @@ struct LoadingLook {
 /// The title, subtitle, road and a loading bar that fills over `seconds` of game time, on a camera
 /// of its own: the screen both start screens show (the game's and the tow mode's).
 void buildLoadingScreen(hr::World& world, const LoadingLook& look, float seconds);
-}
+}  // namespace content

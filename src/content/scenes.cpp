@@ -8,12 +8,12 @@
 #include "content/showroom/showroom_scene.h"
 #include "content/tow/tow_menu_scenes.h"
 #include "content/tow/tow_scene.h"
-#include "qa/autopilot.h"
-#include "qa/level_script.h"
 #include "platform/core/world.h"
 #include "platform/net/net_script.h"
 #include "platform/script/script_runner.h"
 #include "platform/ui/ui_script.h"
+#include "qa/autopilot.h"
+#include "qa/level_script.h"
 #include "shell/scene_ids.h"
 
 namespace content {

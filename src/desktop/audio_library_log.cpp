@@ -24,8 +24,8 @@ void alsaMessage(const char* file, int line, const char* function, int err, cons
     va_start(args, fmt);
     std::vsnprintf(text, sizeof text, fmt, args);
     va_end(args);
-    std::string msg = std::string("alsa: ") + text + " (" + (function ? function : "?") + ", " +
-                      (file ? file : "?") + ":" + std::to_string(line) + ")";
+    std::string msg = std::string("alsa: ") + text + " (" + (function ? function : "?") + ", " + (file ? file : "?") +
+                      ":" + std::to_string(line) + ")";
     if (err) msg += ": " + std::string(snd_strerror(err));
     hr::Log::debug(msg);
 }

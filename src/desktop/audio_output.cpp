@@ -22,7 +22,8 @@ public:
 }  // namespace
 
 std::unique_ptr<AudioOutput> openAudioOutput() {
-    if (const auto* audio = hr::modules::open<AudioModule>("audio")) return std::unique_ptr<AudioOutput>(audio->makePlayer());
+    if (const auto* audio = hr::modules::open<AudioModule>("audio"))
+        return std::unique_ptr<AudioOutput>(audio->makePlayer());
     hr::Log::warning("no sound module: the game runs silent");
     return std::make_unique<SilentOutput>();
 }

@@ -56,7 +56,6 @@ struct AudioPlayer::Impl {
                          clip->sampleRate());
             it->second.clip = clip;
             clip->releaseSamples();  // OpenAL has its copy
-
         }
         return it->second.name;
     }

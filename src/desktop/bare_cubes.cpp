@@ -114,13 +114,14 @@ struct BareCubes::Impl {
 
     bool open() {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            kGles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGles ? 0 : 3);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window = SDL_CreateWindow("cubes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_OPENGL);
+        window =
+            SDL_CreateWindow("cubes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_OPENGL);
         if (!window) return false;
         gl = SDL_GL_CreateContext(window);
         if (!gl) return false;
@@ -217,7 +218,9 @@ struct BareCubes::Impl {
     }
 };
 
-BareCubes::BareCubes(int width, int height) : impl_(std::make_unique<Impl>(width, height)) { impl_->ok = impl_->open(); }
+BareCubes::BareCubes(int width, int height) : impl_(std::make_unique<Impl>(width, height)) {
+    impl_->ok = impl_->open();
+}
 BareCubes::~BareCubes() = default;
 bool BareCubes::ok() const { return impl_->ok; }
 void BareCubes::drawFrame() {

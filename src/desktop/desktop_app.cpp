@@ -140,7 +140,8 @@ struct Session::Impl : hr::Presenter {
         setIcon();
         gl = SDL_GL_CreateContext(window);
         if (!gl) {
-            hr::Log::error(std::string(kGles ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 context: ") + SDL_GetError());
+            hr::Log::error(std::string(kGles ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 context: ") +
+                           SDL_GetError());
             return false;
         }
         SDL_GL_MakeCurrent(window, gl);
@@ -181,8 +182,9 @@ struct Session::Impl : hr::Presenter {
         frameSize(w, h);
         const Letterbox view = letterbox(w, h);
         world.setScreenSize(view.width, view.height);
-        hr::Log::info("window " + std::to_string(w) + "x" + std::to_string(h) + ", " + device->driverName() +
-                      (view.whole(w, h) ? "" : ", game frame " + std::to_string(view.width) + "x" + std::to_string(view.height)));
+        hr::Log::info(
+            "window " + std::to_string(w) + "x" + std::to_string(h) + ", " + device->driverName() +
+            (view.whole(w, h) ? "" : ", game frame " + std::to_string(view.width) + "x" + std::to_string(view.height)));
         startWall = wallSeconds();
         return true;
     }
@@ -338,8 +340,9 @@ struct Session::Impl : hr::Presenter {
         judgeFrame(w, view.width, view.height);
 
         const SceneRenderer::Stats& s = scene->stats();
-        stats = {s.renderers, s.drawn, s.batches, device->drawCallsThisFrame(), (threadCpuSeconds() - cpu0) * 1000.0,
-                 device->sceneScale()};
+        stats = {
+            s.renderers,         s.drawn, s.batches, device->drawCallsThisFrame(), (threadCpuSeconds() - cpu0) * 1000.0,
+            device->sceneScale()};
     }
 
     /// Draws the world's scene and UI into a frame of `view`'s size: in the window's framebuffer,
@@ -357,7 +360,8 @@ struct Session::Impl : hr::Presenter {
         {  // the UI pass covers the game's frame, not the whole window
             ImGuiIO& io = ImGui::GetIO();
             if (io.DisplayFramebufferScale.x > 0 && io.DisplayFramebufferScale.y > 0)
-                io.DisplaySize = ImVec2(float(fw) / io.DisplayFramebufferScale.x, float(fh) / io.DisplayFramebufferScale.y);
+                io.DisplaySize =
+                    ImVec2(float(fw) / io.DisplayFramebufferScale.x, float(fh) / io.DisplayFramebufferScale.y);
         }
         ImGui::NewFrame();
         ui->draw(w, fw, fh, wallSeconds() - startWall);
@@ -387,8 +391,8 @@ struct Session::Impl : hr::Presenter {
             for (size_t i = 3; i < full.size(); i += 4) full[i] = 255;
             const int top = wh - view.y - view.height;  // rows above the frame, in the picture's top-down order
             for (int row = 0; row < h; ++row)
-                std::memcpy(&full[(size_t(top + row) * size_t(ww) + size_t(view.x)) * 4], &rgba[size_t(row) * size_t(w) * 4],
-                            size_t(w) * 4);
+                std::memcpy(&full[(size_t(top + row) * size_t(ww) + size_t(view.x)) * 4],
+                            &rgba[size_t(row) * size_t(w) * 4], size_t(w) * 4);
             rgba = std::move(full);
             w = ww;
             h = wh;
@@ -416,7 +420,9 @@ bool Session::saveScreenshot(const std::string& path) { return impl_->ok && impl
 std::string Session::driverName() const { return impl_->device ? impl_->device->driverName() : std::string(); }
 Session::FrameStats Session::lastFrame() const { return impl_->stats; }
 int Session::gpuRebuilds() const { return impl_->lifecycle.gpuRebuilds(); }
-size_t Session::gpuCopies() const { return impl_->cache ? impl_->cache->meshCount() + impl_->cache->textureCount() : 0; }
+size_t Session::gpuCopies() const {
+    return impl_->cache ? impl_->cache->meshCount() + impl_->cache->textureCount() : 0;
+}
 
 bool displayAvailable() {
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -469,8 +475,8 @@ int run(hr::World& world, const Options& options, std::function<bool(hr::World&)
             std::printf(
                 "bench: %d frames, %.3f ms CPU drawing per frame, %.1f frames per second, %d renderers, "
                 "%d in view, %d draw calls (%s); median %.2f ms, p99 %.2f ms, in scene \"%s\" from its frame %d\n",
-                benchWindow.counted(), benchWindow.cpuMsPerFrame(), benchWindow.framesPerSecond(), s.renderers,
-                s.drawn, s.drawCalls, session.driverName().c_str(), benchWindow.percentileMs(0.5),
+                benchWindow.counted(), benchWindow.cpuMsPerFrame(), benchWindow.framesPerSecond(), s.renderers, s.drawn,
+                s.drawCalls, session.driverName().c_str(), benchWindow.percentileMs(0.5),
                 benchWindow.percentileMs(0.99), world.activeSceneName().c_str(), BenchWindow::kSettleFrames + 1);
             std::fflush(stdout);
             break;

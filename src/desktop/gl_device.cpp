@@ -167,9 +167,7 @@ struct GlDevice::Impl {
         return true;
     }
 
-    void makeTarget(int w, int h) {
-        makeFrame(fbo, colorTex, depthRb, fbW, fbH, w, h, GL_NEAREST, "offscreen frame");
-    }
+    void makeTarget(int w, int h) { makeFrame(fbo, colorTex, depthRb, fbW, fbH, w, h, GL_NEAREST, "offscreen frame"); }
     void makeSceneTarget(int w, int h) {
         makeFrame(sceneFbo, sceneTex, sceneDepth, sceneW, sceneH, w, h, GL_LINEAR, "scaled scene frame");
     }
@@ -479,9 +477,9 @@ SurfaceProgram* GlDevice::Impl::surfaceProgram(int variant) {
     const int mode = (variant >> 8) & 3, layers = (variant >> 4) & 15, points = (variant >> 1) & 7, fog = variant & 1;
     const int textured = (variant >> 10) & 1 ? 0 : 1;
     const std::string defines = std::string(shaders::prefix(d.gles)) + "#define TEXTURED " + std::to_string(textured) +
-                                "\n#define MODE " + std::to_string(mode) +
-                                "\n#define LAYERS " + std::to_string(layers) + "\n#define POINTS " +
-                                std::to_string(points) + "\n#define FOG " + std::to_string(fog) + "\n";
+                                "\n#define MODE " + std::to_string(mode) + "\n#define LAYERS " +
+                                std::to_string(layers) + "\n#define POINTS " + std::to_string(points) +
+                                "\n#define FOG " + std::to_string(fog) + "\n";
     SurfaceProgram s;
     s.id = link(defines.c_str(), shaders::kSurfaceVertex, shaders::kSurfaceFragment);
     d.surfaces.push_back({variant, s});

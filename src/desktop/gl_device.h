@@ -48,7 +48,7 @@ struct SurfaceDraw {
     GpuHandle texture4 = 0;  ///< terrain's fourth layer (crests)
     Mode mode = Mode::Lit;
     hr::Color color;
-    float texST[4] = {1, 1, 0, 0};        ///< uv scale xy, offset zw
+    float texST[4] = {1, 1, 0, 0};                    ///< uv scale xy, offset zw
     float terrainTile[8] = {1, 1, 1, 1, 1, 1, 1, 1};  ///< metres to uv, x and z, of each of four layers
     float terrainHeight[2] = {0, 1};  ///< terrain: world y of its lowest point, 1 / its height range (m)
     int layers = 0;

@@ -114,8 +114,12 @@ void InputMapper::releaseHeld(hr::Input& in) {
 
 void InputMapper::handle(const SDL_Event& e, hr::World& world, float scale, int frameW, int frameH, hr::Vec2 origin) {
     hr::Input& in = world.input();
-    auto pointerAt = [&](float wx, float wy) { in.setPointer({wx * scale - origin.x, float(frameH) - wy * scale - origin.y}); };
-    auto fingerAt = [&](float fx, float fy) { return hr::Vec2{fx * float(frameW) - origin.x, float(frameH) * (1 - fy) - origin.y}; };
+    auto pointerAt = [&](float wx, float wy) {
+        in.setPointer({wx * scale - origin.x, float(frameH) - wy * scale - origin.y});
+    };
+    auto fingerAt = [&](float fx, float fy) {
+        return hr::Vec2{fx * float(frameW) - origin.x, float(frameH) * (1 - fy) - origin.y};
+    };
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -44,7 +44,7 @@ public:
     static hr::Key keyFromScancode(int scancode);
 
 private:
-    std::map<int64_t, int> fingers_;  // SDL finger id -> the engine's touch id
+    std::map<int64_t, int> fingers_;          // SDL finger id -> the engine's touch id
     float stickY_ = 0, gas_ = 0, brake_ = 0;  // the controller's parts of "Vertical"
 };
 

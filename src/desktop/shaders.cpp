@@ -7,8 +7,9 @@ const char* prefix(bool gles) {
 }
 
 // Compiled once per variant of the defines MODE (0 lit, 1 unlit, 2 terrain), LAYERS (terrain
-// layers drawn, a bit each: 1 field, 2 slopes, 4 hollows, 8 crests), POINTS (point lamps, 0..4) and FOG (0 or 1): a software rasteriser runs
-// every branch of a shader under a mask, so what a draw does not use must not be in its shader.
+// layers drawn, a bit each: 1 field, 2 slopes, 4 hollows, 8 crests), POINTS (point lamps, 0..4) and FOG (0 or 1): a
+// software rasteriser runs every branch of a shader under a mask, so what a draw does not use must not be in its
+// shader.
 const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;

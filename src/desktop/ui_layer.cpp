@@ -129,9 +129,8 @@ std::vector<PixelRect> UiLayer::tileRects(const std::vector<uint8_t>& marked, in
             int end = tx;
             while (end < cols && marked[size_t(ty) * size_t(cols) + size_t(end)]) ++end;
             const int x0 = tx * tile, x1 = std::min(w, end * tile);
-            auto grown = std::find_if(open.begin(), open.end(), [&](size_t i) {
-                return rects[i].x == x0 && rects[i].w == x1 - x0;
-            });
+            auto grown = std::find_if(open.begin(), open.end(),
+                                      [&](size_t i) { return rects[i].x == x0 && rects[i].w == x1 - x0; });
             if (grown != open.end()) {
                 PixelRect& r = rects[*grown];
                 r.h += r.y - y0;
@@ -258,7 +257,8 @@ void UiLayer::draw(ImDrawData& data, uint64_t contentKey, const Rows& sceneRows)
                 for (int n = 0; n < data.CmdListsCount; ++n)
                     for (ImDrawCmd& c : data.CmdLists[n]->CmdBuffer) {
                         const ImVec4 o = clips[k++];
-                        c.ClipRect = ImVec4(std::max(o.x, rx0), std::max(o.y, ry0), std::min(o.z, rx1), std::min(o.w, ry1));
+                        c.ClipRect =
+                            ImVec4(std::max(o.x, rx0), std::max(o.y, ry0), std::min(o.z, rx1), std::min(o.w, ry1));
                     }
                 ImGui_ImplOpenGL3_RenderDrawData(&data);
             }

@@ -337,7 +337,8 @@ void UiRenderer::draw(hr::World& world, int w, int h, double timeSeconds) {
             }
             case hr::GuiCommand::Kind::Line:
                 dl.AddLine(ImVec2(c.points[0].x * pxToIm_, c.points[0].y * pxToIm_),
-                           ImVec2(c.points[1].x * pxToIm_, c.points[1].y * pxToIm_), toIm(c.color), c.thickness * pxToIm_);
+                           ImVec2(c.points[1].x * pxToIm_, c.points[1].y * pxToIm_), toIm(c.color),
+                           c.thickness * pxToIm_);
                 break;
             case hr::GuiCommand::Kind::Label:
                 drawText(dl, label, p0.x, p0.y, p1.x, p1.y, 1.0f, false);

@@ -5,13 +5,13 @@
 #include "menu/arena_main_menu.h"
 
 #include "cargo/arena_pause_game.h"
-#include "shell/menu_controls.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/process_statics.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "shell/keys.h"
+#include "shell/menu_controls.h"
 #include "shell/scene_ids.h"
 
 using namespace menu_controls;

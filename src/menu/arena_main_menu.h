@@ -73,15 +73,15 @@ public:
     std::vector<hr::Ref<hr::Text>> TotalCoin;   ///< every text that shows the coin total
     std::vector<hr::Ref<hr::Text>> DriverName;  ///< every text that shows the player name
     std::shared_ptr<hr::AudioClip> Click_Sound;
-    hr::Ref<hr::AudioSource> Sound_Source;      ///< plays Click_Sound as a one-shot
+    hr::Ref<hr::AudioSource> Sound_Source;  ///< plays Click_Sound as a one-shot
     hr::Ref<hr::Text> SpeedText;
     hr::Ref<hr::Text> AccelerationText;
     hr::Ref<hr::Text> PowerText;
     hr::Ref<hr::Text> PriceText;
-    hr::Ref<hr::Slider> SpeedSlider;         ///< stat bars, 0-100
+    hr::Ref<hr::Slider> SpeedSlider;  ///< stat bars, 0-100
     hr::Ref<hr::Slider> AccelerationSlider;
     hr::Ref<hr::Slider> PowerSlider;
-    hr::Ref<hr::Slider> SoundSlider;         ///< master volume 0-1
+    hr::Ref<hr::Slider> SoundSlider;  ///< master volume 0-1
 
 private:
     int32_t R_Num = 0;  ///< the garage page shown (truck index 0-4)
@@ -92,9 +92,9 @@ public:
     int32_t Vehicle3_Price = 0;
     int32_t Vehicle4_Price = 0;
     int32_t Vehicle5_Price = 0;
-    std::vector<hr::Ref<hr::Image>> Face_Mask_Images;        ///< every image that shows the face
+    std::vector<hr::Ref<hr::Image>> Face_Mask_Images;           ///< every image that shows the face
     std::vector<std::shared_ptr<hr::Sprite>> Face_Mask_Sprite;  ///< the faces, indexed like the buttons
-    hr::Ref<hr::InputField> PlayerName;                      ///< the name entry
+    hr::Ref<hr::InputField> PlayerName;                         ///< the name entry
 
     /// The running main menu; tests false once the menu scene has been left.
     static hr::Ref<ArenaMainMenu> ins;
@@ -191,7 +191,8 @@ private:
         int speed, acceleration, power;
     };
     /// The stat texts and bars of each truck index.
-    static constexpr std::array<Stats, kPages> kStats{{{28, 35, 20}, {45, 32, 40}, {40, 50, 55}, {45, 55, 60}, {60, 55, 75}}};
+    static constexpr std::array<Stats, kPages> kStats{
+        {{28, 35, 20}, {45, 32, 40}, {40, 50, 55}, {45, 55, 60}, {60, 55, 75}}};
 
     void firstRunOrRestore();
     void restoreControl();

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "menu/arena_main_menu.h"
-#include "shell/menu_controls.h"
 #include "platform/core/settings.h"
 #include "shell/keys.h"
+#include "shell/menu_controls.h"
 
 using namespace menu_controls;
 
@@ -16,11 +16,16 @@ namespace {
 /// The ownership key of truck index 1-4.
 const char* ownershipKey(int index) {
     switch (index) {
-        case 1: return keys::R2_Buy;
-        case 2: return keys::R3_Buy;
-        case 3: return keys::R4_Buy;
-        case 4: return keys::R5_Buy;
-        default: return nullptr;
+        case 1:
+            return keys::R2_Buy;
+        case 2:
+            return keys::R3_Buy;
+        case 3:
+            return keys::R4_Buy;
+        case 4:
+            return keys::R5_Buy;
+        default:
+            return nullptr;
     }
 }
 
@@ -28,31 +33,46 @@ const char* ownershipKey(int index) {
 
 hr::Ref<hr::GameObject>& ArenaMainMenu::display(int index) {
     switch (index) {
-        case 1: return Vehicle2;
-        case 2: return Vehicle3;
-        case 3: return Vehicle4;
-        case 4: return Vehicle5;
-        default: return Vehicle1;
+        case 1:
+            return Vehicle2;
+        case 2:
+            return Vehicle3;
+        case 3:
+            return Vehicle4;
+        case 4:
+            return Vehicle5;
+        default:
+            return Vehicle1;
     }
 }
 
 hr::Ref<hr::GameObject>* ArenaMainMenu::buyButton(int index) {
     switch (index) {
-        case 1: return &Buy2;
-        case 2: return &Buy3;
-        case 3: return &Buy4;
-        case 4: return &Buy5;
-        default: return nullptr;
+        case 1:
+            return &Buy2;
+        case 2:
+            return &Buy3;
+        case 3:
+            return &Buy4;
+        case 4:
+            return &Buy5;
+        default:
+            return nullptr;
     }
 }
 
 int32_t ArenaMainMenu::price(int index) const {
     switch (index) {
-        case 1: return Vehicle2_Price;
-        case 2: return Vehicle3_Price;
-        case 3: return Vehicle4_Price;
-        case 4: return Vehicle5_Price;
-        default: return 0;
+        case 1:
+            return Vehicle2_Price;
+        case 2:
+            return Vehicle3_Price;
+        case 3:
+            return Vehicle4_Price;
+        case 4:
+            return Vehicle5_Price;
+        default:
+            return 0;
     }
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "menu/arena_main_menu.h"
-#include "shell/menu_controls.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/open_url.h"
 #include "platform/core/settings.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "shell/keys.h"
+#include "shell/menu_controls.h"
 
 using namespace menu_controls;
 
@@ -26,8 +26,10 @@ void ArenaMainMenu::firstRunOrRestore() {
         hr::AudioListener::setVolume(sound);
         setBar(SoundSlider, sound);
         int side = hr::Settings::getInt(keys::DriveSide);
-        if (side == 0) Left_Drive();
-        else if (side == 1) Right_Drive();
+        if (side == 0)
+            Left_Drive();
+        else if (side == 1)
+            Right_Drive();
         return;
     }
     // The first start: the profile opens over the main panel so the player can pick a name.
@@ -42,10 +44,17 @@ void ArenaMainMenu::firstRunOrRestore() {
 
 void ArenaMainMenu::restoreControl() {
     switch (hr::Settings::getInt(keys::Control)) {
-        case 0: Steer(); break;
-        case 1: Tilt(); break;
-        case 2: BothWay(); break;
-        default: break;  // a value no button stands for leaves the buttons as the scene has them
+        case 0:
+            Steer();
+            break;
+        case 1:
+            Tilt();
+            break;
+        case 2:
+            BothWay();
+            break;
+        default:
+            break;  // a value no button stands for leaves the buttons as the scene has them
     }
 }
 

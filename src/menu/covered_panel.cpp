@@ -5,4 +5,3 @@ void CoveredPanel::onLateUpdate() {
     for (const auto& c : covers) covered = covered || (c && c->activeSelf());
     if (content && content->activeSelf() == covered) content->setActive(!covered);
 }
-

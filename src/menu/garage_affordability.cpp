@@ -25,4 +25,3 @@ void GarageAffordability::onLateUpdate() {
     }
     if (watchButton && watchButton->activeSelf() != (coins < price)) watchButton->setActive(coins < price);
 }
-

@@ -20,11 +20,10 @@ public:
     std::array<int, 4> prices{};                        ///< coins for trucks 1 ... 4
     hr::Ref<hr::GameObject> row;                        ///< the line over the buy button
     hr::Ref<hr::Text> text;
-    hr::Ref<hr::GameObject> watchButton;                ///< the rewarded video, up while coins are missing
+    hr::Ref<hr::GameObject> watchButton;  ///< the rewarded video, up while coins are missing
 
     /// "YOU CAN BUY IT" or "N COINS MISSING" for a price and a balance.
     static std::string message(int price, int coins);
 
     void onLateUpdate() override;
 };
-

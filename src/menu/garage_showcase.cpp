@@ -12,4 +12,3 @@ void GarageShowcase::onLateUpdate() {
     for (const auto& b : buyButtons) buying = buying || (b && b->activeSelf());
     if (ownedBadge && ownedBadge->activeSelf() == buying) ownedBadge->setActive(!buying);
 }
-

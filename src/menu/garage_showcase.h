@@ -24,4 +24,3 @@ public:
 
     void onLateUpdate() override;
 };
-

@@ -16,4 +16,3 @@ void PromoReveal::onUpdate() {
     if (hr::GameObject* t = target.get(); t && !revealed_) t->setActive(true);
     revealed_ = true;
 }
-

@@ -35,4 +35,3 @@ public:
 private:
     bool revealed_ = false;
 };
-

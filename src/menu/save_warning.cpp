@@ -30,9 +30,11 @@ void SaveWarning::refresh() {
     if (key == shownFor_) return;
     shownFor_ = key;
     std::string words;
-    if (!problem.empty()) words = textFor(problem);
+    if (!problem.empty())
+        words = textFor(problem);
     else if (recovery.damaged)
-        words = textForRecovery(recovery, hr::Settings::getInt(keys::TotalCoins), hr::Settings::getInt(keys::MissionCheck));
+        words =
+            textForRecovery(recovery, hr::Settings::getInt(keys::TotalCoins), hr::Settings::getInt(keys::MissionCheck));
     if (message) {
         message->text = words;
         message->fontSize = problem.empty() ? 28 : 38;  // the recovery takes three lines
@@ -45,7 +47,8 @@ SaveWarning& buildSaveWarning(hr::World& world) {
     hr::GameObject& canvas = ui::canvas(world, "SaveWarning", 10);
     SaveWarning& w = canvas.addComponent<SaveWarning>();
     // Bottom left: the bottom-right corner belongs to the large banner.
-    hr::Image& strip = ui::image(canvas, "Strip", ui::kBottomLeft, {30, 10}, {900, 105}, hr::Color{0.55f, 0.08f, 0.07f, 0.95f});
+    hr::Image& strip =
+        ui::image(canvas, "Strip", ui::kBottomLeft, {30, 10}, {900, 105}, hr::Color{0.55f, 0.08f, 0.07f, 0.95f});
     strip.raycastTarget = false;
     strip.cornerRadius = 24;
     strip.outlineWidth = 4;
@@ -57,4 +60,3 @@ SaveWarning& buildSaveWarning(hr::World& world) {
     strip.gameObject().setActive(false);
     return w;
 }
-

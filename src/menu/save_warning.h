@@ -37,4 +37,3 @@ private:
 
 /// Builds the strip on a canvas of its own, over the menu's.
 SaveWarning& buildSaveWarning(hr::World& world);
-

@@ -11,9 +11,7 @@ bool TurntableTruck::owned(int slot) {
     return hr::Settings::getInt(kOwnership[slot]) == 1;
 }
 
-int TurntableTruck::page() {
-    return ArenaMainMenu::ins ? ArenaMainMenu::ins->pageShown() : 0;
-}
+int TurntableTruck::page() { return ArenaMainMenu::ins ? ArenaMainMenu::ins->pageShown() : 0; }
 
 TurntableTruck::Shown TurntableTruck::shown() const {
     Shown s{};
@@ -60,4 +58,3 @@ void TurntableTruck::onLateUpdate() {
     ours_ = want;
     overriding_ = true;
 }
-

@@ -15,8 +15,8 @@
 
 class TurntableTruck : public hr::Component {
 public:
-    hr::Ref<hr::GameObject> garage;                    ///< Garage_Pannel
-    std::array<hr::Ref<hr::GameObject>, 5> vehicles;   ///< the show trucks by slot
+    hr::Ref<hr::GameObject> garage;                   ///< Garage_Pannel
+    std::array<hr::Ref<hr::GameObject>, 5> vehicles;  ///< the show trucks by slot
 
     /// Whether the player owns the truck in `slot` (slot 0 always).
     static bool owned(int slot);
@@ -30,11 +30,10 @@ private:
     static int page();  ///< the garage page the menu shows
     void show(const Shown& s);
 
-    int lastOwned_ = 0;     ///< the last owned truck the garage showed
+    int lastOwned_ = 0;  ///< the last owned truck the garage showed
     bool overriding_ = false;
-    Shown menuShown_{};     ///< what the garage left on the stage before the turntable changed it
-    Shown ours_{};          ///< what the turntable put there
-    int pageThen_ = 0;      ///< the garage page and "Vehicle" when the turntable took the stage
+    Shown menuShown_{};  ///< what the garage left on the stage before the turntable changed it
+    Shown ours_{};       ///< what the turntable put there
+    int pageThen_ = 0;   ///< the garage page and "Vehicle" when the turntable took the stage
     int vehicleThen_ = 0;
 };
-

@@ -35,9 +35,9 @@ struct AppItem {
 
 /// One parsed descriptor of the promotion slot and window; not changed after parsing.
 struct CrossPromoDescriptor {
-    int32_t Version = 0;          ///< the descriptor's version
-    int32_t AppsCount = 0;        ///< entries of the platform's list; equals Items.size()
-    std::vector<AppItem> Items;   ///< the platform's list, in order
+    int32_t Version = 0;         ///< the descriptor's version
+    int32_t AppsCount = 0;       ///< entries of the platform's list; equals Items.size()
+    std::vector<AppItem> Items;  ///< the platform's list, in order
 };
 
 /// One parsed descriptor of the more-apps page (the same content as CrossPromoDescriptor).

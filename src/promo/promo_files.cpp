@@ -22,7 +22,8 @@ namespace {
 
 size_t gIconBytes = 0;
 // Counts what is alive, so it is back at zero whenever no icon is held; nothing to reset.
-HR_PROCESS_STATIC_WITH(PromoFiles_iconBytes, [] {}, [] { return gIconBytes == 0; });
+HR_PROCESS_STATIC_WITH(
+    PromoFiles_iconBytes, [] {}, [] { return gIconBytes == 0; });
 
 size_t pixelBytes(const hr::Texture& t) { return size_t(t.width()) * size_t(t.height()) * 4; }
 
@@ -31,8 +32,7 @@ size_t pixelBytes(const hr::Texture& t) { return size_t(t.width()) * size_t(t.he
 std::shared_ptr<hr::Texture> counted(std::shared_ptr<hr::Texture> texture, std::string* error) {
     const size_t bytes = pixelBytes(*texture);
     if (gIconBytes + bytes > kIconMemoryBudget) {
-        if (error)
-            *error = "the icons' memory budget of " + std::to_string(kIconMemoryBudget >> 20) + " MiB is spent";
+        if (error) *error = "the icons' memory budget of " + std::to_string(kIconMemoryBudget >> 20) + " MiB is spent";
         return nullptr;
     }
     gIconBytes += bytes;

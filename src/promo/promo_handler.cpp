@@ -28,7 +28,8 @@ void PromoHandler::info(std::string_view text) const {
 namespace {
 /// The cached list, when it is a regular file no larger than a download may be.
 std::optional<std::string> readCachedDescriptor(const std::string& path) {
-    std::optional<hr::files::Bytes> b = hr::files::readRegularFile(path, PromoHandler::defaultDescriptorLimits().maxBytes);
+    std::optional<hr::files::Bytes> b =
+        hr::files::readRegularFile(path, PromoHandler::defaultDescriptorLimits().maxBytes);
     if (!b) return std::nullopt;
     return std::string(b->begin(), b->end());
 }

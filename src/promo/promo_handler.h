@@ -47,11 +47,11 @@
 struct PromoKind {
     enum class StartUp { EachEnable, OnceAtStart };
 
-    std::string_view prefix;           ///< begins every message: "NativeAds: "
-    PromoFileNames files;              ///< the cache files
-    std::string_view updateStepName;   ///< the name the update step runs under
-    StartUp startUp;                   ///< when the start-up entry runs
-    bool* updatesChecked;              ///< the class's static _updatesChecked
+    std::string_view prefix;          ///< begins every message: "NativeAds: "
+    PromoFileNames files;             ///< the cache files
+    std::string_view updateStepName;  ///< the name the update step runs under
+    StartUp startUp;                  ///< when the start-up entry runs
+    bool* updatesChecked;             ///< the class's static _updatesChecked
     /// The class's typed parse (parseResponse); logs "Json parse error" on failure.
     std::shared_ptr<CrossPromoDescriptor> (*parse)(std::string_view json);
 };

@@ -24,8 +24,9 @@ std::shared_ptr<CrossPromoDescriptor> NativeAdsHandler::parseResponse(std::strin
 }
 
 const PromoKind& NativeAdsHandler::kind() {
-    static const PromoKind k{"NativeAds: ", kNativeAdsFiles, "updateNativeAds", PromoKind::StartUp::EachEnable,
-                             &_updatesChecked, &NativeAdsHandler::parseResponse};
+    static const PromoKind k{"NativeAds: ",     kNativeAdsFiles,
+                             "updateNativeAds", PromoKind::StartUp::EachEnable,
+                             &_updatesChecked,  &NativeAdsHandler::parseResponse};
     return k;
 }
 
@@ -34,8 +35,9 @@ std::shared_ptr<CrossPromoDescriptor> SelfCrossPromotionHandler::parseResponse(s
 }
 
 const PromoKind& SelfCrossPromotionHandler::kind() {
-    static const PromoKind k{"SelfCrossPromo: ", kSelfCrossPromoFiles, "updateMoreAppsPage",
-                             PromoKind::StartUp::OnceAtStart, &_updatesChecked, &SelfCrossPromotionHandler::parseResponse};
+    static const PromoKind k{"SelfCrossPromo: ",   kSelfCrossPromoFiles,
+                             "updateMoreAppsPage", PromoKind::StartUp::OnceAtStart,
+                             &_updatesChecked,     &SelfCrossPromotionHandler::parseResponse};
     return k;
 }
 
@@ -50,7 +52,9 @@ std::shared_ptr<MoreAppsDescriptor> MoreAppsHandler::parseResponse(std::string_v
 }
 
 namespace {
-std::shared_ptr<CrossPromoDescriptor> parseMoreApps(std::string_view json) { return MoreAppsHandler::parseResponse(json); }
+std::shared_ptr<CrossPromoDescriptor> parseMoreApps(std::string_view json) {
+    return MoreAppsHandler::parseResponse(json);
+}
 }  // namespace
 
 const PromoKind& MoreAppsHandler::kind() {

@@ -157,8 +157,10 @@ void Autopilot::pressKeys(int steer, int throttle) {
     in.setAxisOverride("Horizontal", std::nullopt);
     in.setAxisOverride("Vertical", std::nullopt);
     auto set = [&](hr::Key k, bool down) {
-        if (down) in.pressKey(k);
-        else in.releaseKey(k);
+        if (down)
+            in.pressKey(k);
+        else
+            in.releaseKey(k);
     };
     set(hr::Key::LeftArrow, steer < 0);
     set(hr::Key::RightArrow, steer > 0);
@@ -281,7 +283,9 @@ void Autopilot::driveTow(GamePlay& level) {
     hr::Transform& truck = level.transform();
     const hr::Vec3 forward = truck.forward();
     const float speed = hr::dot(body->velocity(), forward);
-    auto marker = [&](int k) { return k >= 0 && k < int(level.CheckPoint.size()) ? level.CheckPoint[size_t(k)].get() : nullptr; };
+    auto marker = [&](int k) {
+        return k >= 0 && k < int(level.CheckPoint.size()) ? level.CheckPoint[size_t(k)].get() : nullptr;
+    };
     hr::GameObject* goal = marker(level.i);
     if (!goal) {
         drive(0, speed > 0.3f ? -1.0f : 0.0f);
@@ -303,7 +307,8 @@ void Autopilot::driveTow(GamePlay& level) {
         leg.y = 0;
         float turn = std::fabs(signedYaw(toGoal, leg));
         float cornerSpeed = top * (1.0f - 0.6f * std::min(turn, 90.0f) / 90.0f);
-        float reach = std::sqrt(cornerSpeed * cornerSpeed + 2.0f * pace.brakeDecel * std::max(0.0f, distance - pace.brakeLead));
+        float reach =
+            std::sqrt(cornerSpeed * cornerSpeed + 2.0f * pace.brakeDecel * std::max(0.0f, distance - pace.brakeLead));
         wanted = std::min(wanted, reach);
     }
     wanted *= 1.0f - 0.6f * std::min(std::fabs(heading), 90.0f) / 90.0f;

@@ -5,10 +5,10 @@
 
 #include <deque>
 
-#include "qa/autopilot_pace.h"
-#include "platform/core/math.h"
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "qa/autopilot_pace.h"
 
 class ArenaGamePlay;
 namespace hr {

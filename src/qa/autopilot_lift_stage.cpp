@@ -2,11 +2,11 @@
 // lift is worked from the screen. It taps LIFT as a player would (the finger down on the button,
 // up a frame later), and taps again should the pallet stop short of the dock.
 
-#include "qa/autopilot.h"
 #include "platform/core/input.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_query.h"
+#include "qa/autopilot.h"
 #include "tow/game_play.h"
 #include "tow/third_script.h"
 

@@ -4,14 +4,14 @@
 #include <cstring>
 #include <string>
 
-#include "qa/autopilot.h"
 #include "platform/adnet/simulated_ad_display.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
-#include "shell/keys.h"
+#include "qa/autopilot.h"
 #include "run/level_controller.h"
+#include "shell/keys.h"
 #include "shell/scene_ids.h"
 
 AutoplayRunner::AutoplayRunner(std::vector<int> levels, std::ostream& out, std::ostream& progress, AutopilotPace pace,
@@ -24,7 +24,8 @@ bool loadLevelScene(hr::World& world, AutoplayMode mode) {
     return mode == AutoplayMode::Tow ? world.loadScene(scenes::kTowLevelName) : world.loadScene(scenes::kCargo);
 }
 bool inLevelScene(const hr::World& world, AutoplayMode mode) {
-    return mode == AutoplayMode::Tow ? world.activeSceneName() == scenes::kTowLevelName : world.activeSceneIndex() == scenes::kCargo;
+    return mode == AutoplayMode::Tow ? world.activeSceneName() == scenes::kTowLevelName
+                                     : world.activeSceneIndex() == scenes::kCargo;
 }
 
 std::string drivenText(double seconds) {
@@ -68,7 +69,8 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
                 if (levels_.empty()) return false;
                 // A player answers the consent form first; left up it would cover the screen's
                 // buttons (the lift stage is worked from them).
-                if (auto* d = world.findObjectOfType<hr::adnet::SimulatedAdDisplay>(); d && d->ads().consentFormOnScreen())
+                if (auto* d = world.findObjectOfType<hr::adnet::SimulatedAdDisplay>();
+                    d && d->ads().consentFormOnScreen())
                     d->ads().acceptConsent();
                 startLevel(world);
             }
@@ -93,7 +95,8 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
         case Phase::Driving: {
             LevelController* level = LevelController::current();
             if (!level) return true;
-            if (hr::Camera* cam = hr::Camera::main(); cam && clearance_.inside(cam->transform().position())) ++cameraInside_;
+            if (hr::Camera* cam = hr::Camera::main(); cam && clearance_.inside(cam->transform().position()))
+                ++cameraInside_;
             if (propStops_.step()) {
                 const hr::Vec3 p = level->controller().transform().position();
                 progress_ << "level " << levels_[next_] << ": stopped against " << propStops_.lastProp() << " at ("
@@ -107,8 +110,9 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             }
             if (hr::Time::time() - lastProgress_ >= 10.0) {
                 lastProgress_ = hr::Time::time();
-                progress_ << "level " << levels_[next_] << ": " << *level->fields().counter << "/" << *level->fields().count
-                          << " checkpoints, " << *level->fields().LevelTime << " s left" << std::endl;
+                progress_ << "level " << levels_[next_] << ": " << *level->fields().counter << "/"
+                          << *level->fields().count << " checkpoints, " << *level->fields().LevelTime << " s left"
+                          << std::endl;
             }
             return true;
         }
@@ -131,8 +135,8 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             }
             if (reason == "completed") {
                 out_ << "level " << n << ": completed, " << secondsLeft << " s left, +"
-                     << (long long)hr::Settings::getInt(keys::TotalCoins) - coinsBefore_ << " coins" << drivenText(driven_)
-                     << std::endl;
+                     << (long long)hr::Settings::getInt(keys::TotalCoins) - coinsBefore_ << " coins"
+                     << drivenText(driven_) << std::endl;
             } else {
                 allCompleted_ = false;
                 out_ << "level " << n << ": failed (" << reason << ")" << drivenText(driven_) << std::endl;
@@ -147,7 +151,8 @@ bool AutoplayRunner::beforeFrame(hr::World& world) {
             startLevel(world);
             return phase_ != Phase::Done;
         }
-        case Phase::Done: return false;
+        case Phase::Done:
+            return false;
     }
     return false;
 }

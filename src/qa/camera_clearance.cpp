@@ -48,14 +48,19 @@ void CameraClearance::refresh(Solid& s) {
     s.toLocal = t.worldToLocalMatrix();
     float extent = 0;  // the farthest a point inside can be from the collider's centre (local metres)
     switch (c.kind()) {
-        case hr::Collider::Kind::Box: extent = (static_cast<const hr::BoxCollider&>(c).size() * 0.5f).length(); break;
-        case hr::Collider::Kind::Sphere: extent = static_cast<const hr::SphereCollider&>(c).radius(); break;
+        case hr::Collider::Kind::Box:
+            extent = (static_cast<const hr::BoxCollider&>(c).size() * 0.5f).length();
+            break;
+        case hr::Collider::Kind::Sphere:
+            extent = static_cast<const hr::SphereCollider&>(c).radius();
+            break;
         case hr::Collider::Kind::Capsule: {
             const auto& cap = static_cast<const hr::CapsuleCollider&>(c);
             extent = std::max(cap.height() * 0.5f, cap.radius());
             break;
         }
-        default: break;
+        default:
+            break;
     }
     const hr::Vec3 sc = t.lossyScale();
     s.centre = t.transformPoint(c.center());
@@ -82,7 +87,8 @@ bool CameraClearance::inside(hr::Vec3 p) const {
         switch (c->kind()) {
             case hr::Collider::Kind::Box: {
                 const hr::Vec3 half = static_cast<const hr::BoxCollider*>(c)->size() * 0.5f;
-                if (std::fabs(local.x) < half.x && std::fabs(local.y) < half.y && std::fabs(local.z) < half.z) return true;
+                if (std::fabs(local.x) < half.x && std::fabs(local.y) < half.y && std::fabs(local.z) < half.z)
+                    return true;
                 break;
             }
             case hr::Collider::Kind::Sphere: {
@@ -105,7 +111,8 @@ bool CameraClearance::inside(hr::Vec3 p) const {
                 if (d2 < cap->radius() * cap->radius()) return true;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return false;

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "run/running_level.h"
-#include "run/truck_reset.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/script/script_runner.h"
 #include "platform/ui/safe_area.h"
 #include "platform/vehicles/mobile_controls.h"
+#include "run/running_level.h"
+#include "run/truck_reset.h"
 #include "tow/tow_hook_up.h"
 
 namespace {
@@ -80,7 +80,7 @@ void registerLevelScript(hr::ScriptRunner& runner) {
         }
         const auto l = hr::MobileControls::layoutOn(cmd.world);
         const float h = float(cmd.world.screenHeight());
-        const hr::Rect* r = !ok ? nullptr
+        const hr::Rect* r = !ok               ? nullptr
                             : a[1] == "wheel" ? &l.wheel
                             : a[1] == "gas"   ? &l.gas
                             : a[1] == "brake" ? &l.brake
@@ -93,8 +93,10 @@ void registerLevelScript(hr::ScriptRunner& runner) {
         hr::Input& in = cmd.world.input();
         bool held = false;
         for (const hr::Pointer& q : in.pointers()) held = held || (q.id == int(id) && q.held);
-        if (held) in.touchMove(int(id), p);
-        else in.touchDown(int(id), p);
+        if (held)
+            in.touchMove(int(id), p);
+        else
+            in.touchDown(int(id), p);
     });
     runner.addCommand("truck", [](hr::ScriptCommand& cmd) {
         RunningLevel run;
@@ -125,7 +127,8 @@ void registerLevelScript(hr::ScriptRunner& runner) {
     runner.addQuery("axis", [](hr::World& w, const std::string& name, std::string&) -> std::optional<std::string> {
         return hr::ScriptRunner::formatFloat(w.input().axis(name));
     });
-    runner.addQuery("truck", [](hr::World& w, const std::string& arg, std::string& err) { return truckQuery(w, arg, err); });
+    runner.addQuery("truck",
+                    [](hr::World& w, const std::string& arg, std::string& err) { return truckQuery(w, arg, err); });
     runner.addQuery("level", [](hr::World& w, const std::string& arg, std::string& err) -> std::optional<std::string> {
         RunningLevel run;
         if (!RunningLevel::current(run)) {

@@ -15,7 +15,6 @@ class GameObject;
 struct Collision;
 }  // namespace hr
 
-
 /// Sits on the watched vehicle and notes when it last touched a roadside prop.
 class PropContact : public hr::Component {
 public:

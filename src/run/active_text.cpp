@@ -45,9 +45,12 @@ void ActiveText::onUpdate() {
         stringIndex = IndexNo;
         if (textArea) {
             if (FontNo >= 0 && size_t(FontNo) < font.size()) textArea->font = font[size_t(FontNo)];
-            if (color == "Red") textArea->color = {1, 0, 0, 1};
-            else if (color == "Green") textArea->color = {0, 1, 0, 1};
-            else if (color == "Yellow") textArea->color = {1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
+            if (color == "Red")
+                textArea->color = {1, 0, 0, 1};
+            else if (color == "Green")
+                textArea->color = {0, 1, 0, 1};
+            else if (color == "Yellow")
+                textArea->color = {1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
         }
         startSequence("WriteOut", WriteOut());
     }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "run/running_level.h"
 #include "platform/core/gui.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_query.h"
 #include "platform/vehicles/mobile_controls.h"
+#include "run/running_level.h"
 
 void DriveReadout::onUpdate() {
     RunningLevel run;
@@ -60,8 +60,9 @@ void DriveReadout::onGui(hr::Gui& gui) {
     auto arrow = [&](float grow, hr::Color head, hr::Color shaft) {
         const float g = grow;
         gui.polygon({at(0, 0.95f + g), at(0.62f + g, 0.12f - g * 0.5f), at(-0.62f - g, 0.12f - g * 0.5f)}, head);
-        gui.polygon({at(0.22f + g, 0.14f), at(0.22f + g, -0.62f - g), at(-0.22f - g, -0.62f - g), at(-0.22f - g, 0.14f)},
-                    shaft);
+        gui.polygon(
+            {at(0.22f + g, 0.14f), at(0.22f + g, -0.62f - g), at(-0.22f - g, -0.62f - g), at(-0.22f - g, 0.14f)},
+            shaft);
     };
     arrow(0.09f, {0.02f, 0.08f, 0.03f, 0.95f}, {0.02f, 0.08f, 0.03f, 0.95f});
     arrow(0, hr::Color::hex(0x3cff5a), hr::Color::hex(0x24c040));

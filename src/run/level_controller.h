@@ -30,15 +30,15 @@ class World;
 /// Pointers into a level controller's fields that both modes keep under the same names. Valid for
 /// as long as the controller lives.
 struct LevelFields {
-    int* LevelTime = nullptr;         ///< seconds left on the countdown
-    int* LevelCheck = nullptr;        ///< the controller's level or layout index
-    int* i = nullptr;                 ///< next checkpoint to pass
+    int* LevelTime = nullptr;   ///< seconds left on the countdown
+    int* LevelCheck = nullptr;  ///< the controller's level or layout index
+    int* i = nullptr;           ///< next checkpoint to pass
     int* TotalCheckPoints = nullptr;
-    int* counter = nullptr;           ///< passed count shown on CheckText
-    int* count = nullptr;             ///< total shown on CheckText
+    int* counter = nullptr;                    ///< passed count shown on CheckText
+    int* count = nullptr;                      ///< total shown on CheckText
     std::vector<int>* SetLevelTime = nullptr;  ///< countdown length (seconds) by LevelCheck
     bool* ArrowOn = nullptr;
-    bool* StopCo = nullptr;           ///< the controller's static: while true its countdown stops every frame
+    bool* StopCo = nullptr;  ///< the controller's static: while true its countdown stops every frame
     std::vector<hr::Ref<hr::GameObject>>* CheckPoint = nullptr;
     std::vector<hr::Ref<hr::GameObject>>* PlayerStartingPoint = nullptr;
     hr::Ref<hr::GameObject>* InstructionPanel = nullptr;
@@ -54,9 +54,24 @@ struct LevelFields {
 /// `StopCo` its static.
 template <class Controller>
 LevelFields fieldsOf(Controller& c, bool& StopCo) {
-    return {&c.LevelTime,        &c.LevelCheck,       &c.i,      &c.TotalCheckPoints, &c.counter, &c.count,
-            &c.SetLevelTime,     &c.ArrowOn,          &StopCo,             &c.CheckPoint, &c.PlayerStartingPoint, &c.InstructionPanel,
-            &c.target,           &c.Arrow,            &c.TimerText,  &c.CheckText,    &c.Source,  &c.CpSound};
+    return {&c.LevelTime,
+            &c.LevelCheck,
+            &c.i,
+            &c.TotalCheckPoints,
+            &c.counter,
+            &c.count,
+            &c.SetLevelTime,
+            &c.ArrowOn,
+            &StopCo,
+            &c.CheckPoint,
+            &c.PlayerStartingPoint,
+            &c.InstructionPanel,
+            &c.target,
+            &c.Arrow,
+            &c.TimerText,
+            &c.CheckText,
+            &c.Source,
+            &c.CpSound};
 }
 
 class LevelController {

@@ -1,11 +1,11 @@
 #include "run/level_keys.h"
 
-#include "run/level_menu.h"
-#include "run/truck_reset.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/input.h"
 #include "platform/core/settings.h"
 #include "platform/ui/selectable.h"
+#include "run/level_menu.h"
+#include "run/truck_reset.h"
 #include "shell/keys.h"
 
 bool LevelKeys::covered() const {

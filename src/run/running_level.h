@@ -17,10 +17,10 @@ class LevelController;
 
 struct RunningLevel {
     LevelController* controller = nullptr;
-    hr::GameObject* vehicle = nullptr;   ///< what the player drives (the controller sits on it)
-    int* levelTime = nullptr;            ///< the countdown's seconds left
-    int levelCheck = 0;                  ///< the controller's level or layout index
-    int gate = 0;                        ///< the next gate to pass
+    hr::GameObject* vehicle = nullptr;  ///< what the player drives (the controller sits on it)
+    int* levelTime = nullptr;           ///< the countdown's seconds left
+    int levelCheck = 0;                 ///< the controller's level or layout index
+    int gate = 0;                       ///< the next gate to pass
     const std::vector<hr::Ref<hr::GameObject>>* gates = nullptr;
     const std::vector<hr::Ref<hr::GameObject>>* starts = nullptr;  ///< start pose per level
     hr::GameObject* instructions = nullptr;                        ///< the mission card (up: no countdown yet)

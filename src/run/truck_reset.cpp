@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/level_controller.h"
-#include "run/running_level.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
+#include "run/level_controller.h"
+#include "run/running_level.h"
 
 namespace {
 hr::GameObject* nthOrNull(const std::vector<hr::Ref<hr::GameObject>>& v, int i) {
@@ -72,10 +72,14 @@ void TruckReset::onUpdate() {
 
 bool TruckReset::refused(std::string& why) const {
     RunningLevel run;
-    if (!RunningLevel::current(run)) why = "no level is running";
-    else if (run.ended) why = "the level has ended";
-    else if (!run.driving()) why = "the countdown has not started";
-    else if (run.liftStage) why = "the lift stage has begun";
+    if (!RunningLevel::current(run))
+        why = "no level is running";
+    else if (run.ended)
+        why = "the level has ended";
+    else if (!run.driving())
+        why = "the countdown has not started";
+    else if (run.liftStage)
+        why = "the lift stage has begun";
     else if (auto* body = run.vehicle->getComponent<hr::Rigidbody>(); body && body->isKinematic())
         why = run.controller->heldReason();
     return !why.empty();

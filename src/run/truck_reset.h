@@ -6,8 +6,8 @@
 //
 // It never opens a way round the level's rules: there is no reset before the countdown runs, while
 // the truck stands frozen in the pick-up zone or for the hook-up, once the tow level's lift stage has
-// begun, or once the level's end (water, time, a dropped load, the finish) has begun. The penalty never takes the countdown below 1, so the clock still ends the
-// level at its own moment and never shows 0.
+// begun, or once the level's end (water, time, a dropped load, the finish) has begun. The penalty never takes the
+// countdown below 1, so the clock still ends the level at its own moment and never shows 0.
 
 #include <string>
 
@@ -42,8 +42,8 @@ private:
     bool refused(std::string& why) const;
     void trackGates();
 
-    int seenGate_ = -1;        // the controller's next-gate index last frame
-    hr::Vec3 nextGate_;        // where that gate stood
+    int seenGate_ = -1;  // the controller's next-gate index last frame
+    hr::Vec3 nextGate_;  // where that gate stood
     bool passedOne_ = false;
     hr::Vec3 lastGate_;        // the last gate passed
     bool cargoKnown_ = false;  // the load's place on the bed, taken when the countdown starts

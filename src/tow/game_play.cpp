@@ -1,8 +1,6 @@
 #include "tow/game_play.h"
 
 #include "ads/ads_script.h"
-#include "run/level_records.h"
-#include "run/level_rules.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -13,6 +11,8 @@
 #include "platform/physics/collider.h"
 #include "platform/render/animator.h"
 #include "platform/ui/text.h"
+#include "run/level_records.h"
+#include "run/level_rules.h"
 #include "run/unlock.h"
 #include "shell/keys.h"
 #include "tow/drop.h"
@@ -182,8 +182,10 @@ void GamePlay::onTriggerEnter(hr::Collider& other) {
         hr::destroy(o);
         setActive(Arrow, false);
         ++i;
-        if (i >= TotalCheckPoints) hr::Log::info("AllCollected");
-        else setActive(CheckPoint[size_t(i)], true);
+        if (i >= TotalCheckPoints)
+            hr::Log::info("AllCollected");
+        else
+            setActive(CheckPoint[size_t(i)], true);
     } else if (o.compareTag("EndPoint")) {
         ++counter;
         updateCounterText();
@@ -219,8 +221,10 @@ void GamePlay::onTriggerStay(hr::Collider& other) {
     hr::destroy(o);
     setActive(Arrow, false);
     ++i;
-    if (i < TotalCheckPoints) setActive(CheckPoint[size_t(i)], true);
-    else hr::Log::info("AllCollected");
+    if (i < TotalCheckPoints)
+        setActive(CheckPoint[size_t(i)], true);
+    else
+        hr::Log::info("AllCollected");
     hookedUp_ = true;
     startSequence("PlayerWait", PlayerWait());
 }

@@ -37,35 +37,35 @@ public:
     hr::Ref<hr::Text> TimerText;
     hr::Ref<hr::Text> CheckText;
     hr::Ref<hr::Text> InsText;
-    std::vector<hr::Ref<hr::GameObject>> JoinCars;  ///< the car to pull; entry k is level 2k + 1
-    std::vector<hr::Ref<hr::GameObject>> Level;     ///< level content, one per level number
-    int LevelTime = 0;                              ///< seconds left on the countdown
-    std::vector<int> SetLevelTime;                  ///< countdown length per level (seconds)
-    int LevelCheck = 0;                             ///< the level number ("Level" as stored)
+    std::vector<hr::Ref<hr::GameObject>> JoinCars;             ///< the car to pull; entry k is level 2k + 1
+    std::vector<hr::Ref<hr::GameObject>> Level;                ///< level content, one per level number
+    int LevelTime = 0;                                         ///< seconds left on the countdown
+    std::vector<int> SetLevelTime;                             ///< countdown length per level (seconds)
+    int LevelCheck = 0;                                        ///< the level number ("Level" as stored)
     std::vector<hr::Ref<hr::GameObject>> PlayerStartingPoint;  ///< start pose per level
-    std::vector<hr::Ref<hr::GameObject>> CheckPoint;  ///< this level's checkpoints in order
-    int i = 0;                                      ///< next checkpoint to pass
+    std::vector<hr::Ref<hr::GameObject>> CheckPoint;           ///< this level's checkpoints in order
+    int i = 0;                                                 ///< next checkpoint to pass
     int TotalCheckPoints = 0;
-    hr::Ref<hr::GameObject> CPs;                    ///< holder of the checkpoints
-    int counter = 0;                                ///< passed count shown on CheckText
-    int count = 0;                                  ///< total shown on CheckText
-    hr::Ref<hr::GameObject> target;                 ///< what the arrow points at
+    hr::Ref<hr::GameObject> CPs;     ///< holder of the checkpoints
+    int counter = 0;                 ///< passed count shown on CheckText
+    int count = 0;                   ///< total shown on CheckText
+    hr::Ref<hr::GameObject> target;  ///< what the arrow points at
     hr::Ref<hr::GameObject> Arrow;
-    hr::Ref<hr::GameObject> ster;                   ///< steering button
-    hr::Ref<hr::GameObject> tillt;                  ///< tilt button
-    hr::Ref<hr::GameObject> TorvoCamera;            ///< the chase camera
+    hr::Ref<hr::GameObject> ster;         ///< steering button
+    hr::Ref<hr::GameObject> tillt;        ///< tilt button
+    hr::Ref<hr::GameObject> TorvoCamera;  ///< the chase camera
     hr::Ref<hr::GameObject> Camera1;
     hr::Ref<hr::GameObject> Camera2;
-    int cam = 0;                                    ///< position in the camera cycle
-    float time = 0;                                 ///< seconds spent in the parking zone, never reset
+    int cam = 0;                                       ///< position in the camera cycle
+    float time = 0;                                    ///< seconds spent in the parking zone, never reset
     std::vector<hr::Ref<hr::GameObject>> TruckSetPos;  ///< hook-up pose per level
-    hr::Ref<hr::GameObject> join1;                  ///< hook-up assembly; its first child animates after it
-    hr::Ref<hr::GameObject> join2;                  ///< shown at the start of odd levels
-    hr::Ref<hr::GameObject> CameraView;             ///< camera of the hook-up scene and the completion
+    hr::Ref<hr::GameObject> join1;                     ///< hook-up assembly; its first child animates after it
+    hr::Ref<hr::GameObject> join2;                     ///< shown at the start of odd levels
+    hr::Ref<hr::GameObject> CameraView;                ///< camera of the hook-up scene and the completion
     std::shared_ptr<hr::AudioClip> CpSound;
     hr::Ref<hr::AudioSource> Source;
     bool ArrowOn = true;
-    bool fail = true;                               ///< true until water has been touched
+    bool fail = true;  ///< true until water has been touched
 
     static const char* const kEvenText;
     static const char* const kOddText;

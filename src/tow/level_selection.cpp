@@ -1,6 +1,5 @@
 #include "tow/level_selection.h"
 
-#include "shell/menu_controls.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -9,6 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "shell/keys.h"
+#include "shell/menu_controls.h"
 #include "shell/scene_ids.h"
 
 using namespace menu_controls;

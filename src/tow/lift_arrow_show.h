@@ -12,7 +12,8 @@ public:
     void onLateUpdate() override {
         if (!liftArrow) return;
         // The spot reached is destroyed at the end of its frame: from the arrival on it counts as gone.
-        const bool on = spot && !spot->destroying() && spot->activeInHierarchy() && mainArrow && !mainArrow->activeSelf();
+        const bool on =
+            spot && !spot->destroying() && spot->activeInHierarchy() && mainArrow && !mainArrow->activeSelf();
         if (liftArrow->activeSelf() != on) liftArrow->setActive(on);
     }
 };

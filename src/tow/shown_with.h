@@ -16,6 +16,7 @@ public:
     std::vector<Pair> pairs;
     void onLateUpdate() override {
         for (auto& p : pairs)
-            if (p.source && p.target && p.target->activeSelf() != p.source->activeSelf()) p.target->setActive(p.source->activeSelf());
+            if (p.source && p.target && p.target->activeSelf() != p.source->activeSelf())
+                p.target->setActive(p.source->activeSelf());
     }
 };

@@ -19,12 +19,12 @@ bool hitchCar(hr::GameObject& car, hr::GameObject& vehicle, hr::Vec3 carHitch, h
 
 class TowHookUp : public hr::Component {
 public:
-    hr::Ref<hr::GameObject> vehicle;                 ///< the tow vehicle (its rigid body pulls)
-    std::vector<hr::Ref<hr::GameObject>> cars;       ///< the cars to pull; the active one is hitched
-    hr::Ref<hr::GameObject> cameraView;              ///< hidden once the car is in tow
-    hr::Vec3 carHitch{0, 0.1f, 2.1f};                ///< hitch point on a car, in its frame (metres)
-    hr::Vec3 carRearAxle{0, 0, -1.3f};               ///< where the car pivots when its front is lifted
-    float liftPitch = 5;                             ///< degrees the car's nose is raised
+    hr::Ref<hr::GameObject> vehicle;            ///< the tow vehicle (its rigid body pulls)
+    std::vector<hr::Ref<hr::GameObject>> cars;  ///< the cars to pull; the active one is hitched
+    hr::Ref<hr::GameObject> cameraView;         ///< hidden once the car is in tow
+    hr::Vec3 carHitch{0, 0.1f, 2.1f};           ///< hitch point on a car, in its frame (metres)
+    hr::Vec3 carRearAxle{0, 0, -1.3f};          ///< where the car pivots when its front is lifted
+    float liftPitch = 5;                        ///< degrees the car's nose is raised
 
     /// True once the car hangs on the vehicle.
     bool hitched() const { return hitched_; }

@@ -6,8 +6,8 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "shell/keys.h"
-#include "tow/game_play.h"
 #include "shell/scene_ids.h"
+#include "tow/game_play.h"
 
 namespace {
 constexpr float kHeld = 0.0001f;  // time scale under a panel: not 0, so the engine keeps ticking

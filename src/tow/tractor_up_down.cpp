@@ -5,8 +5,10 @@
 void TractorUpDown::DecIncSlider() {
     if (!SliderGame) return;
     const float v = SliderGame->value();
-    if (v > 0) startSequence("DecreseSlider", DecreseSlider(SliderGame, kStep));
-    else if (v < 0) startSequence("IncreseSlider", IncreseSlider(SliderGame, -kStep));
+    if (v > 0)
+        startSequence("DecreseSlider", DecreseSlider(SliderGame, kStep));
+    else if (v < 0)
+        startSequence("IncreseSlider", IncreseSlider(SliderGame, -kStep));
 }
 
 void TractorUpDown::Down() {

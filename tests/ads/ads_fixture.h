@@ -10,10 +10,10 @@
 
 #include "ads/ad_manager_factory.h"
 #include "ads/ads_script.h"
-#include "support/fake_ad_networks.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
+#include "support/fake_ad_networks.h"
 
 namespace adstest {
 

@@ -56,8 +56,8 @@ TEST(AtmoXfade, StartPutsTheBrightSetOnSkyLightAndFogButLeavesIntensityAndDensit
 }
 
 TEST(AtmoXfade, OnlyABodyWhoseMaterialIsNamedPlayerDarkensTheScene) {
-    for (auto material : {std::shared_ptr<const PhysicMaterial>{}, PhysicMaterial::make("Cargo"),
-                          PhysicMaterial::make("player")}) {
+    for (auto material :
+         {std::shared_ptr<const PhysicMaterial>{}, PhysicMaterial::make("Cargo"), PhysicMaterial::make("player")}) {
         DarkZone z(material);
         z.moveTo(0);
         z.s.run(2);

@@ -100,11 +100,10 @@ TEST(CarController, ThrottleAgainstTheRollBrakesOnlyBeyondAFifthOfTravelAndAFift
         float speed;     // m/s forward
         bool brakes;
     } cases[] = {
-        {-0.25f, 5, true},   // a light touch of reverse already brakes
-        {-0.15f, 5, false},  // within a fifth of travel: no
-        {-1, 0.3f, true},
-        {-1, 0.15f, false},  // nearly stopped: reverse takes over instead
-        {0.5f, 5, false},    // throttle with the roll
+        {-0.25f, 5, true},                       // a light touch of reverse already brakes
+        {-0.15f, 5, false},                      // within a fifth of travel: no
+        {-1, 0.3f, true},   {-1, 0.15f, false},  // nearly stopped: reverse takes over instead
+        {0.5f, 5, false},                        // throttle with the roll
     };
     for (const auto& c : cases) {
         test::DriveRig rig(true);

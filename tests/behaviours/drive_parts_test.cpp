@@ -81,7 +81,7 @@ TEST(Transmission, GearFollowsDirectionAndSpeed) {
         {"cruising in second stays", 3, 1, 5, 130, 3, false},
         // Coasting in first: the engine turns at axle rpm × 7 × 3.7; below 400 rpm it is let go.
         {"coasting slowly in first drops to neutral", 2, 0, 1, 15, 1, true},  // 388 rpm
-        {"coasting a little faster stays in first", 2, 0, 1, 16, 2, false},  // 414 rpm
+        {"coasting a little faster stays in first", 2, 0, 1, 16, 2, false},   // 414 rpm
         {"throttle at a crawl keeps first", 2, 1, 1, 15, 2, false},
     };
     for (const GearCase& c : cases) {

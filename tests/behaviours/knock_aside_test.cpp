@@ -1,9 +1,10 @@
 // Small roadside things are knocked out of a truck's way: the truck drives on at its speed, the
 // sign flies off and is gone a while later; a light body (a crate) passes through it.
 
+#include "behaviours/knock_aside.h"
+
 #include <gtest/gtest.h>
 
-#include "behaviours/knock_aside.h"
 #include "content/kit/prop_kit.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
@@ -59,7 +58,8 @@ TEST_P(PerFrameTurner, StepsAFixedAnglePerFrameSoItsSpeedFollowsTheFrameRate) {
     float yaw = turned(startYaw, o->transform().eulerAngles().y);
     EXPECT_NEAR(yaw, c.degrees, 1e-2f);
     if (hub) {
-        EXPECT_NEAR(turned(bearing(hub->transform().position(), startPos), bearing(hub->transform().position(), o->transform().position())),
+        EXPECT_NEAR(turned(bearing(hub->transform().position(), startPos),
+                           bearing(hub->transform().position(), o->transform().position())),
                     c.degrees, 1e-2f);
         EXPECT_NEAR((o->transform().position() - Vec3{0, 2, 0}).length(), 10.0f, 1e-3f) << "stays on its circle";
     } else {

@@ -1,8 +1,9 @@
 // OnOff (a piece that follows another object's enabling) and HandOnOf (the hint moved on by a press).
 
+#include "behaviours/switches.h"
+
 #include <gtest/gtest.h>
 
-#include "behaviours/switches.h"
 #include "platform/core/world.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_factory.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes.h"
 #include "cargo/arena_game_play.h"
+#include "content/scenes.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
@@ -79,6 +79,8 @@ TEST_P(SkippedGates, TheFinalZoneIsNotThereUntilEveryGateIsPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PickupAndDelivery, SkippedGates, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace

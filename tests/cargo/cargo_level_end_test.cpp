@@ -1,9 +1,8 @@
 // How a cargo level ends: what the completion and the failure do to the truck, the arrow, the
 // sound, the countdown and the ads on the way to their panel, and which end wins when two meet.
 
-#include "cargo_level_fixture.h"
 #include "cargo/level_end.h"
-
+#include "cargo_level_fixture.h"
 #include "platform/audio/audio_listener.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ads/ads_fixture.h"
-#include "content/cargo/cargo_hud.h"
 #include "cargo/arena_game_play.h"
 #include "cargo/arena_level_fail.h"
 #include "cargo/arena_pause_game.h"
+#include "content/cargo/cargo_hud.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"

@@ -1,7 +1,6 @@
 #include <climits>
 
 #include "cargo_level_fixture.h"
-
 #include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
 #include "platform/ui/selectable.h"

@@ -7,21 +7,21 @@
 #include <string>
 
 #include "ads/ads_config.h"
+#include "cargo/arena_game_play.h"
 #include "content/cargo/cargo_briefing.h"
 #include "content/kit/land_settings.h"
-#include "platform/ui/selectable.h"
-#include "platform/ui/text.h"
 #include "content/scenes.h"
-#include "platform/render/light.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/render_settings.h"
-#include "platform/render/terrain.h"
-#include "cargo/arena_game_play.h"
-#include "qa/autopilot.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/terrain.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "qa/autopilot.h"
 #include "shell/keys.h"
 #include "support/game_world.h"
 #include "support/playtest_run.h"
@@ -30,9 +30,7 @@ namespace {
 
 struct CargoScene : ::testing::Test {
     hr::World world;
-    void SetUp() override {
-        test::freshGameWorld(world);
-    }
+    void SetUp() override { test::freshGameWorld(world); }
     ArenaGamePlay& start(int level) {
         hr::Settings::setInt(keys::Level, level);
         world.loadSceneNow(2);
@@ -145,7 +143,8 @@ TEST(CargoAutoplay, TheSameSeedPlaysTheSameGame) {
 
 TEST(CargoAutoplay, TheAutopilotCompletesEveryLevelAndEarnsItsRewards) {
     test::DataDir dir;
-    const test::Played run = test::runGame("--headless --ads off --seed 7 --autoplay --keep-progress --all-levels", dir);
+    const test::Played run =
+        test::runGame("--headless --ads off --seed 7 --autoplay --keep-progress --all-levels", dir);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     for (int level = 0; level < 14; ++level) {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes.h"
 #include "cargo/arena_game_play.h"
+#include "content/scenes.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "shell/keys.h"
@@ -34,6 +34,8 @@ TEST_P(CargoStart, ATruckLeftAloneStandsStillForTenSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CargoStart, ::testing::Range(0, keys::kCargoLevels),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace

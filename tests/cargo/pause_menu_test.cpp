@@ -1,5 +1,4 @@
 #include "cargo_level_fixture.h"
-
 #include "platform/audio/audio_listener.h"
 #include "platform/core/open_url.h"
 #include "platform/ui/selectable.h"
@@ -105,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(EveryButton, LeavingThePause,
                                            LeavePauseCase{"Retry", [](ArenaPauseGame& p) { p.RetryGame(); }},
                                            LeavePauseCase{"Home", [](ArenaPauseGame& p) { p.Home(); }},
                                            LeavePauseCase{"Next", [](ArenaPauseGame& p) { p.Next(); }},
-                                           LeavePauseCase{"Settings", [](ArenaPauseGame& p) { p.SettingsFromPause(); }}),
+                                           LeavePauseCase{"Settings",
+                                                          [](ArenaPauseGame& p) { p.SettingsFromPause(); }}),
                          [](const ::testing::TestParamInfo<LeavePauseCase>& i) { return std::string(i.param.name); });
 
 TEST_F(PauseMenu, ControlTypesReachTheDrivingControlsMarkTheirButtonAndAreRemembered) {
@@ -159,16 +159,15 @@ TEST_P(PauseMenuStart, AppliesTheSteeringWheelOnTheFirstRunThenTheStoredType) {
         EXPECT_EQ(hr::Settings::getInt(keys::Drive), c.markedButton);
     }
 }
-INSTANTIATE_TEST_SUITE_P(
-    FirstRunAndLater, PauseMenuStart,
-    ::testing::Values(FirstRunCase{"FirstRunWithNoStoredType", true, 9, 0},
-                      // the steering wheel it applies is remembered, in place of what was stored
-                      FirstRunCase{"FirstRunOverAStoredType", true, 2, 0},
-                      FirstRunCase{"LaterRunWithNoStoredType", false, 9, -1},
-                      FirstRunCase{"LaterRunWithTheStoredWheel", false, 0, 0},
-                      FirstRunCase{"LaterRunWithTheStoredTilt", false, 1, 1},
-                      FirstRunCase{"LaterRunWithTheStoredButtons", false, 2, 2}),
-    [](const ::testing::TestParamInfo<FirstRunCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(FirstRunAndLater, PauseMenuStart,
+                         ::testing::Values(FirstRunCase{"FirstRunWithNoStoredType", true, 9, 0},
+                                           // the steering wheel it applies is remembered, in place of what was stored
+                                           FirstRunCase{"FirstRunOverAStoredType", true, 2, 0},
+                                           FirstRunCase{"LaterRunWithNoStoredType", false, 9, -1},
+                                           FirstRunCase{"LaterRunWithTheStoredWheel", false, 0, 0},
+                                           FirstRunCase{"LaterRunWithTheStoredTilt", false, 1, 1},
+                                           FirstRunCase{"LaterRunWithTheStoredButtons", false, 2, 2}),
+                         [](const ::testing::TestParamInfo<FirstRunCase>& i) { return std::string(i.param.name); });
 
 TEST_F(PauseMenu, InstructionButtonStartsTheCountdownOfTheRunningLevel) {
     build(0, 3, 30);

@@ -7,8 +7,8 @@
 
 #include "content/cargo/cargo_levels.h"
 #include "content/kit/level_ground.h"
-#include "content/tow/tow_levels.h"
 #include "content/kit/trucks.h"
+#include "content/tow/tow_levels.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -106,8 +106,10 @@ TEST(CargoLayouts, MalformedFilesAreRefusedWithAReason) {
         {"{not json", "levels/cargo.json"},
         {R"({"layouts": []})", "14 layouts needed"},
         {R"({"layouts": [{"kind": "pickup", "route": [[0,0]], "checkpoints": []}]})", "route of at least two points"},
-        {R"({"layouts": [{"kind": "delivery", "route": [[0,0],[1,1],[2,2]], "checkpoints": [1]}]})", "must be a pickup"},
-        {R"({"layouts": [{"kind": "pickup", "route": [[0,0],[1,1],[2,2]], "checkpoints": [2]}]})", "checkpoint outside"},
+        {R"({"layouts": [{"kind": "delivery", "route": [[0,0],[1,1],[2,2]], "checkpoints": [1]}]})",
+         "must be a pickup"},
+        {R"({"layouts": [{"kind": "pickup", "route": [[0,0],[1,1],[2,2]], "checkpoints": [2]}]})",
+         "checkpoint outside"},
         {R"({"layouts": [{"kind": "pickup", "route": [[0,0],[1,1],[2,2]], "checkpoints": [1], "setting": "moon"}]})",
          "unknown setting moon"},
         {R"({"layouts": [{"kind": "pickup", "route": [[0,0],[1,1],[2,2]], "checkpoints": [1], "darkZones": [{"seg": 2}]}]})",
@@ -154,7 +156,7 @@ TEST(Trucks, AnIncompleteOrShortListIsRefusedWithAReason) {
     const char* cases[] = {
         "{not json",
         R"({"trucks": [{"slot": 0, "name": "A", "mass": 1500, "wheelRadius": 0.4}]})",  // no gears
-        R"({"trucks": [{"slot": 0, "name": "A", "gears": [3, 2, 1]}]})",                  // one truck only
+        R"({"trucks": [{"slot": 0, "name": "A", "gears": [3, 2, 1]}]})",                // one truck only
     };
     for (const char* text : cases) {
         hr::LogCapture logs;

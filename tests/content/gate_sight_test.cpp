@@ -32,8 +32,7 @@ std::string blocker(hr::Vec3 from, hr::Vec3 to, hr::Transform& vehicle) {
     float travelled = 0;
     for (int k = 0; k < 32 && travelled < length; ++k) {
         hr::RaycastHit hit;
-        if (!hr::PhysicsWorld::current().raycast(from + d * travelled, d, length - travelled, &hit))
-            return "";
+        if (!hr::PhysicsWorld::current().raycast(from + d * travelled, d, length - travelled, &hit)) return "";
         const bool own = &hit.collider->transform().root() == &vehicle.root();
         const bool moving = hit.rigidbody && !hit.rigidbody->isKinematic();
         if (!own && !moving && !hit.collider->isTrigger()) {
@@ -80,11 +79,12 @@ TEST_P(GateSight, FromEachGateTheNextIsInSight) {
         }
         world.frame(1.0 / 60);  // the physics world knows every collider
         for (size_t k = 0; k + 1 < marks.size(); ++k) {
-            const std::string what = blocker(marks[k] + hr::Vec3{0, kEye, 0}, marks[k + 1] + hr::Vec3{0, kBanner, 0}, *vehicle);
+            const std::string what =
+                blocker(marks[k] + hr::Vec3{0, kEye, 0}, marks[k + 1] + hr::Vec3{0, kBanner, 0}, *vehicle);
             if (!what.empty())
                 hidden.push_back(std::string(GetParam().name) + " level " + std::to_string(level) + ": gate " +
-                                 std::to_string(k + 1) + " hidden from " + (k ? "gate " + std::to_string(k) : "the start") +
-                                 " by " + what);
+                                 std::to_string(k + 1) + " hidden from " +
+                                 (k ? "gate " + std::to_string(k) : "the start") + " by " + what);
         }
     }
     for (const auto& h : hidden) ADD_FAILURE() << h;

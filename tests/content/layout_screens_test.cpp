@@ -32,8 +32,9 @@ class EveryScreen : public testing::TestWithParam<Shape> {};
 TEST_P(EveryScreen, HasNothingOverAnythingElseNorUnderABanner) {
     const Shape& s = GetParam();
     test::DataDir dir;
-    const test::Played r = test::runGame(
-        std::string("--headless --seed 1 --window ") + s.window + " --ads " + s.ads + " --script " + test::playtest("layout_check.hrs"), dir);
+    const test::Played r = test::runGame(std::string("--headless --seed 1 --window ") + s.window + " --ads " + s.ads +
+                                             " --script " + test::playtest("layout_check.hrs"),
+                                         dir);
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.find("FAIL"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("layout = ok"), std::string::npos) << r.out;

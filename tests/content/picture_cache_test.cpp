@@ -20,7 +20,8 @@ struct Painter {
         return [this](hr::Texture& t) {
             ++calls;
             for (int y = 0; y < t.height(); ++y)
-                for (int x = 0; x < t.width(); ++x) t.setPixel(x, y, {float(x + y) / 30.0f, float(shade) / 255.0f, 0.5f, 1});
+                for (int x = 0; x < t.width(); ++x)
+                    t.setPixel(x, y, {float(x + y) / 30.0f, float(shade) / 255.0f, 0.5f, 1});
         };
     }
 };

@@ -1,11 +1,12 @@
 // The promotion's addresses: which addresses are taken, the configuration file per handler and
 // the command line's override.
 
+#include "content/menu/promo_config.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "content/menu/promo_config.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 

@@ -10,11 +10,11 @@
 #include "menu/arena_main_menu.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_query.h"
-#include "platform/physics/physics_world.h"
 #include "platform/vehicles/mobile_controls.h"
 #include "platform/vehicles/player_vehicle.h"
 #include "shell/keys.h"
@@ -156,7 +156,10 @@ TEST_F(Showroom, BackInTheGarageTheChosenTruckShowsItsOwnPageAndAnUnownedOneStay
     world.runFor(0.5);
     ASSERT_EQ(world.activeSceneName(), "Menu");
 
-    auto shown = [&](const char* name) { hr::GameObject* o = world.find(name); return o && o->activeSelf(); };
+    auto shown = [&](const char* name) {
+        hr::GameObject* o = world.find(name);
+        return o && o->activeSelf();
+    };
     auto textOf = [&](hr::Text* t) { return t ? t->text : std::string("(none)"); };
     ArenaMainMenu& m = *ArenaMainMenu::ins;
     EXPECT_EQ(hr::Settings::getInt(keys::Vehicle), 1);

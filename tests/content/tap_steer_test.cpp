@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "content/tow/tow_vehicles.h"
 #include "content/kit/truck_drive.h"
+#include "content/tow/tow_vehicles.h"
 #include "platform/vehicles/truck_fixture.h"
 
 namespace {

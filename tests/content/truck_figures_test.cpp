@@ -45,8 +45,8 @@ TEST(TruckFigures, TopSpeedsAndAccelerationRankAsTheGarageSays) {
     std::vector<Measured> m;
     for (const content::TruckEntry& truck : *trucks) {
         m.push_back(flatOut(truck));
-        std::printf("  %-12s 0-60 km/h %5.2f s   top %6.1f km/h   rated %4.0f kW\n", truck.name.c_str(), m.back().zeroTo60,
-                    m.back().topKmh, content::ratedPowerKw(truck));
+        std::printf("  %-12s 0-60 km/h %5.2f s   top %6.1f km/h   rated %4.0f kW\n", truck.name.c_str(),
+                    m.back().zeroTo60, m.back().topKmh, content::ratedPowerKw(truck));
     }
     for (size_t a = 0; a < m.size(); ++a) {
         ASSERT_GT(m[a].zeroTo60, 0) << (*trucks)[a].name << " never reaches 60 km/h";

@@ -13,9 +13,8 @@ namespace {
 TEST(AudioLibraryLog, WhatACallWritesToStderrBecomesDebugLinesOfTheLog) {
     hr::LogCapture log;
     testing::internal::CaptureStderr();
-    desktop::AudioLibraryLog::quietly([] {
-        std::fprintf(stderr, "AL lib: (EE) no device\n\nsecond line without newline");
-    });
+    desktop::AudioLibraryLog::quietly(
+        [] { std::fprintf(stderr, "AL lib: (EE) no device\n\nsecond line without newline"); });
     std::fprintf(stderr, "after\n");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "after\n");
     ASSERT_EQ(log.lines().size(), 2u);

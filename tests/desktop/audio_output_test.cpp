@@ -10,11 +10,10 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-
 #include "platform/core/files.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/modules.h"
-#include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
 namespace {

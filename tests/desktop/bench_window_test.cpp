@@ -13,7 +13,8 @@ struct BenchRun {
     hr::World world;
     desktop::BenchWindow bench;
     explicit BenchRun(int frames) : bench(frames) {
-        world.registerScene(0, "Loading", [](hr::World&) {}, hr::SceneKind::LoadingScreen);
+        world.registerScene(
+            0, "Loading", [](hr::World&) {}, hr::SceneKind::LoadingScreen);
         world.registerScene(1, "Menu", [](hr::World&) {});
         world.registerScene(2, "Level", [](hr::World&) {});
     }

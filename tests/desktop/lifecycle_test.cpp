@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/scenes.h"
-#include "desktop/desktop_app.h"
 #include "cargo/arena_game_play.h"
 #include "cargo/arena_pause_game.h"
+#include "content/scenes.h"
+#include "desktop/desktop_app.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"

@@ -83,12 +83,9 @@ TEST(AutoRenderScale, StepsByTheMedianOfEachTwentyFramesWithinHalfToFull) {
         int decisions;
         float expected;
     } cases[] = {
-        {"over_budget_steps_down", 0.75f, 20.0, 4, 0.65f},
-        {"far_over_budget_stops_at_half", 0.75f, 60.0, 40, 0.5f},
-        {"well_under_budget_steps_up", 0.75f, 8.0, 4, 0.85f},
-        {"far_under_budget_stops_at_full", 0.9f, 2.0, 40, 1.0f},
-        {"just_under_budget_stays", 0.75f, 15.5, 10, 0.75f},
-        {"a_start_out_of_range_is_clamped", 0.25f, 15.5, 1, 0.5f},
+        {"over_budget_steps_down", 0.75f, 20.0, 4, 0.65f},    {"far_over_budget_stops_at_half", 0.75f, 60.0, 40, 0.5f},
+        {"well_under_budget_steps_up", 0.75f, 8.0, 4, 0.85f}, {"far_under_budget_stops_at_full", 0.9f, 2.0, 40, 1.0f},
+        {"just_under_budget_stays", 0.75f, 15.5, 10, 0.75f},  {"a_start_out_of_range_is_clamped", 0.25f, 15.5, 1, 0.5f},
     };
     for (const Case& c : cases) {
         desktop::AutoRenderScale a(kBudget, c.start);

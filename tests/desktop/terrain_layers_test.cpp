@@ -54,8 +54,7 @@ TEST(TerrainLayers, FourLayersPaintThePlainTheSlopesTheHollowsAndTheCrests) {
         hr::Vec3 s = camera->worldToScreenPoint(p);
         return shot->getPixel(int(s.x), int(s.y));
     };
-    const std::pair<hr::Vec3, Color> cases[] = {
-        {{4, 0, 15}, hollow}, {{15, 5, 15}, plain}, {{26, 10, 15}, crest}};
+    const std::pair<hr::Vec3, Color> cases[] = {{{4, 0, 15}, hollow}, {{15, 5, 15}, plain}, {{26, 10, 15}, crest}};
     for (auto [where, colour] : cases) {
         Color got = at(where);
         EXPECT_LT(distance255(got, colour), 6) << where.x << ": " << got.r << " " << got.g << " " << got.b;

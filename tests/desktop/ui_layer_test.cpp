@@ -17,11 +17,11 @@
 #include "platform/render/render_scale_setting.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
-#include "support/window_shot.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_query.h"
+#include "support/window_shot.h"
 
 using desktop::PixelRect;
 using desktop::UiLayer;
@@ -39,20 +39,25 @@ TEST(UiLayer, KeepsAPictureOnlyOfAUiThatStaysTheSameOrChangesInFewTiles) {
     } steps[] = {
         {1, false, Action::Direct},  // first frame: nothing to compare with
         {1, false, Action::Redraw},  // the same twice: worth keeping
-        {1, true, Action::Reuse},    {1, true, Action::Reuse},
-        {2, true, Action::Direct},   // changed over much of it: drawn as it is, the kept picture is stale
-        {2, true, Action::Redraw},   // the device still holds the old picture: drawn again
+        {1, true, Action::Reuse},
+        {1, true, Action::Reuse},
+        {2, true, Action::Direct},  // changed over much of it: drawn as it is, the kept picture is stale
+        {2, true, Action::Redraw},  // the device still holds the old picture: drawn again
         {2, true, Action::Reuse},
         {2, false, Action::Redraw},  // the context was lost (or the frame resized)
-        {2, true, Action::Reuse},    {3, true, Action::Direct},
+        {2, true, Action::Reuse},
+        {3, true, Action::Direct},
         {2, true, Action::Reuse},  // back to the UI the layer still holds (3 was never kept)
         // A HUD: a little of it changes every frame, the rest comes from the layer.
-        {4, true, Action::Patch, true}, {5, true, Action::Patch, true}, {5, true, Action::Reuse, true},
+        {4, true, Action::Patch, true},
+        {5, true, Action::Patch, true},
+        {5, true, Action::Reuse, true},
         {6, false, Action::Redraw, true},  // no picture to patch: one is made
         {7, true, Action::Patch, true},
     };
     int n = 0;
-    for (const Step& s : steps) EXPECT_EQ(layer.decide(s.signature, s.layerReady, s.fewTilesChanged), s.expected) << "step " << n++;
+    for (const Step& s : steps)
+        EXPECT_EQ(layer.decide(s.signature, s.layerReady, s.fewTilesChanged), s.expected) << "step " << n++;
 }
 
 namespace {
@@ -104,10 +109,10 @@ bool covers(const std::vector<PixelRect>& rects, int x, int y) {
 
 TEST(UiLayer, CoverageHoldsEveryDrawnPixelAndLittleElse) {
     Quads q;
-    q.add(10, 10, 50, 30);                     // top-left: rows 690..710 from the bottom
-    q.add(1200, 600, 1270, 700);               // bottom-right
-    q.add(600, 300, 700, 400, {0, 0, 0, 0});   // clipped away entirely
-    q.add(-50, 350, 20, 360);                  // partly off the frame
+    q.add(10, 10, 50, 30);                    // top-left: rows 690..710 from the bottom
+    q.add(1200, 600, 1270, 700);              // bottom-right
+    q.add(600, 300, 700, 400, {0, 0, 0, 0});  // clipped away entirely
+    q.add(-50, 350, 20, 360);                 // partly off the frame
     ImDrawData data = q.data(1280, 720);
     const auto rects = UiLayer::coverage(data, 1280, 720, 16);
     for (auto [x, y] : {std::pair{10, 709}, {49, 690}, {1200, 20}, {1269, 119}, {0, 365}, {19, 361}})
@@ -147,7 +152,8 @@ TEST(UiLayer, OnlyTheTilesAShapeLeftOrReachedCountAsChangedAndFewRectanglesRedra
     const auto ta = UiLayer::tileDigests(a, 1280, 720, 0), tb = UiLayer::tileDigests(b, 1280, 720, 0);
     const auto redraw = UiLayer::tileRects(changedTiles(ta, tb), 1280, 720);
     // The needle's old and new squares (rows from the bottom: 180..220), nothing of the panel.
-    for (auto [x, y] : {std::pair{600, 190}, {639, 219}, {660, 190}, {699, 219}}) EXPECT_TRUE(covers(redraw, x, y)) << x << "," << y;
+    for (auto [x, y] : {std::pair{600, 190}, {639, 219}, {660, 190}, {699, 219}})
+        EXPECT_TRUE(covers(redraw, x, y)) << x << "," << y;
     EXPECT_FALSE(covers(redraw, 200, 600)) << "the panel did not change";
     EXPECT_LT(area(redraw), 3 * 48 * 64);
     // A picture the UI samples repainted: every drawn tile is stale, no empty one.
@@ -187,7 +193,8 @@ TEST(UiLayer, AChangedControlOrRepaintedPictureShowsInTheNextFramesNotTheKeptOne
     });
     const hr::Rect plainRect = hr::ui::screenRectOf(plain->gameObject());
     const hr::Rect pictureRect = hr::ui::screenRectOf(picture->gameObject());
-    const std::string kept = hr::files::dataPath("layer-kept.png"), recoloured = hr::files::dataPath("layer-recoloured.png"),
+    const std::string kept = hr::files::dataPath("layer-kept.png"),
+                      recoloured = hr::files::dataPath("layer-recoloured.png"),
                       repainted = hr::files::dataPath("layer-repainted.png");
     // Each change comes after a few frames of the kept picture; each picture is taken a few frames
     // after its change, when a stale layer would be blended again.
@@ -242,7 +249,8 @@ TEST(UiLayer, APatchedLayerShowsWhatOneFullDrawingOfTheSameUiShows) {
         rt->anchoredPosition = start;
         int frames = 0;
         int status = desktop::run(world, {}, [&](hr::World& w) {
-            if (frames < moves) rt->anchoredPosition = start + hr::Vec2{float(frames + 1) * 13.0f, float(frames % 3) * 5.0f};
+            if (frames < moves)
+                rt->anchoredPosition = start + hr::Vec2{float(frames + 1) * 13.0f, float(frames % 3) * 5.0f};
             if (++frames < moves + 3) return true;
             EXPECT_TRUE(w.presenter()->saveScreenshot(path));
             return false;
@@ -258,7 +266,8 @@ TEST(UiLayer, APatchedLayerShowsWhatOneFullDrawingOfTheSameUiShows) {
     ASSERT_EQ(patched->height(), whole->height());
     float worst = 0;
     for (int y = 0; y < whole->height(); ++y)
-        for (int x = 0; x < whole->width(); ++x) worst = std::max(worst, distance255(patched->getPixel(x, y), whole->getPixel(x, y)));
+        for (int x = 0; x < whole->width(); ++x)
+            worst = std::max(worst, distance255(patched->getPixel(x, y), whole->getPixel(x, y)));
     EXPECT_LT(worst, 1.5f);
 }
 
@@ -272,7 +281,8 @@ TEST(UiLayer, TheSceneShowsOnlyBetweenFullWidthOpaqueBandsAtTheTopAndBottom) {
         {"nothing opaque", {}, {0, 720}},
         {"a top banner", {{0, 612, 1280, 108}}, {0, 612}},
         {"a bottom bar and a top banner", {{0, 0, 1280, 50}, {0, 612, 1280, 108}}, {50, 612}},
-        {"bands stacked under the banner, listed upwards", {{0, 500, 1280, 60}, {0, 560, 1280, 60}, {0, 620, 1280, 100}},
+        {"bands stacked under the banner, listed upwards",
+         {{0, 500, 1280, 60}, {0, 560, 1280, 60}, {0, 620, 1280, 100}},
          {0, 500}},
         {"narrower than the frame", {{1, 612, 1279, 108}, {0, 0, 1200, 50}}, {0, 720}},
         {"across the middle: both sides still show", {{0, 300, 1280, 100}}, {0, 720}},
@@ -313,7 +323,8 @@ TEST(UiLayer, UnderAnOpaqueTopBarTheSceneIsLeftOutAndTheRowsBelowItAreAsWithoutT
         // Every row from just below the bar down: the same picture, to the last bit.
         float worst = 0;
         for (int y = 0; y < 720 - barRows - 1; ++y)
-            for (int x = 0; x < 1280; x += 5) worst = std::max(worst, distance255(plain->getPixel(x, y), barred->getPixel(x, y)));
+            for (int x = 0; x < 1280; x += 5)
+                worst = std::max(worst, distance255(plain->getPixel(x, y), barred->getPixel(x, y)));
         EXPECT_LT(worst, 1.5f) << "scale " << scale;
     }
 }

@@ -80,10 +80,8 @@ TEST_F(MenuGarage, PagingForwardAndBackShowsEachTruckWithItsOwnershipAndSecondCl
         EXPECT_EQ(clicks() - before, p.clicks) << "next to " << p.page;
     }
     const Page back[] = {
-        {3, "00010", "0010", false, "5000", "45", "55", "60", 2},
-        {2, "00100", "0000", true, "0", "40", "50", "55", 2},
-        {1, "01000", "1000", false, "1000", "45", "32", "40", 2},
-        {0, "10000", "0000", true, "0", "28", "35", "20", 1},
+        {3, "00010", "0010", false, "5000", "45", "55", "60", 2}, {2, "00100", "0000", true, "0", "40", "50", "55", 2},
+        {1, "01000", "1000", false, "1000", "45", "32", "40", 2}, {0, "10000", "0000", true, "0", "28", "35", "20", 1},
         {0, "10000", "0000", true, "0", "28", "35", "20", 0},  // nothing at all on the first page
     };
     for (const Page& p : back) {
@@ -165,7 +163,8 @@ TEST_F(MenuGarage, UnlockingEveryTruckIsFreeSilentAndLeavesThePageAlone) {
     EXPECT_EQ(buys(), "0000");
     EXPECT_TRUE(interactable("PlayButton"));
     EXPECT_EQ(text("PriceText"), "2500");
-    for (const char* key : {keys::R2_Buy, keys::R3_Buy, keys::R4_Buy, keys::R5_Buy}) EXPECT_EQ(hr::Settings::getInt(key), 1);
+    for (const char* key : {keys::R2_Buy, keys::R3_Buy, keys::R4_Buy, keys::R5_Buy})
+        EXPECT_EQ(hr::Settings::getInt(key), 1);
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 7);
     EXPECT_EQ(hr::Settings::getInt(keys::Vehicle), 2);
 }
@@ -238,8 +237,10 @@ TEST_F(MenuGarage, PricesNamesAndShowTrucksComeFromTheTrucksFile) {
     for (int k = 0; k < 5; ++k) {
         hr::GameObject& truck = obj("Vehicle" + std::to_string(k + 1));
         const std::string label = "Vehicle" + std::to_string(k + 1);
-        for (const char* part : {"Body", "Cab", "Bed", "Wheels/Wheel_FL", "Wheels/Wheel_FR", "Wheels/Wheel_RL", "Wheels/Wheel_RR"})
-            EXPECT_TRUE(truck.transform().find(part) && truck.transform().find(part)->gameObject().getComponent<hr::MeshRenderer>())
+        for (const char* part :
+             {"Body", "Cab", "Bed", "Wheels/Wheel_FL", "Wheels/Wheel_FR", "Wheels/Wheel_RL", "Wheels/Wheel_RR"})
+            EXPECT_TRUE(truck.transform().find(part) &&
+                        truck.transform().find(part)->gameObject().getComponent<hr::MeshRenderer>())
                 << label << " " << part;
         auto* body = truck.transform().find("Body")->gameObject().getComponent<hr::MeshRenderer>();
         EXPECT_EQ(body->material()->color(), trucks[size_t(k)].body) << label;

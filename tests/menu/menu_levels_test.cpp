@@ -32,7 +32,7 @@ TEST_F(MenuLevels, PlayableLevelsAndTheNewestMarkFollowMissionCheck) {
         const char* looks;
     };
     const Case cases[] = {
-        {0, "PLLLLLLLLLLLLL"},   // only the first level, which keeps its look
+        {0, "PLLLLLLLLLLLLL"},  // only the first level, which keeps its look
         {3, "PPPNLLLLLLLLLL"},
         {13, "PPPPPPPPPPPPPN"},
         {14, "PPPPPPPPPPPPPP"},  // past the last level: everything playable, nothing new

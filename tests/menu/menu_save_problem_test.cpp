@@ -15,8 +15,8 @@
 #include <random>
 #include <string>
 
-#include "menu/save_warning.h"
 #include "menu/menu_fixture.h"
+#include "menu/save_warning.h"
 #include "platform/core/settings.h"
 #include "shell/keys.h"
 
@@ -83,7 +83,8 @@ protected:
         ::close(fds[0]);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) got += "<child ended with status " + std::to_string(status) + ">";
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            got += "<child ended with status " + std::to_string(status) + ">";
         return got;
     }
 

@@ -24,10 +24,8 @@ TEST_F(MenuSettings, EachChoiceMarksItsButtonStoresItAndPlaysNoClick) {
         std::vector<const char*> others;
     };
     const Case cases[] = {
-        {"Tillt", keys::Control, 1, {"Ster", "Both"}},
-        {"Both", keys::Control, 2, {"Ster", "Tillt"}},
-        {"Ster", keys::Control, 0, {"Tillt", "Both"}},
-        {"RightDrive", keys::DriveSide, 1, {"LeftDrive"}},
+        {"Tillt", keys::Control, 1, {"Ster", "Both"}},     {"Both", keys::Control, 2, {"Ster", "Tillt"}},
+        {"Ster", keys::Control, 0, {"Tillt", "Both"}},     {"RightDrive", keys::DriveSide, 1, {"LeftDrive"}},
         {"LeftDrive", keys::DriveSide, 0, {"RightDrive"}},
     };
     ArenaMainMenu& m = later();
@@ -79,14 +77,14 @@ TEST_F(MenuSettings, PickingAFaceMarksOnlyItShowsItEverywhereAndStoresIt) {
     ArenaMainMenu& m = later();
     m.OpenProfile_4m_Main();
     tap("FaceMask_Button_2");
-    for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(child("FaceMask_Button_" + std::to_string(k), 0).activeSelf(), k == 2) << k;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(child("FaceMask_Button_" + std::to_string(k), 0).activeSelf(), k == 2) << k;
     for (auto& img : m.Face_Mask_Images) EXPECT_EQ(img->sprite, m.Face_Mask_Sprite[2]);
     EXPECT_EQ(hr::Settings::getInt(keys::FaceMask), 2);
     // The faces are pictures of their own.
     for (size_t a = 0; a < m.Face_Mask_Sprite.size(); ++a)
         for (size_t b = a + 1; b < m.Face_Mask_Sprite.size(); ++b)
-            EXPECT_NE(m.Face_Mask_Sprite[a]->texture->pixels(), m.Face_Mask_Sprite[b]->texture->pixels()) << a << " " << b;
+            EXPECT_NE(m.Face_Mask_Sprite[a]->texture->pixels(), m.Face_Mask_Sprite[b]->texture->pixels())
+                << a << " " << b;
 }
 
 TEST_F(MenuSettings, ANameIsTakenAsTypedUpToTheFieldsLimitAndAnEmptyNameToo) {
@@ -94,7 +92,8 @@ TEST_F(MenuSettings, ANameIsTakenAsTypedUpToTheFieldsLimitAndAnEmptyNameToo) {
         const char* typed;
         const char* kept;
     };
-    const Case cases[] = {{"Ana", "Ana"}, {"  Big Rig  ", "  Big Rig  "}, {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKL"}, {"", ""}};
+    const Case cases[] = {
+        {"Ana", "Ana"}, {"  Big Rig  ", "  Big Rig  "}, {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKL"}, {"", ""}};
     ArenaMainMenu& m = later();
     m.OpenProfile_4m_Main();
     for (const Case& c : cases) {

@@ -160,7 +160,8 @@ TEST_F(MenuStart, ARewardedVideoWatchedFromTheGaragePays300IntoEveryCoinTextAtOn
     ASSERT_EQ(video->shows, 1);
     video->earnReward();
     EXPECT_EQ(hr::Settings::getInt(keys::TotalCoins), 350);
-    for (const char* coins : {"TotalCoin_0", "TotalCoin_1", "TotalCoin_2", "TotalCoin_3"}) EXPECT_EQ(text(coins), "350");
+    for (const char* coins : {"TotalCoin_0", "TotalCoin_1", "TotalCoin_2", "TotalCoin_3"})
+        EXPECT_EQ(text(coins), "350");
 }
 
 TEST_F(MenuStart, ARewardAtTheTopOfTheCoinCountStaysAtTheTop) {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,12 +15,12 @@ namespace {
 
 // What a phone does not have: the desktop's window, sound and GL headers, /proc and other fixed
 // system paths, the desktop's opener, process spawning, and Linux-only kernel interfaces.
-const char* const kDesktopOnlyHeaders[] = {"X11/", "wayland", "alsa/", "GL/", "GLES", "SDL", "AL/", "linux/",
-                                           "sys/inotify.h", "sys/epoll.h", "sys/sysinfo.h", "sys/prctl.h",
-                                           "sys/random.h", "pwd.h", "execinfo.h"};
-const char* const kDesktopOnlyWords[] = {"/proc/", "\"/usr/", "\"/etc/", "xdg-open", "getpwuid", "fork(",
-                                         "execl(", "execlp(", "execle(", "execv(", "execvp(", "execve(",
-                                         "popen(", "system(\""};
+const char* const kDesktopOnlyHeaders[] = {
+    "X11/",          "wayland",     "alsa/",         "GL/",         "GLES",         "SDL",   "AL/",       "linux/",
+    "sys/inotify.h", "sys/epoll.h", "sys/sysinfo.h", "sys/prctl.h", "sys/random.h", "pwd.h", "execinfo.h"};
+const char* const kDesktopOnlyWords[] = {"/proc/",  "\"/usr/", "\"/etc/", "xdg-open", "getpwuid",
+                                         "fork(",   "execl(",  "execlp(", "execle(",  "execv(",
+                                         "execvp(", "execve(", "popen(",  "system(\""};
 
 bool startsWord(const std::string& code, size_t at) {
     if (at == 0) return true;

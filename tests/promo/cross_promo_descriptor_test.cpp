@@ -43,15 +43,15 @@ TEST(CrossPromoDescriptor, UnreadableTextsAreRejectedWholeWithTheHandlersPrefix)
         "not json",
         R"({"Version": 1, "AppsList-Android": [)",
         R"([1, 2])",
-        R"({"AppsList-Android": []})",                                  // no version
-        R"({"Version": "3", "AppsList-Android": []})",                  // version as text
+        R"({"AppsList-Android": []})",                  // no version
+        R"({"Version": "3", "AppsList-Android": []})",  // version as text
         R"({"Version": 2.5, "AppsList-Android": []})",
         R"({"Version": 2147483648, "AppsList-Android": []})",
-        R"({"Version": 1})",                                            // no Android list
+        R"({"Version": 1})",  // no Android list
         R"({"Version": 1, "AppsList-iOS": []})",
         R"({"Version": 1, "AppsList-Android": {"Id": "x"}})",
-        R"({"Version": 1, "AppsList-Android": [ {"Id": "a"}, 7 ]})",    // an element that is no object
-        R"({"Version": 1, "AppsList-Android": [ {"Id": 12} ]})",        // a text key holding a number
+        R"({"Version": 1, "AppsList-Android": [ {"Id": "a"}, 7 ]})",  // an element that is no object
+        R"({"Version": 1, "AppsList-Android": [ {"Id": 12} ]})",      // a text key holding a number
         R"({"Version": 1, "AppsList-Android": [ {"IconUrl": null} ]})",
     };
     for (const char* text : unreadable) {

@@ -71,7 +71,9 @@ class MoreAppsPage : public promo_test::PromoFixture {
 protected:
     std::vector<ItemElement> editorList() const {
         auto pic = hr::Sprite::create(hr::Texture::solid(hr::Color::white()));
-        return {{pic, "Editor A", "com.maker.a"}, {pic, "Myself", std::string(kBundleIdentifier)}, {pic, "Editor B", "com.maker.b"}};
+        return {{pic, "Editor A", "com.maker.a"},
+                {pic, "Myself", std::string(kBundleIdentifier)},
+                {pic, "Editor B", "com.maker.b"}};
     }
 };
 
@@ -125,7 +127,8 @@ TEST_F(MoreAppsPage, CachedDescriptorReplacesTheScenesListEvenWhenItStartsWithTh
 
 TEST_F(MoreAppsPage, ListIsClearedAtTheGameItselfWhenItsIconIsTheOneAvailable) {
     MoreAppsHandler::_updatesChecked = true;
-    write("Orvalis_MoreApps.json", descriptor(1, {{std::string(kBundleIdentifier), "/self.png"}, {"com.maker.x", "/x.png"}}));
+    write("Orvalis_MoreApps.json",
+          descriptor(1, {{std::string(kBundleIdentifier), "/self.png"}, {"com.maker.x", "/x.png"}}));
     write("MoreAppIcon_0.png", icon(0x102030ff));
     hr::World world;  // the other app's icon is neither cached nor served
     Page page = buildPage(world, server.url("/apps.json"), editorList());
@@ -146,8 +149,8 @@ TEST_F(MoreAppsPage, PassWithoutAnyIconKeepsWhatTheListShowed) {
 
 TEST_F(MoreAppsPage, AnAppWhoseIconFailsIsLeftOutOfThatPass) {
     MoreAppsHandler::_updatesChecked = true;
-    const std::vector<App> apps{{"com.maker.x", "/x.png", "Excavator"}, {"com.maker.y", "/y.png", "Yard"},
-                                {"com.maker.z", "/z.png", "Zoom"}};
+    const std::vector<App> apps{
+        {"com.maker.x", "/x.png", "Excavator"}, {"com.maker.y", "/y.png", "Yard"}, {"com.maker.z", "/z.png", "Zoom"}};
     write("Orvalis_MoreApps.json", descriptor(1, apps));
     serveIcons(apps);
     server.remove("/y.png");
@@ -161,7 +164,8 @@ TEST_F(MoreAppsPage, AnAppWhoseIconFailsIsLeftOutOfThatPass) {
 TEST_F(MoreAppsPage, NewerDescriptorRebuildsTheWholeListOnce) {
     write("Orvalis_MoreApps.json", descriptor(1, {{"com.maker.x", "/x.png", "Excavator"}}));
     write("MoreAppIcon_0.png", icon(0x102030ff));
-    const std::vector<App> newer{{"com.maker.p", "/p.png", "Paver"}, {"com.maker.q", "/q.png", "Quarry"},
+    const std::vector<App> newer{{"com.maker.p", "/p.png", "Paver"},
+                                 {"com.maker.q", "/q.png", "Quarry"},
                                  {std::string(kBundleIdentifier), "/me.png", "Myself"}};
     server.serve("/apps.json", descriptor(2, newer));
     serveIcons(newer);

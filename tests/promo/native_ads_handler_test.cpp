@@ -69,7 +69,8 @@ TEST_F(NativeAdsSlot, FirstRunWithTheNetworkCachesEverythingAndShowsAnotherApp) 
     EXPECT_EQ(log.count("NativeAds: Descriptor downloaded"), 1);
     EXPECT_EQ(log.count("NativeAds: First time file load"), 1);
     EXPECT_EQ(read("Orvalis_NativeAds.json"), text);  // byte for byte, unread keys and all
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(read("NativeAds_" + std::to_string(i) + ".png"), icon(0x204060ff + uint32_t(i) * 0x100));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(read("NativeAds_" + std::to_string(i) + ".png"), icon(0x204060ff + uint32_t(i) * 0x100));
     EXPECT_EQ(files().size(), 4u);  // no temporary file left behind
 
     ASSERT_TRUE(slot.image->sprite);
@@ -94,8 +95,8 @@ TEST_F(NativeAdsSlot, FirstRunWithoutTheNetworkShowsNothingAndTriesAgainOnEachEn
     EXPECT_EQ(log.count("NativeAds: Descriptor downloaded"), 0);
     ASSERT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
                             [](const hr::LogLine& l) {
-                                return l.level == hr::LogLevel::Error && l.text.rfind("NativeAds: WWW error: ", 0) == 0 &&
-                                       l.text.size() > 22;
+                                return l.level == hr::LogLevel::Error &&
+                                       l.text.rfind("NativeAds: WWW error: ", 0) == 0 && l.text.size() > 22;
                             }),
               1);
     EXPECT_TRUE(files().empty());
@@ -216,7 +217,9 @@ TEST_F(NativeAdsSlot, TheGameItselfIsNeverChosenAndTheOthersEquallyOften) {
     }
     freshStart();
     NativeAdsHandler::_updatesChecked = true;
-    cache(1, {{"com.maker.a", "/a.png"}, {std::string(kBundleIdentifier), "/self.png"}, {"com.maker.b", "/b.png"},
+    cache(1, {{"com.maker.a", "/a.png"},
+              {std::string(kBundleIdentifier), "/self.png"},
+              {"com.maker.b", "/b.png"},
               {"com.maker.c", "/c.png"}});
     hr::World world;
     Slot slot = buildSlot(world, server.url("/promo.json"));
@@ -359,7 +362,8 @@ TEST_F(NativeAdsSlot, DescriptorFetchesBeyondTheLimitsFailWithoutWritingAnything
     test::SilentServer silent;
     server.serve("/huge.json", std::string(300 * 1024, ' ') + descriptor(1, three));
     server.redirect("/elsewhere.json", "file:///etc/passwd");
-    for (const std::string& url : {server.url("/huge.json"), server.url("/elsewhere.json"), silent.url("/promo.json")}) {
+    for (const std::string& url :
+         {server.url("/huge.json"), server.url("/elsewhere.json"), silent.url("/promo.json")}) {
         SCOPED_TRACE(url);
         freshStart();
         hr::LogCapture caseLog;

@@ -38,7 +38,8 @@ void cacheList(const fs::path& dir, int count, const std::string& icon) {
                 "\",\"IconUrl\":\"http://127.0.0.1:9/icon.png\",\"Id\":\"com.example.game" + std::to_string(i) + "\"}";
     for (const PromoFileNames* kind : {&kNativeAdsFiles, &kSelfCrossPromoFiles, &kMoreAppsFiles}) {
         writeFile(dir / std::string(kind->descriptorFile), "{\"Version\":3,\"AppsList-Android\":[" + list + "]}");
-        for (int i = 0; i < count; ++i) writeFile(dir / (std::string(kind->iconPrefix) + std::to_string(i) + ".png"), icon);
+        for (int i = 0; i < count; ++i)
+            writeFile(dir / (std::string(kind->iconPrefix) + std::to_string(i) + ".png"), icon);
     }
 }
 
@@ -65,8 +66,8 @@ long peakKiBOfAMenuStart(const fs::path& dir) {
         const char* sanitizer = std::getenv("ASAN_OPTIONS");
         const std::string options = std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=1";
         ::setenv("ASAN_OPTIONS", options.c_str(), 1);
-        ::execl(HR_HAULRUSH_BIN, HR_HAULRUSH_BIN, "--headless", "--ads", "off", "--data-dir", data.c_str(), "--promo-url",
-                "http://127.0.0.1:9/promo.json", "--script", s.c_str(), static_cast<char*>(nullptr));
+        ::execl(HR_HAULRUSH_BIN, HR_HAULRUSH_BIN, "--headless", "--ads", "off", "--data-dir", data.c_str(),
+                "--promo-url", "http://127.0.0.1:9/promo.json", "--script", s.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;
@@ -98,7 +99,8 @@ TEST_F(IconCache, SixtyFourIconsDeclaringHugePicturesAddLessThan16MiBToAStartAnd
     }
     int made = 0;
     ASSERT_EQ(::waitpid(maker, &made, 0), maker);
-    ASSERT_TRUE(WIFEXITED(made) && WEXITSTATUS(made) == 0) << "the icons could not be made, or are over the download limit";
+    ASSERT_TRUE(WIFEXITED(made) && WEXITSTATUS(made) == 0)
+        << "the icons could not be made, or are over the download limit";
     ASSERT_EQ(iconFiles(dir), 3 * kMaxPromoApps);
     const long attacked = peakKiBOfAMenuStart(dir);
     ASSERT_GT(attacked, 0);
@@ -133,7 +135,9 @@ TEST_F(IconCache, AnIconInflatingToFourGigabytesCostsAStartNoMemoryAndIsRemovedA
 
     // The next start finds the icon gone and says nothing more of it.
     ASSERT_GT(peakKiBOfAMenuStart(dir), 0);
-    EXPECT_EQ(logLines(dir, "MoreAppsPage: Icon 0 is not a readable image: PNG whose pixel data is damaged or inflates past"), 1);
+    EXPECT_EQ(
+        logLines(dir, "MoreAppsPage: Icon 0 is not a readable image: PNG whose pixel data is damaged or inflates past"),
+        1);
 }
 
 TEST_F(IconCache, OrdinaryIconsAreKeptAtTheDrawnSizeWithinOneBudgetForAll) {
@@ -152,8 +156,10 @@ TEST_F(IconCache, OrdinaryIconsAreKeptAtTheDrawnSizeWithinOneBudgetForAll) {
     std::string refusal;
     for (int i = 0; i < 200 && refusal.empty(); ++i) {
         IconPicture p = PromoFiles::loadIcon(kMoreAppsFiles, 1);
-        if (p.sprite) held.push_back(p.sprite);
-        else refusal = p.error;
+        if (p.sprite)
+            held.push_back(p.sprite);
+        else
+            refusal = p.error;
     }
     EXPECT_EQ(refusal, "the icons' memory budget of 24 MiB is spent");
     EXPECT_LE(PromoFiles::iconBytes(), kIconMemoryBudget);

@@ -4,7 +4,6 @@
 // promotion can tell) and the log captured.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,9 +44,8 @@ public:
 
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("haulrush-promo-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = std::filesystem::temp_directory_path() / ("haulrush-promo-" + std::to_string(::getpid()) + "-" +
+                                                         testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         hr::files::setDataDir(dir_.string());
@@ -83,12 +81,14 @@ protected:
                     "\", \"Id\": \"" + apps[i].id + "\", \"Rating\": 5 }";
         }
         return "{\n  \"Version\": " + std::to_string(version) + ",\n  \"AppsList-Android\": [\n    " + list +
-               "\n  ],\n  \"AppsList-iOS\": [ { \"AppTitle\": \"iOS only\", \"IconUrl\": \"x\", \"Id\": \"123\" } ]\n}\n";
+               "\n  ],\n  \"AppsList-iOS\": [ { \"AppTitle\": \"iOS only\", \"IconUrl\": \"x\", \"Id\": \"123\" } "
+               "]\n}\n";
     }
 
     /// Serves `apps`' icons, each a small PNG of its own colour.
     void serveIcons(const std::vector<App>& apps, uint32_t base = 0x204060ff) {
-        for (size_t i = 0; i < apps.size(); ++i) server.serve(apps[i].icon, icon(base + uint32_t(i) * 0x100), 200, "image/png");
+        for (size_t i = 0; i < apps.size(); ++i)
+            server.serve(apps[i].icon, icon(base + uint32_t(i) * 0x100), 200, "image/png");
     }
     static std::string icon(uint32_t rgba, int size = 8) { return test::makePng(size, size, rgba); }
 

@@ -6,13 +6,12 @@
 #if defined(HR_HAVE_DESKTOP)
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-
-#include <unistd.h>
 
 #include "content/menu/menu_scene.h"
 #include "content/menu/promo_config.h"
@@ -102,11 +101,12 @@ TEST_F(MenuPromoShots, TheWindowTheSlotAndThePageDrawTheDownloadedGames) {
     // The window comes up over the main panel with one of the other games (never this one).
     auto* offer = world.findObjectOfType<SelfCrossPromotionHandler>();
     ASSERT_NE(offer, nullptr);
-    auto shot = shoot(world, window, "promo_window.png", [&] {
-        return world.find("PromoWindow") && offer->randomNumberofApps != 1;
-    });
+    auto shot = shoot(world, window, "promo_window.png",
+                      [&] { return world.find("PromoWindow") && offer->randomNumberofApps != 1; });
     ASSERT_TRUE(shot);
-    EXPECT_LT(test::distance255(drawnAt(*shot, world, "PromoWindow/Card/PromoImage"), colourOf(offer->randomNumberofApps)), 4);
+    EXPECT_LT(
+        test::distance255(drawnAt(*shot, world, "PromoWindow/Card/PromoImage"), colourOf(offer->randomNumberofApps)),
+        4);
 
     // Closed, it leaves the main panel with the slot and its game.
     world.findPath("PromoWindow/Card/Close")->getComponent<hr::Button>()->onClick.invoke();
@@ -115,7 +115,8 @@ TEST_F(MenuPromoShots, TheWindowTheSlotAndThePageDrawTheDownloadedGames) {
     shot = shoot(world, window, "promo_slot.png", [&] { return world.find("NativeAds/Card") != nullptr; });
     ASSERT_TRUE(shot);
     EXPECT_NE(slot->randomNumberofApps, 1);
-    EXPECT_LT(test::distance255(drawnAt(*shot, world, "NativeAds/Card/PromoImage"), colourOf(slot->randomNumberofApps)), 4);
+    EXPECT_LT(test::distance255(drawnAt(*shot, world, "NativeAds/Card/PromoImage"), colourOf(slot->randomNumberofApps)),
+              4);
 
     // MORE GAMES lists the three other games in order, each with its own icon.
     world.findPath("OpenMoreApps_4m_Main")->getComponent<hr::Button>()->onClick.invoke();

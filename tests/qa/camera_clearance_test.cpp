@@ -1,11 +1,12 @@
 // The autoplay's camera check sees a point inside a box, a trunk, a ball or under the terrain, and
 // nothing inside a trigger or a body that moves.
 
+#include "qa/camera_clearance.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "qa/camera_clearance.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
@@ -42,15 +43,14 @@ TEST(CameraClearance, SeesPointsInsideSceneryAndUnderTheTerrainButNotInTriggersO
         hr::Vec3 at;
         bool inside;
     } cases[] = {
-        {{10, 1, 0}, true},     {{10 + 1.2f, 1, 1.2f}, false},  // the turned house: its short side is 2 m
-        {{10, 3.2f, 0}, false}, {{0, 5.5f, 20}, true},           // over the roof; in the trunk's top cap
-        {{0.6f, 3, 20}, false}, {{0.5f, 0.5f, -20}, true},       // beside the trunk; in the rock
-        {{30, 0, 0}, false},    {{-30, 0, 0}, false},            // in the gate's trigger; in the crate
-        {{0, -11, 0}, true},    {{0, -9, 0}, false},             // under and over the hill top
-        {{-49, -19.9f, -49}, false}, {{-49, -20.1f, -49}, true}, // at the terrain's corner
+        {{10, 1, 0}, true},          {{10 + 1.2f, 1, 1.2f}, false},  // the turned house: its short side is 2 m
+        {{10, 3.2f, 0}, false},      {{0, 5.5f, 20}, true},          // over the roof; in the trunk's top cap
+        {{0.6f, 3, 20}, false},      {{0.5f, 0.5f, -20}, true},      // beside the trunk; in the rock
+        {{30, 0, 0}, false},         {{-30, 0, 0}, false},           // in the gate's trigger; in the crate
+        {{0, -11, 0}, true},         {{0, -9, 0}, false},            // under and over the hill top
+        {{-49, -19.9f, -49}, false}, {{-49, -20.1f, -49}, true},     // at the terrain's corner
     };
-    for (const auto& k : cases)
-        EXPECT_EQ(c.inside(k.at), k.inside) << k.at.x << " " << k.at.y << " " << k.at.z;
+    for (const auto& k : cases) EXPECT_EQ(c.inside(k.at), k.inside) << k.at.x << " " << k.at.y << " " << k.at.z;
 }
 
 }  // namespace

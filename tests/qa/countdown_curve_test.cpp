@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "cargo/arena_game_play.h"
 #include "content/cargo/cargo_levels.h"
 #include "content/tow/tow_levels.h"
-#include "cargo/arena_game_play.h"
 #include "run/level_records.h"
 #include "shell/keys.h"
-
 #include "support/playtest_run.h"
 
 namespace {
@@ -31,7 +30,9 @@ void PrintTo(const Run& r, std::ostream* os) { *os << r.mode << " level " << r.l
 /// The autoplay report of `levels` ("--level N" or "--all-levels") at `pace`.
 std::string playAt(const std::string& pace, const std::string& mode, const std::string& levels) {
     test::DataDir dir;
-    return test::runGame("--headless --ads off --seed 7 --autoplay --pace " + pace + " --mode " + mode + " " + levels, dir).out;
+    return test::runGame("--headless --ads off --seed 7 --autoplay --pace " + pace + " --mode " + mode + " " + levels,
+                         dir)
+        .out;
 }
 
 // The levels an autoplay report completed, with their seconds left ("level N: completed, T s left"),
@@ -42,7 +43,8 @@ std::vector<std::pair<int, int>> completedLevels(const std::string& report) {
     std::string line;
     while (std::getline(in, line)) {
         int level = -1, left = -1;
-        if (std::sscanf(line.c_str(), "level %d: completed, %d s left", &level, &left) == 2) out.push_back({level, left});
+        if (std::sscanf(line.c_str(), "level %d: completed, %d s left", &level, &left) == 2)
+            out.push_back({level, left});
     }
     return out;
 }
@@ -92,7 +94,7 @@ TEST(CountdownCurve, AKeyboardPlayerCompletesAllFourteenLevelsOfEachModeInOneRun
         // Nor does the camera ever stand inside a tree, a post, a building or the ground.
         EXPECT_NE(out.find("camera: inside the scenery in 0 frames"), std::string::npos) << mode << ": " << out;
         for (auto [level, left] : completed) {
-            const struct Run run{mode, level};
+            const struct Run run { mode, level };
             EXPECT_GE(double(left) / countdownOf(run), level_records::curveShare(level)) << mode << " level " << level;
         }
     }

@@ -8,8 +8,8 @@
 
 namespace {
 
-using test::Played;
 using test::play;
+using test::Played;
 
 TEST(LevelPlaytest, TwoThumbsSteerAndAccelerateAtOnce) {
     const Played r = play("level_touch.hrs");

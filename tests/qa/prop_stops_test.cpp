@@ -2,9 +2,10 @@
 // stands against it is counted once, however long it stays there; a wall that is not a roadside
 // prop, or a stop made with the brakes beside a prop, is not counted.
 
+#include "qa/prop_stops.h"
+
 #include <gtest/gtest.h>
 
-#include "qa/prop_stops.h"
 #include "platform/physics/collider.h"
 #include "platform/vehicles/truck_fixture.h"
 

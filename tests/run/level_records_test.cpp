@@ -2,13 +2,14 @@
 // only ever gets better, and stars and best time still there after a restart of the game, on the
 // result panel and on the level tile; the tow levels keep records of their own.
 
+#include "run/level_records.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "run/level_records.h"
 #include "platform/core/settings.h"
 #include "support/playtest_run.h"
 
@@ -20,15 +21,11 @@ struct StarCase {
 
 TEST(LevelRecords, StarsFollowTheShareOfTheCountdownLeftAgainstTheCurve) {
     const StarCase cases[] = {
-        {0, 55, 100, 3},  // 40 % + 15 points
-        {0, 54, 100, 2},
-        {0, 40, 100, 2},  // the curve's share on level 0
-        {0, 39, 100, 1},
-        {0, 0, 100, 1},   // finished is one star
-        {13, 10, 100, 2}, // the curve's share on level 13
-        {13, 9, 100, 1},
-        {13, 25, 100, 3},
-        {5, 10, 0, 1},    // a countdown of nothing still finishes with one
+        {0, 55, 100, 3},                                    // 40 % + 15 points
+        {0, 54, 100, 2},  {0, 40, 100, 2},                  // the curve's share on level 0
+        {0, 39, 100, 1},  {0, 0, 100, 1},                   // finished is one star
+        {13, 10, 100, 2},                                   // the curve's share on level 13
+        {13, 9, 100, 1},  {13, 25, 100, 3}, {5, 10, 0, 1},  // a countdown of nothing still finishes with one
     };
     for (const StarCase& c : cases)
         EXPECT_EQ(level_records::starsFor(c.level, c.timeLeft, c.countdown), c.stars)
@@ -71,7 +68,8 @@ TEST(LevelRecords, TowLevelsKeepRecordsOfTheirOwn) {
 
 TEST(LevelRecords, AWonTowLevelIsRecordedAndSurvivesTheRun) {
     test::DataDir dir;
-    ASSERT_EQ(test::runGame("--headless --ads off --seed 7 --autoplay --keep-progress --mode tow --level 0", dir).status, 0);
+    ASSERT_EQ(
+        test::runGame("--headless --ads off --seed 7 --autoplay --keep-progress --mode tow --level 0", dir).status, 0);
     ASSERT_TRUE(hr::Settings::open(dir.path() + "/settings.db"));
     EXPECT_GE(hr::Settings::getInt("hr.TowStars_0"), 1);
     EXPECT_GT(hr::Settings::getInt("hr.TowBestTime_0"), 0);
@@ -95,7 +93,8 @@ TEST(LevelRecords, StarsAndTheBestTimeSurviveARestart) {
     const std::string& second = secondRun.out;
     EXPECT_EQ(secondRun.status, 0) << second;
     EXPECT_EQ(valueOf(second, "active LevelSelection_Pannel_Driving/Levels_0/Stars"), "true");
-    EXPECT_EQ(valueOf(second, "text LevelSelection_Pannel_Driving/Levels_0/Best"), "BEST " + level_records::clock(best));
+    EXPECT_EQ(valueOf(second, "text LevelSelection_Pannel_Driving/Levels_0/Best"),
+              "BEST " + level_records::clock(best));
 }
 
 }  // namespace

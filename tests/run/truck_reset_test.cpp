@@ -64,7 +64,8 @@ TEST_F(Reset, TheLoadComesBackToItsPlaceOnTheBedTurnedWithTheTruck) {
     const hr::Transform& truck = game->transform();
     EXPECT_GT(dot(truck.forward(), hr::Vec3{1, 0, 0}), 0.99f) << "facing P2";
     // On the bed where it rode, 5 cm higher to drop into place, turned with the truck.
-    const hr::Vec3 want = truck.position() + hr::Quat::euler(0, 90, 0) * hr::Vec3{0.3f, 1.2f, -1.5f} + hr::Vec3{0, 0.05f, 0};
+    const hr::Vec3 want =
+        truck.position() + hr::Quat::euler(0, 90, 0) * hr::Vec3{0.3f, 1.2f, -1.5f} + hr::Vec3{0, 0.05f, 0};
     EXPECT_LT(distance(load.transform().position(), want), 0.01f);
     EXPECT_GT(dot(load.transform().forward(), hr::Quat::euler(0, 110, 0) * hr::Vec3{0, 0, 1}), 0.999f);
 }

@@ -2,7 +2,6 @@
 // includes a game folder its library does not declare fails it, with the file and the folder named;
 // its own folder, the declared ones and folders that are not under the source root pass.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>

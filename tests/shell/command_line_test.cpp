@@ -4,17 +4,16 @@
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,46 +79,45 @@ const std::string kFrames = "--bench-frames needs a number of frames from 1 to 1
 
 INSTANTIATE_TEST_SUITE_P(
     BadValues, CommandLineRefuses,
-    ::testing::Values(BadOption{"seed_word", {"--seed", "x"}, kSeed}, BadOption{"seed_negative", {"--seed", "-1"}, kSeed},
-                      BadOption{"seed_past_64_bits", {"--seed", "18446744073709551616"}, kSeed},
-                      BadOption{"seed_trailing", {"--seed", "12ab"}, kSeed},
-                      BadOption{"seconds_word", {"--seconds", "x"}, kSeconds},
-                      BadOption{"seconds_negative", {"--seconds", "-1"}, kSeconds},
-                      BadOption{"seconds_nan", {"--seconds", "nan"}, kSeconds},
-                      BadOption{"seconds_huge", {"--seconds", "1e300"}, kSeconds},
-                      BadOption{"frames_negative", {"--bench-frames", "-3"}, kFrames},
-                      BadOption{"frames_zero", {"--bench-frames", "0"}, kFrames},
-                      BadOption{"frames_fraction", {"--bench-frames", "2.5"}, kFrames},
-                      BadOption{"level_past_the_last", {"--level", "14"}, "--level needs a level from 0 to 13"},
-                      BadOption{"ads_fill_word", {"--ads-fill", "x"}, "--ads-fill takes a number from 0 to 1"},
-                      BadOption{"value_missing", {"--seconds"}, "--seconds needs a value"},
-                      BadOption{"keep_progress_without_autoplay", {"--headless", "--keep-progress"},
-                                "--keep-progress needs --autoplay"},
-                      BadOption{"screenshot_without_display",
-                                {"--screenshot", "shot.png"},
-                                "--screenshot needs a window, and there is no display"},
-                      BadOption{"bench_frames_without_display",
-                                {"--bench-frames", "10"},
-                                "--bench-frames needs a window, and there is no display"},
-                      BadOption{"fullscreen_without_display",
-                                {"--headless", "--fullscreen"},
-                                "--fullscreen needs a window, and there is no display"},
-                      BadOption{"data_dir_empty", {"--data-dir", ""}, "--data-dir needs a folder"},
-                      BadOption{"script_empty", {"--script", ""}, "--script needs a file"},
-                      BadOption{"script_a_folder", {"--script", "/"}, "cannot read script /: it is not a regular file"},
-                      BadOption{"script_a_device",
-                                {"--script", "/dev/zero"},
-                                "cannot read script /dev/zero: it is not a regular file"},
-                      BadOption{"window_trailing", {"--window", "1280x720junk"}, "--window needs WxH"},
-                      BadOption{"window_signed", {"--window", "+1280x720"}, "--window needs WxH"},
-                      BadOption{"level_without_autoplay", {"--level", "3"}, "--level has no effect without --autoplay"},
-                      BadOption{"mode_without_autoplay", {"--mode", "tow"}, "--mode has no effect without --autoplay"},
-                      BadOption{"level_and_all_levels",
-                                {"--autoplay", "--level", "1", "--all-levels"},
-                                "--level and --all-levels both choose the levels; give one"},
-                      BadOption{"seconds_with_autoplay",
-                                {"--autoplay", "--seconds", "5"},
-                                "--seconds has no effect with --autoplay, which ends the run itself"}),
+    ::testing::Values(
+        BadOption{"seed_word", {"--seed", "x"}, kSeed}, BadOption{"seed_negative", {"--seed", "-1"}, kSeed},
+        BadOption{"seed_past_64_bits", {"--seed", "18446744073709551616"}, kSeed},
+        BadOption{"seed_trailing", {"--seed", "12ab"}, kSeed}, BadOption{"seconds_word", {"--seconds", "x"}, kSeconds},
+        BadOption{"seconds_negative", {"--seconds", "-1"}, kSeconds},
+        BadOption{"seconds_nan", {"--seconds", "nan"}, kSeconds},
+        BadOption{"seconds_huge", {"--seconds", "1e300"}, kSeconds},
+        BadOption{"frames_negative", {"--bench-frames", "-3"}, kFrames},
+        BadOption{"frames_zero", {"--bench-frames", "0"}, kFrames},
+        BadOption{"frames_fraction", {"--bench-frames", "2.5"}, kFrames},
+        BadOption{"level_past_the_last", {"--level", "14"}, "--level needs a level from 0 to 13"},
+        BadOption{"ads_fill_word", {"--ads-fill", "x"}, "--ads-fill takes a number from 0 to 1"},
+        BadOption{"value_missing", {"--seconds"}, "--seconds needs a value"},
+        BadOption{
+            "keep_progress_without_autoplay", {"--headless", "--keep-progress"}, "--keep-progress needs --autoplay"},
+        BadOption{"screenshot_without_display",
+                  {"--screenshot", "shot.png"},
+                  "--screenshot needs a window, and there is no display"},
+        BadOption{"bench_frames_without_display",
+                  {"--bench-frames", "10"},
+                  "--bench-frames needs a window, and there is no display"},
+        BadOption{"fullscreen_without_display",
+                  {"--headless", "--fullscreen"},
+                  "--fullscreen needs a window, and there is no display"},
+        BadOption{"data_dir_empty", {"--data-dir", ""}, "--data-dir needs a folder"},
+        BadOption{"script_empty", {"--script", ""}, "--script needs a file"},
+        BadOption{"script_a_folder", {"--script", "/"}, "cannot read script /: it is not a regular file"},
+        BadOption{
+            "script_a_device", {"--script", "/dev/zero"}, "cannot read script /dev/zero: it is not a regular file"},
+        BadOption{"window_trailing", {"--window", "1280x720junk"}, "--window needs WxH"},
+        BadOption{"window_signed", {"--window", "+1280x720"}, "--window needs WxH"},
+        BadOption{"level_without_autoplay", {"--level", "3"}, "--level has no effect without --autoplay"},
+        BadOption{"mode_without_autoplay", {"--mode", "tow"}, "--mode has no effect without --autoplay"},
+        BadOption{"level_and_all_levels",
+                  {"--autoplay", "--level", "1", "--all-levels"},
+                  "--level and --all-levels both choose the levels; give one"},
+        BadOption{"seconds_with_autoplay",
+                  {"--autoplay", "--seconds", "5"},
+                  "--seconds has no effect with --autoplay, which ends the run itself"}),
     [](const ::testing::TestParamInfo<BadOption>& info) { return test::caseName(info.param.name); });
 
 TEST(CommandLine, ADataDirThatCannotBeUsedIsAnError) {
@@ -129,7 +127,8 @@ TEST(CommandLine, ADataDirThatCannotBeUsedIsAnError) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {base + "/a-file", "--data-dir " + base + "/a-file cannot be used (no writable folder there)"},
         {base + "/a-file/below", "--data-dir " + base + "/a-file/below cannot be used (cannot create it)"},
-        {base + "/blocked", "--data-dir " + base + "/blocked cannot be used: a folder is in the place of the save file"},
+        {base + "/blocked",
+         "--data-dir " + base + "/blocked cannot be used: a folder is in the place of the save file"},
     };
     for (const auto& [dir, message] : cases) {
         ChildRun r = haulrush({"--data-dir", dir, "--seconds", "0"});
@@ -143,7 +142,8 @@ TEST(CommandLine, AScriptOverItsSizeLimitIsRefused) {
     std::ofstream(big) << std::string(hr::ScriptRunner::kMaxScriptBytes + 1, '#');
     ChildRun r = haulrush({"--data-dir", hr::files::dataDir(), "--script", big});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("haulrush: cannot read script " + big + ": it is larger than 1048576 bytes"), std::string::npos)
+    EXPECT_NE(r.err.find("haulrush: cannot read script " + big + ": it is larger than 1048576 bytes"),
+              std::string::npos)
         << r.err;
 }
 
@@ -158,7 +158,8 @@ TEST(CommandLine, AFileSizeLimitIsTheFullDiskPathNotADeath) {
         ::signal(SIGXFSZ, SIG_DFL);
         rlimit limit{1024, 1024};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::execl(HR_HAULRUSH_BIN, HR_HAULRUSH_BIN, "--data-dir", dir.c_str(), "--seconds", "0", static_cast<char*>(nullptr));
+        ::execl(HR_HAULRUSH_BIN, HR_HAULRUSH_BIN, "--data-dir", dir.c_str(), "--seconds", "0",
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;

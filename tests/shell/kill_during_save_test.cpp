@@ -16,8 +16,8 @@
 #include "cargo/level_end.h"
 #include "menu/menu_fixture.h"
 #include "platform/core/files.h"
-#include "run/level_records.h"
 #include "platform/core/settings.h"
+#include "run/level_records.h"
 #include "shell/keys.h"
 #include "tow/tow_level_fixture.h"
 
@@ -111,30 +111,36 @@ std::string coinsTruckUnlock() {
 
 TEST_F(KillDuringSave, BuyingATruckKeepsTheCoinsAndTheTruckTogether) {
     int points = 0;
-    std::string after = killAtEveryPoint(1500, 0, coinsTruckUnlock, [this] {
-        Garage g;
-        g.SetUp();
-        ASSERT_TRUE(Settings::open(path()));
-        g.start();
-        g.menu().Vehicle2_Price = 1000;
-        Settings::setWritePointProbe(killAtPoint);
-        g.menu().Buy_Vehicle(1);
-    }, points);
+    std::string after = killAtEveryPoint(
+        1500, 0, coinsTruckUnlock,
+        [this] {
+            Garage g;
+            g.SetUp();
+            ASSERT_TRUE(Settings::open(path()));
+            g.start();
+            g.menu().Vehicle2_Price = 1000;
+            Settings::setWritePointProbe(killAtPoint);
+            g.menu().Buy_Vehicle(1);
+        },
+        points);
     EXPECT_EQ(after, "coins 500, truck 1, unlocked 0");
     EXPECT_GE(points, 3);  // the coins, the truck, the commit (and the choice of truck after it)
 }
 
 TEST_F(KillDuringSave, CompletingALevelKeepsThePayAndTheUnlockTogether) {
     int points = 0;
-    std::string after = killAtEveryPoint(300, 0, coinsTruckUnlock, [this] {
-        Level l;
-        l.SetUp();
-        ASSERT_TRUE(Settings::open(path()));
-        l.build(0);
-        Settings::setWritePointProbe(killAtPoint);
-        l.game->OnGameComplete();
-        l.run(2.5);
-    }, points);
+    std::string after = killAtEveryPoint(
+        300, 0, coinsTruckUnlock,
+        [this] {
+            Level l;
+            l.SetUp();
+            ASSERT_TRUE(Settings::open(path()));
+            l.build(0);
+            Settings::setWritePointProbe(killAtPoint);
+            l.game->OnGameComplete();
+            l.run(2.5);
+        },
+        points);
     EXPECT_EQ(after, "coins 500, truck 0, unlocked 1");
     EXPECT_GE(points, 3);  // the coins, the unlock, the commit
 }
@@ -152,51 +158,61 @@ Snapshot levelResultAfterAStart(level_records::Mode mode) {
 
 TEST_F(KillDuringSave, APickUpLevelKeepsItsWholeResultFromItsArrivalOn) {
     int points = 0;
-    std::string after = killAtEveryPoint(300, 0, levelResultAfterAStart(level_records::Mode::Cargo), [this] {
-        Level l;
-        l.SetUp();
-        ASSERT_TRUE(Settings::open(path()));
-        l.build(0, 1, 60);  // level 0 plays layout 2, a pick-up level
-        l.game->InstExit();
-        l.run(10.0);
-        Settings::setWritePointProbe(killAtPoint);
-        l.game->onTriggerStay(l.collider("Level_2/FinalPoint"));  // the arrival: the unlock, the pay 1.5 s on
-        l.run(5.0);
-    }, points);
+    std::string after = killAtEveryPoint(
+        300, 0, levelResultAfterAStart(level_records::Mode::Cargo),
+        [this] {
+            Level l;
+            l.SetUp();
+            ASSERT_TRUE(Settings::open(path()));
+            l.build(0, 1, 60);  // level 0 plays layout 2, a pick-up level
+            l.game->InstExit();
+            l.run(10.0);
+            Settings::setWritePointProbe(killAtPoint);
+            l.game->onTriggerStay(l.collider("Level_2/FinalPoint"));  // the arrival: the unlock, the pay 1.5 s on
+            l.run(5.0);
+        },
+        points);
     EXPECT_EQ(after, "coins 500, truck 0, unlocked 1, stars 3, best 10");
     EXPECT_GE(points, 6);  // two moments, each with its writes and its commit
 }
 
 TEST_F(KillDuringSave, ATowLevelKeepsItsRecordsOnlyWithItsUnlock) {
     int points = 0;
-    std::string after = killAtEveryPoint(300, 0, levelResultAfterAStart(level_records::Mode::Tow), [this] {
-        TowLevel l;
-        l.SetUp();
-        ASSERT_TRUE(Settings::open(path()));
-        l.build(0, 0, 60);
-        l.game->InstExit();
-        l.run(10.0);
-        l.reveal(0, "EndPoint");
-        Settings::setWritePointProbe(killAtPoint);
-        l.enter("Level_0/CheckPoints/EndPoint");
-        l.run(5.0);
-    }, points);
+    std::string after = killAtEveryPoint(
+        300, 0, levelResultAfterAStart(level_records::Mode::Tow),
+        [this] {
+            TowLevel l;
+            l.SetUp();
+            ASSERT_TRUE(Settings::open(path()));
+            l.build(0, 0, 60);
+            l.game->InstExit();
+            l.run(10.0);
+            l.reveal(0, "EndPoint");
+            Settings::setWritePointProbe(killAtPoint);
+            l.enter("Level_0/CheckPoints/EndPoint");
+            l.run(5.0);
+        },
+        points);
     EXPECT_EQ(after, "coins 300, truck 0, unlocked 1, stars 3, best 10");
     EXPECT_GE(points, 3);  // the stars, the best time, the unlock, one commit
 }
 
 TEST_F(KillDuringSave, TheFirstStartKeepsItsDoneMarkOnlyWithTheFirstRunValues) {
     int points = 0;
-    std::string after = killAtEveryPoint(0, 0, [] {
-        return "first " + std::to_string(Settings::getInt(keys::First1)) + ", sound " +
-               std::to_string(Settings::getFloat(keys::Sound)) + ", name " + Settings::getString(keys::PlayerName);
-    }, [this] {
-        Garage g;
-        g.SetUp();
-        ASSERT_TRUE(Settings::open(path()));
-        Settings::setWritePointProbe(killAtPoint);
-        g.start();
-    }, points);
+    std::string after = killAtEveryPoint(
+        0, 0,
+        [] {
+            return "first " + std::to_string(Settings::getInt(keys::First1)) + ", sound " +
+                   std::to_string(Settings::getFloat(keys::Sound)) + ", name " + Settings::getString(keys::PlayerName);
+        },
+        [this] {
+            Garage g;
+            g.SetUp();
+            ASSERT_TRUE(Settings::open(path()));
+            Settings::setWritePointProbe(killAtPoint);
+            g.start();
+        },
+        points);
     EXPECT_EQ(after, "first 1, sound 1.000000, name Test");
     EXPECT_GE(points, 5);
 }

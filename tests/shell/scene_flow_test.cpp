@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ads/ads_script.h"
-#include "content/scenes.h"
 #include "cargo/arena_game_play.h"
 #include "cargo/arena_pause_game.h"
+#include "content/scenes.h"
 #include "menu/arena_main_menu.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/settings.h"

@@ -2,14 +2,13 @@
 // booted desktop updating itself): it waits, says so, and gives up only after its timeout. A fake
 // apt-get on the PATH plays the locked package manager.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/core/files.h"
@@ -28,19 +27,26 @@ struct AptRun {
 AptRun setupDeps(int lockedRuns, int timeout) {
     const fs::path dir = fs::path(hr::files::dataDir()) / "fake-apt";
     fs::create_directories(dir);
-    std::ofstream(dir / "apt-get") << "#!/bin/sh\n"
-                                      "n=$(cat '" << (dir / "count").string() << "' 2>/dev/null || echo 0); n=$((n+1))\n"
-                                      "echo $n > '" << (dir / "count").string() << "'\n"
-                                      "if [ $n -le " << lockedRuns << " ]; then\n"
-                                      "  echo 'E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 1 (apt)' >&2\n"
-                                      "  exit 100\n"
-                                      "fi\n";
+    std::ofstream(dir / "apt-get")
+        << "#!/bin/sh\n"
+           "n=$(cat '"
+        << (dir / "count").string()
+        << "' 2>/dev/null || echo 0); n=$((n+1))\n"
+           "echo $n > '"
+        << (dir / "count").string()
+        << "'\n"
+           "if [ $n -le "
+        << lockedRuns
+        << " ]; then\n"
+           "  echo 'E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 1 (apt)' >&2\n"
+           "  exit 100\n"
+           "fi\n";
     fs::permissions(dir / "apt-get", fs::perms::owner_all);
     fs::remove(dir / "count");
     const std::string err = (dir / "err").string();
-    const std::string cmd = "PATH='" + dir.string() + "':\"$PATH\" HR_APT_LOCK_POLL=1 HR_APT_LOCK_TIMEOUT=" +
-                            std::to_string(timeout) + " " HR_SOURCE_DIR "/scripts/setup-deps haulrush-no-such-package >/dev/null 2>'" +
-                            err + "'";
+    const std::string cmd = "PATH='" + dir.string() +
+                            "':\"$PATH\" HR_APT_LOCK_POLL=1 HR_APT_LOCK_TIMEOUT=" + std::to_string(timeout) +
+                            " " HR_SOURCE_DIR "/scripts/setup-deps haulrush-no-such-package >/dev/null 2>'" + err + "'";
     AptRun r;
     const int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -52,7 +58,8 @@ AptRun setupDeps(int lockedRuns, int timeout) {
 TEST(SetupDeps, WaitsForAnotherPackageManagersLockAndSaysSo) {
     const AptRun r = setupDeps(2, 60);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("setup-deps: another package manager holds apt's lock; waiting (0 of 60 s)"), std::string::npos)
+    EXPECT_NE(r.err.find("setup-deps: another package manager holds apt's lock; waiting (0 of 60 s)"),
+              std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("waiting (1 of 60 s)"), std::string::npos) << r.err;
 }

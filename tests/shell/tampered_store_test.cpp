@@ -10,9 +10,9 @@
 #include <limits>
 #include <string>
 
+#include "cargo/cargo_level_fixture.h"
 #include "content/cargo/cargo_play_hud.h"
 #include "menu/garage_affordability.h"
-#include "cargo/cargo_level_fixture.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/settings.h"
 #include "platform/ui/text.h"
@@ -58,40 +58,40 @@ TEST_P(TamperedStore, ReadsBackAsSomethingMeaningfulAndIsLeftAsStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, TamperedStore,
-    ::testing::Values(
-        Tampered{"UnlockAtTheTopOfInt",
-                 [] {
-                     Level l;
-                     l.SetUp();
-                     Settings::setInt(keys::MissionCheck, INT_MAX);
-                     winALevel(l, INT_MAX);
-                     return "unlocked " + std::to_string(Settings::getInt(keys::MissionCheck)) + ", level " +
-                            std::to_string(Settings::getInt(keys::Level)) + ", " + coinsLine(l);
-                 },
-                 "unlocked 2147483647, level 2147483647, +0 COINS"},
-        Tampered{"LevelAtTheBottomOfInt",
-                 [] {
-                     Level l;
-                     l.SetUp();
-                     Settings::setInt(keys::TotalCoins, 100);
-                     winALevel(l, INT_MIN);
-                     return "coins " + std::to_string(Settings::getInt(keys::TotalCoins)) + ", unlocked " +
-                            std::to_string(Settings::getInt(keys::MissionCheck)) + ", " + coinsLine(l);
-                 },
-                 "coins 100, unlocked 0, +0 COINS"},
-        Tampered{"CoinsAtTheBottomOfInt",
-                 [] { return GarageAffordability::message(1000, INT_MIN); },
-                 "2147484648 COINS MISSING"},
-        Tampered{"SoundThatIsNotANumber",
-                 [] {
-                     Level l;
-                     l.SetUp();
-                     l.sound = std::numeric_limits<float>::quiet_NaN();
-                     l.build(0);
-                     return "volume " + std::to_string(hr::AudioListener::volume()) + ", stored " +
-                            (std::isnan(Settings::getFloat(keys::Sound)) ? "NaN" : "a number");
-                 },
-                 "volume 1.000000, stored NaN"}),
+    ::testing::Values(Tampered{"UnlockAtTheTopOfInt",
+                               [] {
+                                   Level l;
+                                   l.SetUp();
+                                   Settings::setInt(keys::MissionCheck, INT_MAX);
+                                   winALevel(l, INT_MAX);
+                                   return "unlocked " + std::to_string(Settings::getInt(keys::MissionCheck)) +
+                                          ", level " + std::to_string(Settings::getInt(keys::Level)) + ", " +
+                                          coinsLine(l);
+                               },
+                               "unlocked 2147483647, level 2147483647, +0 COINS"},
+                      Tampered{"LevelAtTheBottomOfInt",
+                               [] {
+                                   Level l;
+                                   l.SetUp();
+                                   Settings::setInt(keys::TotalCoins, 100);
+                                   winALevel(l, INT_MIN);
+                                   return "coins " + std::to_string(Settings::getInt(keys::TotalCoins)) +
+                                          ", unlocked " + std::to_string(Settings::getInt(keys::MissionCheck)) + ", " +
+                                          coinsLine(l);
+                               },
+                               "coins 100, unlocked 0, +0 COINS"},
+                      Tampered{"CoinsAtTheBottomOfInt", [] { return GarageAffordability::message(1000, INT_MIN); },
+                               "2147484648 COINS MISSING"},
+                      Tampered{"SoundThatIsNotANumber",
+                               [] {
+                                   Level l;
+                                   l.SetUp();
+                                   l.sound = std::numeric_limits<float>::quiet_NaN();
+                                   l.build(0);
+                                   return "volume " + std::to_string(hr::AudioListener::volume()) + ", stored " +
+                                          (std::isnan(Settings::getFloat(keys::Sound)) ? "NaN" : "a number");
+                               },
+                               "volume 1.000000, stored NaN"}),
     [](const ::testing::TestParamInfo<Tampered>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -84,16 +84,15 @@ struct HttpServer::Impl {
                 break;
             case Route::Kind::Chunked: {
                 std::string body = r.body;
-                res.set_chunked_content_provider("application/octet-stream",
-                                                 [body](size_t offset, httplib::DataSink& sink) {
-                                                     const size_t piece = 4096;
-                                                     if (offset < body.size())
-                                                         sink.write(body.data() + offset,
-                                                                    std::min(piece, body.size() - offset));
-                                                     else
-                                                         sink.done();
-                                                     return true;
-                                                 });
+                res.set_chunked_content_provider(
+                    "application/octet-stream", [body](size_t offset, httplib::DataSink& sink) {
+                        const size_t piece = 4096;
+                        if (offset < body.size())
+                            sink.write(body.data() + offset, std::min(piece, body.size() - offset));
+                        else
+                            sink.done();
+                        return true;
+                    });
                 break;
             }
         }

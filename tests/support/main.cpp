@@ -20,7 +20,8 @@ class FreshDataDirectory : public testing::EmptyTestEventListener {
     std::string dir_;
     void OnTestStart(const testing::TestInfo&) override {
         dir_.clear();
-        std::string tmpl = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/haulrush-test-XXXXXX";
+        std::string tmpl =
+            std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/haulrush-test-XXXXXX";
         if (char* dir = mkdtemp(tmpl.data())) {
             dir_ = dir;
             hr::files::setDataDir(dir);

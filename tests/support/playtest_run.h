@@ -51,7 +51,9 @@ private:
 };
 
 /// The path of playtest script `name` of content/playtests.
-inline std::string playtest(const std::string& name) { return std::string(HR_SOURCE_DIR) + "/content/playtests/" + name; }
+inline std::string playtest(const std::string& name) {
+    return std::string(HR_SOURCE_DIR) + "/content/playtests/" + name;
+}
 
 /// Runs the game with `args` on `dataDir`, keeping its standard output (and its log, written to
 /// standard error, with `withLog`).

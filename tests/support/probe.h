@@ -30,7 +30,8 @@ struct Journal {
 
 class Probe : public hr::Component {
 public:
-    Probe(Journal& j, std::string who, bool frameCallbacks = true) : journal(&j), name(std::move(who)), frames(frameCallbacks) {}
+    Probe(Journal& j, std::string who, bool frameCallbacks = true)
+        : journal(&j), name(std::move(who)), frames(frameCallbacks) {}
     Journal* journal;
     std::string name;
     bool frames;

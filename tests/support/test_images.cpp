@@ -50,9 +50,7 @@ std::string makeJpeg(int width, int height, uint32_t rgb) {
 }
 
 namespace {
-std::string be32(uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
+std::string be32(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 }  // namespace
 
 std::string pngChunk(std::string_view name, std::string_view data) {

@@ -4,10 +4,10 @@
 #include <ostream>
 
 #include "run/level_keys.h"
-#include "support/playtest_run.h"
 #include "run/truck_reset.h"
-#include "tow/tow_result_story.h"
+#include "support/playtest_run.h"
 #include "tow/tow_level_fixture.h"
+#include "tow/tow_result_story.h"
 
 namespace {
 
@@ -85,8 +85,8 @@ TEST_P(TowEnds, NoResetOnceTheEndHasBegun) {
 
 INSTANTIATE_TEST_SUITE_P(Tow, TowEnds,
                          ::testing::Values(EndCase{"Water", beginWater}, EndCase{"Finish", beginFinish},
-                                           EndCase{"LoadLost", beginLoadLost}, EndCase{"FinishMarker", beginFinishMarker},
-                                           EndCase{"TimeUp", beginTimeUp}),
+                                           EndCase{"LoadLost", beginLoadLost},
+                                           EndCase{"FinishMarker", beginFinishMarker}, EndCase{"TimeUp", beginTimeUp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TowFeel, CIsTheCamButtonButNotUnderThePausePanel) {

@@ -127,7 +127,8 @@ struct TowLevelFixture : ::testing::Test {
     void enter(const std::string& path) { game->onTriggerEnter(collider(path)); }
     /// Shows marker `name` of level `k` before its turn (a vehicle that drove straight to it).
     void reveal(int k, const std::string& name) {
-        if (hr::Transform* t = levels[size_t(k)]->transform().find("CheckPoints/" + name)) t->gameObject().setActive(true);
+        if (hr::Transform* t = levels[size_t(k)]->transform().find("CheckPoints/" + name))
+            t->gameObject().setActive(true);
     }
     /// `steps` physics steps inside a trigger: one stay each, with a frame of one step between.
     void stay(const std::string& path, int steps) {

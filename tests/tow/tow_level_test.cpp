@@ -1,7 +1,6 @@
-#include "tow_level_fixture.h"
-
 #include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
+#include "tow_level_fixture.h"
 
 namespace {
 
@@ -124,7 +123,8 @@ TEST_P(TowParking, TheZoneWaitsOutTwoSecondsAcrossVisitsAndFiresOnTheStepAfter) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, TowParking,
-                         ::testing::Values(ParkCase{"ExactBinarySteps", 1.0f / 64, 128}, ParkCase{"UsualSteps", 0.02f, 100}),
+                         ::testing::Values(ParkCase{"ExactBinarySteps", 1.0f / 64, 128},
+                                           ParkCase{"UsualSteps", 0.02f, 100}),
                          [](const ::testing::TestParamInfo<ParkCase>& i) { return std::string(i.param.name); });
 
 // The end point and the completion each apply half of an unlock: the end point raises
@@ -159,7 +159,8 @@ TEST_P(TowUnlock, TheEndPointAndTheCompletionUnlockAndShowThePanelOnTime) {
     run(0.1);
     EXPECT_TRUE(shown(game->LevelCompletePanel));
     EXPECT_EQ(shown(game->NextBtn), c.nextShown);
-    EXPECT_EQ(logs.contains(std::to_string(c.missionAfter) + " is the next mission "), c.missionAfter != c.missionAfterEndPoint);
+    EXPECT_EQ(logs.contains(std::to_string(c.missionAfter) + " is the next mission "),
+              c.missionAfter != c.missionAfterEndPoint);
     EXPECT_FLOAT_EQ(hr::Time::timeScale(), 1.0f);
     run(1.0);
     EXPECT_FLOAT_EQ(hr::Time::timeScale(), 0.0001f);

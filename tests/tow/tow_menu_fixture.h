@@ -20,8 +20,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_query.h"
 #include "shell/keys.h"
-#include "tow/level_selection.h"
 #include "shell/scene_ids.h"
+#include "tow/level_selection.h"
 
 namespace towtest {
 

@@ -5,9 +5,9 @@
 #include "content/tow/tow_scene.h"
 #include "platform/core/open_url.h"
 #include "platform/ui/slider.h"
+#include "shell/scene_ids.h"
 #include "tow/game_play.h"
 #include "tow_menu_fixture.h"
-#include "shell/scene_ids.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using namespace towtest;
 
 using TowMenu = TowMenuFixture;
 
-const char* const kLevels[] = {"b_0", "b_1", "b_2", "b_3", "b_4", "b_5", "b_6",
+const char* const kLevels[] = {"b_0", "b_1", "b_2", "b_3",  "b_4",  "b_5",  "b_6",
                                "b_7", "b_8", "b_9", "b_10", "b_11", "b_12", "b_13"};
 
 TEST_F(TowMenu, AFirstVisitSetsFullVolumeStoresItAndOpensOnlyTheFirstLevel) {
@@ -47,7 +47,8 @@ TEST_F(TowMenu, ALaterVisitFollowsTheStoredVolumeOnlyWhenItIsExactlyOnOrOff) {
         float volume;  // expected, from 0.7 before the menu
         bool onShown, offShown;
     };
-    for (const Case& c : {Case{1.0f, 1.0f, true, false}, Case{0.0f, 0.0f, false, true}, Case{0.4f, 0.7f, true, false}}) {
+    for (const Case& c :
+         {Case{1.0f, 1.0f, true, false}, Case{0.0f, 0.0f, false, true}, Case{0.4f, 0.7f, true, false}}) {
         hr::Settings::deleteAll();
         hr::Settings::setInt(keys::S1, 1);
         hr::Settings::setFloat(keys::Sound, c.stored);
@@ -273,8 +274,8 @@ TEST_F(TowMenu, EveryButtonOfTheMenuClicksAndLeadsWhereItsNameSays) {
     tap("OpenUrl_MoreGames");
     tap("OpenUrl_Privacy");
     // The pages the game ships, opened from their installed copies.
-    EXPECT_EQ(hr::openedUrls(), (std::vector<std::string>{hr::bundledPageUrl("games.html"),
-                                                            hr::bundledPageUrl("privacy.html")}));
+    EXPECT_EQ(hr::openedUrls(),
+              (std::vector<std::string>{hr::bundledPageUrl("games.html"), hr::bundledPageUrl("privacy.html")}));
     EXPECT_EQ(hr::openedUrls()[0].rfind("file:///", 0), 0u);
     EXPECT_EQ(clicks() - before, 13);
     EXPECT_FALSE(world.quitRequested());

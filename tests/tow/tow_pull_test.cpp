@@ -60,7 +60,8 @@ TEST_P(TowPull, TheCarInTowSlowsTheVehicleFromRestToThirtyByAFifthOrMore) {
     }
     TowDrive towing(vehicle, true);
     const double with = towing.timeTo(30);
-    std::printf("%s 0-30 km/h: %.2f s alone, %.2f s with the car in tow (x%.2f)\n", content::towVehicles()[size_t(vehicle)].truck.name.c_str(), without, with, with / without);
+    std::printf("%s 0-30 km/h: %.2f s alone, %.2f s with the car in tow (x%.2f)\n",
+                content::towVehicles()[size_t(vehicle)].truck.name.c_str(), without, with, with / without);
     EXPECT_LT(without, 20);
     EXPECT_GE(with, 1.2 * without);
     EXPECT_LE(with, 6.0) << "heavy, but it plays";
@@ -68,8 +69,8 @@ TEST_P(TowPull, TheCarInTowSlowsTheVehicleFromRestToThirtyByAFifthOrMore) {
     EXPECT_TRUE(towing.car->getComponent<hr::HitchJoint>()->engaged());
     // The car rolls behind on its rear wheels, its nose on the lift: neither dragged nor left behind.
     const hr::Vec3 gap = towing.body().position() - towing.car->transform().position();
-    const float hitched = content::towVehicles()[size_t(vehicle)].truck.wheelbase * 0.5f + 0.85f + content::kLiftArmLength +
-                          content::TowCarShape{}.front();
+    const float hitched = content::towVehicles()[size_t(vehicle)].truck.wheelbase * 0.5f + 0.85f +
+                          content::kLiftArmLength + content::TowCarShape{}.front();
     EXPECT_NEAR(gap.length(), hitched, 0.5f);
 }
 
@@ -91,6 +92,8 @@ TEST_P(TowPull, WithTheCarInTowTheTurningCircleIsAtMostHalfAsWideAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTowVehicles, TowPull, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "First" : "Second"; });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? "First" : "Second";
+                         });
 
 }  // namespace

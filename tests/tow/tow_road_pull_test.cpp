@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "content/tow/tow_vehicles.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/hitch_joint.h"
 #include "platform/physics/physics_types.h"
 #include "platform/physics/rigidbody.h"
-#include "content/tow/tow_vehicles.h"
 #include "platform/vehicles/truck_fixture.h"
 #include "shell/keys.h"
 #include "support/game_world.h"
@@ -102,8 +102,8 @@ TEST_P(TowRoadPull, OnTheLevelsGroundTheTurningCircleWithTheCarIsAtMostHalfAsWid
     const float with = test::turningCircle([&](float v) { h.world.input().setAxisOverride("Vertical", v); },
                                            [&] { return h.kmh(); }, [&] { return h.game->transform().position(); },
                                            [&](double dt) { h.world.frame(dt); }, 1.0 / 60);
-    std::printf("tow level %d: turning circle %.1f m with the car in tow (%.1f m alone on flat ground, x%.2f)\n", level, with,
-                without, with / without);
+    std::printf("tow level %d: turning circle %.1f m with the car in tow (%.1f m alone on flat ground, x%.2f)\n", level,
+                with, without, with / without);
     EXPECT_LE(with, 1.5f * without);
     EXPECT_TRUE(h.hook->car()->getComponent<hr::HitchJoint>()->engaged());
     EXPECT_TRUE(h.game->endReason().empty()) << h.game->endReason();
@@ -111,6 +111,8 @@ TEST_P(TowRoadPull, OnTheLevelsGroundTheTurningCircleWithTheCarIsAtMostHalfAsWid
 
 // The tow levels that have a car waiting at a parking zone.
 INSTANTIATE_TEST_SUITE_P(LevelsWithACar, TowRoadPull, ::testing::Values(1, 3, 5, 7, 9, 11, 13),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace

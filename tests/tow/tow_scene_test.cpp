@@ -2,39 +2,37 @@
 // is lost by water and by the countdown, the hook-up hitches the waiting car, and the level drives
 // the tow vehicle the tow menu chose.
 
-#include <gtest/gtest.h>
+#include "content/tow/tow_scene.h"
 
-#include <ostream>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "content/scenes.h"
 #include "content/tow/tow_briefing.h"
-#include "content/tow/tow_scene.h"
-#include "platform/ui/text.h"
-#include "platform/vehicles/mobile_controls.h"
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
-#include "platform/render/light.h"
-#include "platform/render/render_settings.h"
 #include "platform/core/world.h"
 #include "platform/physics/hitch_joint.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
+#include "platform/ui/text.h"
+#include "platform/vehicles/mobile_controls.h"
 #include "shell/keys.h"
 #include "support/game_world.h"
+#include "support/playtest_run.h"
 #include "tow/game_play.h"
 #include "tow/tow_hook_up.h"
-#include "support/playtest_run.h"
 
 namespace {
 
 struct TowScene : ::testing::Test {
     hr::World world;
-    void SetUp() override {
-        test::freshGameWorld(world);
-    }
+    void SetUp() override { test::freshGameWorld(world); }
     GamePlay& start(int level) {
         hr::Settings::setInt(keys::Level, level);
         EXPECT_TRUE(world.loadSceneNow("Gameplay"));
@@ -152,7 +150,12 @@ TEST_F(TowScene, TheHookUpHitchesTheWaitingCarAndLetsTheVehicleDriveOffWithIt) {
     ASSERT_NE(hookUp, nullptr);
     double t0 = hr::Time::time();
     bool sawView = false;
-    runUntil([&] { sawView = sawView || game.CameraView->activeSelf(); return hookUp->hitched(); }, 8);
+    runUntil(
+        [&] {
+            sawView = sawView || game.CameraView->activeSelf();
+            return hookUp->hitched();
+        },
+        8);
     // 2 s before the arm, 1.5 s before the fork, whose lift takes 1 s.
     EXPECT_NEAR(hr::Time::time() - t0, 4.5, 0.05);
     EXPECT_TRUE(sawView) << "the hook-up is watched from its own camera";
@@ -221,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Choices, TowVehicleChoice,
 
 TEST(TowAutoplay, TheAutopilotCompletesEveryTowLevelPullingTheCarsOfTheOddOnes) {
     test::DataDir dir;
-    const test::Played run = test::runGame("--headless --ads off --seed 7 --autoplay --keep-progress --mode tow --all-levels", dir);
+    const test::Played run =
+        test::runGame("--headless --ads off --seed 7 --autoplay --keep-progress --mode tow --all-levels", dir);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     for (int level = 0; level < 14; ++level)

@@ -1,23 +1,24 @@
 // The tow levels' extra tasks in the real tow scene: where the shipped levels put them, the lift
 // stage worked through its buttons and slider to the finish at the dock, and the crate on the bed.
 
+#include "content/tow/tow_stages.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "content/scenes.h"
 #include "content/tow/tow_levels.h"
-#include "content/tow/tow_stages.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_query.h"
 #include "shell/keys.h"
 #include "support/game_world.h"
 #include "support/test_names.h"
-#include "platform/ui/text.h"
 #include "tow/game_play.h"
 #include "tow/third_script.h"
 
@@ -66,9 +67,7 @@ TEST(TowStages, ALevelThatPullsACarTakesNoLoadAndNoLiftStage) {
 
 struct TowStageScene : ::testing::Test {
     hr::World world;
-    void SetUp() override {
-        test::freshGameWorld(world);
-    }
+    void SetUp() override { test::freshGameWorld(world); }
     GamePlay& start(int level, int missionCheck) {
         hr::Settings::setInt(keys::Level, level);
         hr::Settings::setInt(keys::MissionCheck, missionCheck);
@@ -112,7 +111,11 @@ TEST_F(TowStageScene, TheLiftStageIsWorkedWithItsButtonsAndSliderAndEndsWhenTheP
     ASSERT_NE(third, nullptr);
     ASSERT_TRUE(third->target);
     EXPECT_EQ(third->target->name(), "Cylinder");
-    EXPECT_EQ(obj("Level_8/CheckPoints").transform().child(obj("Level_8/CheckPoints").transform().childCount() - 2)->gameObject().tag(),
+    EXPECT_EQ(obj("Level_8/CheckPoints")
+                  .transform()
+                  .child(obj("Level_8/CheckPoints").transform().childCount() - 2)
+                  ->gameObject()
+                  .tag(),
               "CheckPoint2");
     EXPECT_FALSE(obj("Buton1").activeSelf());
     EXPECT_FALSE(obj("LiftControls").activeSelf());
@@ -131,7 +134,8 @@ TEST_F(TowStageScene, TheLiftStageIsWorkedWithItsButtonsAndSliderAndEndsWhenTheP
     EXPECT_FALSE(obj("LiftArrow").activeSelf()) << "gone with the arrival";
     world.frame(kFrame);
     EXPECT_EQ(game.counter, passed + 1) << "the lift spot is the route's last point on the counter";
-    for (const char* shown : {"Buton1", "Buton2", "ButonHand", "CameraOn", "LiftControls"}) EXPECT_TRUE(obj(shown).activeSelf()) << shown;
+    for (const char* shown : {"Buton1", "Buton2", "ButonHand", "CameraOn", "LiftControls"})
+        EXPECT_TRUE(obj(shown).activeSelf()) << shown;
     EXPECT_FALSE(obj("JoyStick").activeSelf());
     EXPECT_FALSE(obj("Button1Hand").activeSelf());
 

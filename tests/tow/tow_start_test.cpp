@@ -36,7 +36,9 @@ TEST_P(TowStart, TheTowVehicleLeftAloneStandsStillForTenSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, TowStart, ::testing::Range(0, keys::kCargoLevels),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 TEST(TowGates, AVehicleThatSkipsTheGatesDoesNotFinishAtTheEndPoint) {
     hr::Settings::deleteAll();

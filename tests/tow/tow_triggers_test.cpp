@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
+#include <ostream>
 
 #include "ads/ads_fixture.h"
 #include "platform/audio/audio_listener.h"
@@ -15,10 +14,10 @@
 #include "platform/physics/physics_fixture.h"
 #include "platform/physics/rigidbody.h"
 #include "shell/keys.h"
+#include "support/test_names.h"
 #include "tow/drop.h"
 #include "tow/game_play.h"
 #include "tow/level_complete.h"
-#include "support/test_names.h"
 #include "tow/third_script.h"
 
 namespace {
@@ -120,7 +119,8 @@ TEST_P(FinishMarker, ShowsThePanelAtOnceOrAfterTheUnlockNewsThenAnInterstitialAS
 }
 
 INSTANTIATE_TEST_SUITE_P(MissionCheck, FinishMarker,
-                         ::testing::Values(FinishCase{"above the level", 7, 7, 0}, FinishCase{"below the level", 3, 3, 0},
+                         ::testing::Values(FinishCase{"above the level", 7, 7, 0},
+                                           FinishCase{"below the level", 3, 3, 0},
                                            FinishCase{"equal to the level", 5, 6, 3}),
                          [](const auto& info) { return test::caseName(info.param.name); });
 
@@ -217,7 +217,8 @@ TEST_F(TowTriggers, ReachingTheLiftSpotSwapsTheJoystickForTheLiftControlsAndHold
     ASSERT_TRUE(runUntil([&] { return !s.world.findPath("Spot"); }));
     EXPECT_FALSE(stage.flag);
     EXPECT_FALSE(stage.arrow->activeSelf());
-    for (auto* shown : {&stage.Buton1, &stage.Buton2, &stage.ButonHand, &stage.CameraOn}) EXPECT_TRUE((*shown)->activeSelf());
+    for (auto* shown : {&stage.Buton1, &stage.Buton2, &stage.ButonHand, &stage.CameraOn})
+        EXPECT_TRUE((*shown)->activeSelf());
     EXPECT_FALSE(stage.JoyStick->activeSelf());
     auto* rb = vehicle.getComponent<hr::Rigidbody>();
     EXPECT_EQ(rb->constraints(), uint32_t(hr::kFreezeAll));

@@ -1,10 +1,11 @@
 // The lift slider's control: walks towards zero from either side, 5 units per 0.1 s, stopped by
 // Down, added up when pressed twice; and the slider itself dragged across a range around zero.
 
+#include "tow/tractor_up_down.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <vector>
 
 #include "platform/core/world.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_query.h"
 #include "support/test_names.h"
-#include "tow/tractor_up_down.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ struct Lift : ::testing::Test {
     void make(float minValue, float maxValue, float value) {
         world.build([&](hr::World& w) {
             hr::GameObject& canvas = hr::ui::canvas(w, "Canvas");
-            slider = &hr::ui::slider(canvas, "SliderGame", hr::ui::kCenter, {0, 0}, {800, 80}, minValue, maxValue, value);
+            slider =
+                &hr::ui::slider(canvas, "SliderGame", hr::ui::kCenter, {0, 0}, {800, 80}, minValue, maxValue, value);
             lift = &w.create("TractorUpDown").addComponent<TractorUpDown>();
             lift->SliderGame = slider;
         });
@@ -61,12 +62,13 @@ TEST_P(LiftWalk, StepsEveryTenthOfASecondUntilItReachesOrCrossesZero) {
     EXPECT_EQ(lift->runningSequenceCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slider, LiftWalk,
-    ::testing::Values(WalkCase{"lowering from 12", -20, 20, 12, {7, 2, -3}}, WalkCase{"raising from minus 12", -20, 20, -12, {-7, -2, 3}},
-                      WalkCase{"lowering onto a range that ends at zero", 0, 20, 12, {7, 2, 0}},
-                      WalkCase{"raising onto a range that ends at zero", -20, 0, -12, {-7, -2, 0}}),
-    [](const auto& info) { return test::caseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Slider, LiftWalk,
+                         ::testing::Values(WalkCase{"lowering from 12", -20, 20, 12, {7, 2, -3}},
+                                           WalkCase{"raising from minus 12", -20, 20, -12, {-7, -2, 3}},
+                                           WalkCase{"lowering onto a range that ends at zero", 0, 20, 12, {7, 2, 0}},
+                                           WalkCase{
+                                               "raising onto a range that ends at zero", -20, 0, -12, {-7, -2, 0}}),
+                         [](const auto& info) { return test::caseName(info.param.name); });
 
 TEST_F(Lift, AtZeroOrWithoutASliderThePressDoesNothing) {
     make(-20, 20, 0);

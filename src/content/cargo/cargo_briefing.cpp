@@ -1,10 +1,10 @@
 #include "content/cargo/cargo_briefing.h"
 
-#include "run/active_text.h"
 #include "content/kit/route_warnings.h"
 #include "platform/ui/font.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "run/active_text.h"
 
 namespace content {
 namespace {

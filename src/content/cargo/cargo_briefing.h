@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "content/kit/briefing.h"
 #include "content/cargo/cargo_levels.h"
+#include "content/kit/briefing.h"
 
 namespace content {
 

@@ -4,17 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "content/cargo/cargo_hud.h"
-#include "content/cargo/cargo_world.h"
-#include "content/kit/hud_parts.h"
 #include "cargo/arena_game_play.h"
 #include "cargo/arena_pause_game.h"
 #include "cargo/auto_pause_switch.h"
 #include "cargo/coins_at_start.h"
 #include "cargo/result_story.h"
-#include "run/drive_side_controls.h"
-#include "run/level_keys.h"
-#include "run/truck_reset.h"
+#include "content/cargo/cargo_hud.h"
+#include "content/cargo/cargo_world.h"
+#include "content/kit/hud_parts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/gui.h"
@@ -28,9 +25,12 @@
 #include "platform/ui/safe_area.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_query.h"
 #include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_query.h"
 #include "platform/vehicles/mobile_controls.h"
+#include "run/drive_side_controls.h"
+#include "run/level_keys.h"
+#include "run/truck_reset.h"
 #include "shell/keys.h"
 
 namespace content {
@@ -62,8 +62,10 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
                          hud.LevelFailPanel, hud.AdLoad, pause.LoadingAd.get()});
     // The pause card as a 2 x 2 grid below the countdown.
     placePauseCard(pause.Paused.get(), {1160, 440},
-                   {{"ResumeGame", {-280, 10}, {500, 130}}, {"RetryGame", {280, 10}, {500, 130}},
-                    {"OpenSettingPannel", {-280, -145}, {500, 130}}, {"Home", {280, -145}, {500, 130}}});
+                   {{"ResumeGame", {-280, 10}, {500, 130}},
+                    {"RetryGame", {280, 10}, {500, 130}},
+                    {"OpenSettingPannel", {-280, -145}, {500, 130}},
+                    {"Home", {280, -145}, {500, 130}}});
     if (hr::GameObject* bar = child(canvas, "SliderGame"))  // the UNLOADING label clear of the countdown
         if (auto* rt = bar->getComponent<hr::RectTransform>()) rt->anchoredPosition = {0, -250};
 
@@ -80,8 +82,8 @@ void addCargoPlayHud(hr::World& world, hr::GameObject& canvas, CargoHud& hud, Ar
     keysOf.Menu = &pause;
     keysOf.Reset = &reset;
     if (hr::GameObject* cam = child(canvas, "ChangeCamera")) keysOf.Camera = cam->getComponent<hr::Button>();
-    for (hr::GameObject* c : {hud.InstructionPanel, hud.LevelCompletePanel, hud.LevelFailPanel, hud.AdLoad,
-                              pause.LoadingAd.get()})
+    for (hr::GameObject* c :
+         {hud.InstructionPanel, hud.LevelCompletePanel, hud.LevelFailPanel, hud.AdLoad, pause.LoadingAd.get()})
         keysOf.Covers.push_back(c);
     auto& horn = menu.addComponent<hr::AudioSource>();
     keysOf.Source = &horn;

@@ -1,12 +1,12 @@
 #include "content/cargo/cargo_scene.h"
 
+#include "cargo/arena_game_play.h"
+#include "cargo/arena_pause_game.h"
+#include "cargo/car_active.h"
 #include "content/cargo/cargo_briefing.h"
 #include "content/cargo/cargo_hud.h"
 #include "content/cargo/cargo_trucks.h"
 #include "content/cargo/cargo_world.h"
-#include "cargo/arena_game_play.h"
-#include "cargo/arena_pause_game.h"
-#include "cargo/car_active.h"
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
 #include "platform/core/world.h"
@@ -60,9 +60,11 @@ void buildCargoScene(hr::World& world) {
     CargoHud hud = buildCargoHud(world, pause);
 
     int layout = ArenaGamePlay::layoutForLevel(hr::Settings::getInt(keys::Level));
-    buildBriefing(hud.InstructionPanel->transform().find("Card")->gameObject(), *hud.InstructionPanel, cargoBriefings(d.levels), layout);
+    buildBriefing(hud.InstructionPanel->transform().find("Card")->gameObject(), *hud.InstructionPanel,
+                  cargoBriefings(d.levels), layout);
     auto& active = world.create("CarActive").addComponent<CarActive>();
-    for (const TruckEntry& sheet : d.trucks) active.Car.push_back(&buildCargoTruck(world, sheet, d.levels, cw, hud, layout));
+    for (const TruckEntry& sheet : d.trucks)
+        active.Car.push_back(&buildCargoTruck(world, sheet, d.levels, cw, hud, layout));
 }
 
 }  // namespace content

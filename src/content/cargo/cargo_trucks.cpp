@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "behaviours/player_truck.h"
-#include "content/kit/truck_drive.h"
 #include "cargo/arena_game_play.h"
+#include "content/kit/truck_drive.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/world.h"
@@ -19,7 +19,7 @@ namespace {
 
 using hr::Vec3;
 
-constexpr float kCargoMass = 120;    // kg of a load on the bed
+constexpr float kCargoMass = 120;  // kg of a load on the bed
 
 }  // namespace
 

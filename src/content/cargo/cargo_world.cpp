@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "behaviours/final_zone_gate.h"
-#include "behaviours/scene_props.h"
-#include "content/kit/route_dressing.h"
 #include "behaviours/land_look.h"
+#include "behaviours/scene_props.h"
+#include "cargo/arena_level_fail.h"
 #include "content/kit/land_settings.h"
+#include "content/kit/route_dressing.h"
 #include "content/kit/scene_parts.h"
 #include "content/kit/textures.h"
-#include "cargo/arena_level_fail.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
@@ -27,8 +27,6 @@ using hr::Vec3;
 
 constexpr float kZoneSize = 12.0f;
 
-
-
 }  // namespace
 
 namespace {
@@ -44,8 +42,8 @@ void buildZone(hr::GameObject& zone, bool pickup) {
     part(zone, "Cone_1", cone, coneMat, {c, 0.6f, -c});
     part(zone, "Cone_2", cone, coneMat, {-c, 0.6f, c});
     part(zone, "Cone_3", cone, coneMat, {c, 0.6f, c});
-    part(zone, "Sign", hr::Mesh::box({kZoneSize, 1.0f, 0.25f}), glow(pickup ? Color::hex(0x3ad45a) : Color::hex(0x3a9cff)),
-         {0, 4.5f, c});
+    part(zone, "Sign", hr::Mesh::box({kZoneSize, 1.0f, 0.25f}),
+         glow(pickup ? Color::hex(0x3ad45a) : Color::hex(0x3a9cff)), {0, 4.5f, c});
     part(zone, "SignPostL", hr::Mesh::cylinder(0.2f, 4.5f), lit(Color::hex(0xdddddd)), {-c, 2.25f, c});
     part(zone, "SignPostR", hr::Mesh::cylinder(0.2f, 4.5f), lit(Color::hex(0xdddddd)), {c, 2.25f, c});
     auto& trigger = zone.addComponent<hr::BoxCollider>(Vec3{kZoneSize - 2, 4, kZoneSize - 2}, Vec3{0, 2, 0});
@@ -125,7 +123,8 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Le
     auto& sunLight = sun.addComponent<hr::Light>(hr::LightType::Directional, Color(1.0f, 0.96f, 0.88f), 1.05f);
 
     // The terrain is also the cargo drop detector: a load that touches the ground fails the level.
-    auto data = std::make_shared<hr::TerrainData>(ground.resolution, Vec3{ground.size, ground.heightRange, ground.size});
+    auto data =
+        std::make_shared<hr::TerrainData>(ground.resolution, Vec3{ground.size, ground.heightRange, ground.size});
     std::vector<float> h01(ground.heights.size());
     for (size_t k = 0; k < h01.size(); ++k) h01[k] = ground.heights[k] / ground.heightRange;
     data->setHeights(h01);
@@ -195,7 +194,8 @@ CargoWorld buildCargoWorld(hr::World& world, const CargoLevels& levels, const Le
             buildCargoLook(*waiting, l.cargo, {1.6f, 2.0f});
         }
 
-        for (size_t w = 0; w < l.water.size(); ++w) buildPond(level, int(w), l.water[w], pondSurface(levels.terrain, l.water[w]));
+        for (size_t w = 0; w < l.water.size(); ++w)
+            buildPond(level, int(w), l.water[w], pondSurface(levels.terrain, l.water[w]));
         for (size_t r = 0; r < l.ramps.size(); ++r) buildRamp(level, int(r), l, l.ramps[r], ground);
         dressRoute(level, l, ground, setting, roadWidth);
         buildDarkZones(level, l, ground, brightLookOf(look), roadWidth);

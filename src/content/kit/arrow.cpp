@@ -17,7 +17,7 @@ namespace {
 // so the tip is the one far corner) extruded into a thick plate. `face` is the top alone; without it
 // the rim and the bottom, so the two can take different colours.
 std::shared_ptr<hr::Mesh> arrowMesh(bool face, float half) {
-    const hr::Vec2 outline[] = {{0, 1.25f}, {0.72f, 0.25f}, {0.24f, 0.25f}, {0.24f, -0.95f},
+    const hr::Vec2 outline[] = {{0, 1.25f},       {0.72f, 0.25f},  {0.24f, 0.25f}, {0.24f, -0.95f},
                                 {-0.24f, -0.95f}, {-0.24f, 0.25f}, {-0.72f, 0.25f}};
     const int n = 7;
     auto m = std::make_shared<hr::Mesh>();
@@ -39,8 +39,10 @@ std::shared_ptr<hr::Mesh> arrowMesh(bool face, float half) {
         for (int k = 0; k < n; ++k) {
             uint32_t a = first + uint32_t(k), b = first + uint32_t((k + 1) % n);
             // The outline runs clockwise seen from above: that order faces up.
-            if (f == 0) m->indices.insert(m->indices.end(), {c, a, b});
-            else m->indices.insert(m->indices.end(), {c, b, a});
+            if (f == 0)
+                m->indices.insert(m->indices.end(), {c, a, b});
+            else
+                m->indices.insert(m->indices.end(), {c, b, a});
         }
     }
     if (face) return m;
@@ -48,7 +50,8 @@ std::shared_ptr<hr::Mesh> arrowMesh(bool face, float half) {
     for (int k = 0; k < n; ++k) {
         hr::Vec2 p = outline[k], q = outline[(k + 1) % n], e = q - p;
         Vec3 normal = Vec3{-e.y, 0, e.x}.normalized();  // outwards for a clockwise outline
-        uint32_t a = vert(p, half, normal), b = vert(q, half, normal), c = vert(q, -half, normal), d = vert(p, -half, normal);
+        uint32_t a = vert(p, half, normal), b = vert(q, half, normal), c = vert(q, -half, normal),
+                 d = vert(p, -half, normal);
         m->indices.insert(m->indices.end(), {a, c, b, a, d, c});
     }
     return m;

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "run/cards_fit.h"
-#include "run/drive_readout.h"
-#include "run/truck_reset.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -13,6 +10,9 @@
 #include "platform/ui/safe_area.h"
 #include "platform/ui/text.h"
 #include "platform/vehicles/mobile_controls.h"
+#include "run/cards_fit.h"
+#include "run/drive_readout.h"
+#include "run/truck_reset.h"
 
 namespace content {
 namespace ui = hr::ui;
@@ -44,11 +44,11 @@ hr::GameObject& addDriveReadout(hr::GameObject& canvas) {
     pill.raycastTarget = false;
     auto& readout = pill.gameObject().addComponent<DriveReadout>();
     readout.Speed = &ui::text(pill.gameObject(), "Speed", "0 km/h", ui::kLeft, {20, 0}, {220, 90}, 54);
-    readout.Distance = &ui::text(pill.gameObject(), "Distance", "", ui::kRight, {-20, 0}, {180, 90}, 54, ui::palette::kYellow);
+    readout.Distance =
+        &ui::text(pill.gameObject(), "Distance", "", ui::kRight, {-20, 0}, {180, 90}, 54, ui::palette::kYellow);
     readout.Panel = &pill.gameObject();
     return pill.gameObject();
 }
-
 
 void addResetControls(hr::GameObject& canvas, hr::GameObject& topBar, TruckReset& reset) {
     hr::Ref<TruckReset> ref = &reset;
@@ -62,7 +62,6 @@ void addResetControls(hr::GameObject& canvas, hr::GameObject& topBar, TruckReset
     penalty.gameObject().setActive(false);
     reset.PenaltyText = &penalty;
 }
-
 
 hr::GameObject* child(hr::GameObject& root, const char* path) {
     hr::Transform* t = root.transform().find(path);

@@ -24,7 +24,8 @@ struct Part {
 
     float distance(float x, float y) const {
         switch (kind) {
-            case Kind::Circle: return length(x - a, y - b) - c;
+            case Kind::Circle:
+                return length(x - a, y - b) - c;
             case Kind::Ellipse: {
                 // A cheap ellipse distance: exact on the axes, close enough elsewhere for pictures
                 // this size.
@@ -40,28 +41,46 @@ struct Part {
                 float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
                 return length(px - dx * t, py - dy * t) - e;
             }
-            case Kind::Ring: return std::fabs(length(x - a, y - b) - c) - d;
-            case Kind::Below: return y - a;
-            case Kind::Above: return a - y;
-            case Kind::Outside: return a * x + b * y - c;  // the side (a, b) points to is outside
+            case Kind::Ring:
+                return std::fabs(length(x - a, y - b) - c) - d;
+            case Kind::Below:
+                return y - a;
+            case Kind::Above:
+                return a - y;
+            case Kind::Outside:
+                return a * x + b * y - c;  // the side (a, b) points to is outside
         }
         return 1;
     }
     /// Where the part can be inside: x0, y0, x1, y1.
     void bounds(float out[4]) const {
         switch (kind) {
-            case Kind::Circle: out[0] = a - c, out[1] = b - c, out[2] = a + c, out[3] = b + c; break;
-            case Kind::Ellipse: out[0] = a - c, out[1] = b - d, out[2] = a + c, out[3] = b + d; break;
-            case Kind::Box: out[0] = a - c, out[1] = b - d, out[2] = a + c, out[3] = b + d; break;
+            case Kind::Circle:
+                out[0] = a - c, out[1] = b - c, out[2] = a + c, out[3] = b + c;
+                break;
+            case Kind::Ellipse:
+                out[0] = a - c, out[1] = b - d, out[2] = a + c, out[3] = b + d;
+                break;
+            case Kind::Box:
+                out[0] = a - c, out[1] = b - d, out[2] = a + c, out[3] = b + d;
+                break;
             case Kind::Segment:
                 out[0] = std::min(a, c) - e, out[1] = std::min(b, d) - e;
                 out[2] = std::max(a, c) + e, out[3] = std::max(b, d) + e;
                 break;
-            case Kind::Ring: out[0] = a - c - d, out[1] = b - c - d, out[2] = a + c + d, out[3] = b + c + d; break;
-            case Kind::Below: out[0] = -1e9f, out[1] = -1e9f, out[2] = 1e9f, out[3] = a; break;
-            case Kind::Above: out[0] = -1e9f, out[1] = a, out[2] = 1e9f, out[3] = 1e9f; break;
+            case Kind::Ring:
+                out[0] = a - c - d, out[1] = b - c - d, out[2] = a + c + d, out[3] = b + c + d;
+                break;
+            case Kind::Below:
+                out[0] = -1e9f, out[1] = -1e9f, out[2] = 1e9f, out[3] = a;
+                break;
+            case Kind::Above:
+                out[0] = -1e9f, out[1] = a, out[2] = 1e9f, out[3] = 1e9f;
+                break;
             // A half-plane reaches past the picture: its bounds are the picture (0..1) itself.
-            case Kind::Outside: out[0] = 0, out[1] = 0, out[2] = 1, out[3] = 1; break;
+            case Kind::Outside:
+                out[0] = 0, out[1] = 0, out[2] = 1, out[3] = 1;
+                break;
         }
     }
     static float length(float x, float y) { return std::sqrt(x * x + y * y); }
@@ -78,7 +97,9 @@ struct Shape {
 
 Shape circle(float cx, float cy, float r) { return {{{Part::Kind::Circle, cx, cy, r}}}; }
 Shape ellipse(float cx, float cy, float rx, float ry) { return {{{Part::Kind::Ellipse, cx, cy, rx, ry}}}; }
-Shape box(float cx, float cy, float hw, float hh, float round = 0) { return {{{Part::Kind::Box, cx, cy, hw, hh, round}}}; }
+Shape box(float cx, float cy, float hw, float hh, float round = 0) {
+    return {{{Part::Kind::Box, cx, cy, hw, hh, round}}};
+}
 Shape segment(float ax, float ay, float bx, float by, float halfWidth) {
     return {{{Part::Kind::Segment, ax, ay, bx, by, halfWidth}}};
 }
@@ -186,7 +207,9 @@ private:
                 Color d = tex.getPixel(i, j);
                 // "Over" blending with straight alpha.
                 float a = cover + d.a * (1 - cover);
-                auto mixc = [&](float src, float dst) { return a > 0 ? (src * cover + dst * d.a * (1 - cover)) / a : 0.0f; };
+                auto mixc = [&](float src, float dst) {
+                    return a > 0 ? (src * cover + dst * d.a * (1 - cover)) / a : 0.0f;
+                };
                 tex.setPixel(i, j, {mixc(c.r, d.r), mixc(c.g, d.g), mixc(c.b, d.b), a});
             }
     }
@@ -279,12 +302,18 @@ std::shared_ptr<hr::Sprite> drawFace(const FaceLook& f, const char* name) {
 const std::vector<std::shared_ptr<hr::Sprite>>& faceSprites() {
     static const std::vector<std::shared_ptr<hr::Sprite>> faces = [] {
         const FaceLook looks[] = {
-            {Color::hex(0x2d6fd0), Color::hex(0xe8e2d0), Color::hex(0xf1c9a5), Color::hex(0x6b4424), Hair::Short, false, false, false},
-            {Color::hex(0xf08a1c), Color::hex(0x2f4a7a), Color::hex(0xd9a17a), Color::hex(0xd8402a), Hair::Cap, false, false, false},
-            {Color::hex(0x2f9a48), Color::hex(0xf0b21e), Color::hex(0x8a5a3c), Color::hex(0x1c1410), Hair::Curly, true, false, false},
-            {Color::hex(0x8a4fc8), Color::hex(0x2fa3a0), Color::hex(0xf4d2b4), Color::hex(0xe3b04a), Hair::Long, false, false, false},
-            {Color::hex(0x1f8f9a), Color::hex(0xf07820), Color::hex(0xc58a62), Color::hex(0xf5c518), Hair::HardHat, false, true, false},
-            {Color::hex(0xc83a3a), Color::hex(0x3a3d46), Color::hex(0xeec0a0), Color::hex(0x9aa0a8), Hair::Beanie, false, false, true},
+            {Color::hex(0x2d6fd0), Color::hex(0xe8e2d0), Color::hex(0xf1c9a5), Color::hex(0x6b4424), Hair::Short, false,
+             false, false},
+            {Color::hex(0xf08a1c), Color::hex(0x2f4a7a), Color::hex(0xd9a17a), Color::hex(0xd8402a), Hair::Cap, false,
+             false, false},
+            {Color::hex(0x2f9a48), Color::hex(0xf0b21e), Color::hex(0x8a5a3c), Color::hex(0x1c1410), Hair::Curly, true,
+             false, false},
+            {Color::hex(0x8a4fc8), Color::hex(0x2fa3a0), Color::hex(0xf4d2b4), Color::hex(0xe3b04a), Hair::Long, false,
+             false, false},
+            {Color::hex(0x1f8f9a), Color::hex(0xf07820), Color::hex(0xc58a62), Color::hex(0xf5c518), Hair::HardHat,
+             false, true, false},
+            {Color::hex(0xc83a3a), Color::hex(0x3a3d46), Color::hex(0xeec0a0), Color::hex(0x9aa0a8), Hair::Beanie,
+             false, false, true},
         };
         std::vector<std::shared_ptr<hr::Sprite>> out;
         int k = 0;

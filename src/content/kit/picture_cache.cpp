@@ -30,8 +30,8 @@ std::string pathFor(uint64_t recipe, const char* folder = "pictures", const char
 
 // Every kept file is a header (what it holds, for which recipe, at which size) and the bytes.
 // `into` receives them only when all of that matches and the file is exactly that long.
-bool load(const std::string& path, const char (&magic)[8], uint64_t recipe, uint32_t width, uint32_t height,
-          void* into, size_t size) {
+bool load(const std::string& path, const char (&magic)[8], uint64_t recipe, uint32_t width, uint32_t height, void* into,
+          size_t size) {
     std::string why;
     auto bytes = hr::files::readRegularFile(path, sizeof(Header) + size, &why);
     if (!bytes && why == "it is not a regular file")
@@ -39,7 +39,8 @@ bool load(const std::string& path, const char (&magic)[8], uint64_t recipe, uint
     if (!bytes || bytes->size() != sizeof(Header) + size) return false;
     Header h;
     std::memcpy(&h, bytes->data(), sizeof h);
-    if (std::memcmp(h.magic, magic, sizeof h.magic) != 0 || h.recipe != recipe || h.width != width || h.height != height)
+    if (std::memcmp(h.magic, magic, sizeof h.magic) != 0 || h.recipe != recipe || h.width != width ||
+        h.height != height)
         return false;
     std::memcpy(into, bytes->data() + sizeof h, size);
     return true;

@@ -54,8 +54,10 @@ std::vector<KitModel> makeKit() {
     auto grey = lit(0x9aa0a8);
 
     std::vector<KitModel> kit(12);
-    kit[size_t(PropModel::Tree)] = {"Tree", {{trunk, bark, {0, 1.5f, 0}, {}}, {canopy, leaves, {0, 4.2f, 0}, {}}}, Solid::Trunk, {0.45f, 4, 0}};
-    kit[size_t(PropModel::AutumnTree)] = {"Tree", {{trunk, bark, {0, 1.5f, 0}, {}}, {canopy, autumn, {0, 4.2f, 0}, {}}}, Solid::Trunk, {0.45f, 4, 0}};
+    kit[size_t(PropModel::Tree)] = {
+        "Tree", {{trunk, bark, {0, 1.5f, 0}, {}}, {canopy, leaves, {0, 4.2f, 0}, {}}}, Solid::Trunk, {0.45f, 4, 0}};
+    kit[size_t(PropModel::AutumnTree)] = {
+        "Tree", {{trunk, bark, {0, 1.5f, 0}, {}}, {canopy, autumn, {0, 4.2f, 0}, {}}}, Solid::Trunk, {0.45f, 4, 0}};
     kit[size_t(PropModel::Pine)] = {"Pine",
                                     {{hr::Mesh::cylinder(0.25f, 2.0f, hr::Axis::Y, 8), bark, {0, 1.0f, 0}, {}},
                                      {coneMesh(2.1f, 4.2f), pineGreen, {0, 1.4f, 0}, {}},
@@ -109,7 +111,11 @@ std::vector<KitModel> makeKit() {
                                      {hr::Mesh::box({0.5f, 0.2f, 0.7f}), glow(0xffe2a0), {0, 4.8f, 1.2f}, {}}},
                                     Solid::Knock,
                                     {0.4f, 5.0f, 0.4f}};
-    kit[size_t(PropModel::HayBale)] = {"HayBale", {{hr::Mesh::cylinder(0.7f, 1.2f, hr::Axis::X, 12), lit(0xe0c060), {0, 0.7f, 0}, {}}}, Solid::Knock, {1.2f, 1.4f, 1.4f}};
+    kit[size_t(PropModel::HayBale)] = {
+        "HayBale",
+        {{hr::Mesh::cylinder(0.7f, 1.2f, hr::Axis::X, 12), lit(0xe0c060), {0, 0.7f, 0}, {}}},
+        Solid::Knock,
+        {1.2f, 1.4f, 1.4f}};
     return kit;
 }
 
@@ -174,7 +180,8 @@ hr::GameObject& placeProp(hr::GameObject& parent, PropModel model, const std::st
         g.addComponent<hr::MeshRenderer>(p.mesh, p.material);
     }
     if (kit.solid == Solid::Box) o.addComponent<hr::BoxCollider>(kit.box, Vec3{0, kit.box.y / 2 - 0.3f, 0});
-    if (kit.solid == Solid::Trunk) o.addComponent<hr::CapsuleCollider>(kit.box.x, kit.box.y, 1).setCenter({0, kit.box.y / 2, 0});
+    if (kit.solid == Solid::Trunk)
+        o.addComponent<hr::CapsuleCollider>(kit.box.x, kit.box.y, 1).setCenter({0, kit.box.y / 2, 0});
     if (kit.solid == Solid::Knock) makeKnockable(o, kit.box);
     if (kit.solid == Solid::Trunk) {
         // The crown: a truck drives under and through it, but a camera inside it sees only leaves.

@@ -33,7 +33,6 @@ float hash01(int a, int b, int c, int d = 0) {
     return float(h & 0xffffff) / float(0x1000000);
 }
 
-
 bool inWater(const RouteLayout& l, Vec2 p, float margin) {
     for (const RouteWater& w : l.water)
         if (std::fabs(p.x - w.center.x) < w.size.x / 2 + margin && std::fabs(p.y - w.center.y) < w.size.y / 2 + margin)
@@ -130,7 +129,7 @@ void buildPropGroup(hr::GameObject& level, const RouteLayout& l, const RouteProp
 namespace {
 
 hr::GameObject& dressingPart(hr::GameObject& parent, const char* name, std::shared_ptr<hr::Mesh> mesh,
-                     std::shared_ptr<hr::Material> mat, Vec3 at, Vec3 euler = {}, Vec3 scale = Vec3::one()) {
+                             std::shared_ptr<hr::Material> mat, Vec3 at, Vec3 euler = {}, Vec3 scale = Vec3::one()) {
     hr::GameObject& o = parent.world().create(name, parent);
     o.transform().setLocalPosition(at);
     o.transform().setLocalRotation(hr::Quat::euler(euler));
@@ -256,7 +255,9 @@ void tunnel(hr::GameObject& zone, const Stretch& s, const LevelGround& g, float 
     }
     dressingPart(zone, "Roof", hr::Mesh::box({2 * (inner + wall), 1.2f, length}), concrete, {0, top + 0.6f, 0});
     // Hazard stripes round both mouths and a row of lamps under the roof.
-    for (float z : {-s.half, s.half}) dressingPart(zone, "Portal", hr::Mesh::box({2 * (inner + wall) + 0.2f, 0.8f, 0.3f}), portal, {0, top - 0.2f, z});
+    for (float z : {-s.half, s.half})
+        dressingPart(zone, "Portal", hr::Mesh::box({2 * (inner + wall) + 0.2f, 0.8f, 0.3f}), portal,
+                     {0, top - 0.2f, z});
     auto lampMesh = hr::Mesh::box({0.5f, 0.12f, 1.4f});
     for (float z = -s.half + 4; z < s.half - 2; z += 8) dressingPart(zone, "Lamp", lampMesh, lamp, {0, top - 0.1f, z});
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "behaviours/scene_props.h"
-#include "content/kit/route_dressing.h"
 #include "content/kit/land_settings.h"
+#include "content/kit/route_dressing.h"
 #include "content/kit/scene_parts.h"
 #include "content/kit/textures.h"
 #include "platform/core/world.h"
@@ -66,7 +66,8 @@ std::shared_ptr<hr::Mesh> roadMesh(const RouteLayout& l, const LevelGround& g, f
             m->normals.push_back(Vec3::up());
             m->uvs.push_back({0.3f, 0.25f});
         }
-        for (int k = 0; k < seg; ++k) m->indices.insert(m->indices.end(), {centre, centre + 1 + uint32_t(k), centre + 2 + uint32_t(k)});
+        for (int k = 0; k < seg; ++k)
+            m->indices.insert(m->indices.end(), {centre, centre + 1 + uint32_t(k), centre + 2 + uint32_t(k)});
     }
     return m;
 }

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "content/kit/route_layouts.h"
 #include "content/kit/level_ground.h"
+#include "content/kit/route_layouts.h"
 
 namespace hr {
 class GameObject;

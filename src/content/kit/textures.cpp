@@ -23,7 +23,9 @@ float noise(float x, float y, int period, int seed) {
     float tx = x - x0, ty = y - y0;
     tx = tx * tx * (3 - 2 * tx);
     ty = ty * ty * (3 - 2 * ty);
-    auto v = [&](int xi, int yi) { return hash(((xi % period) + period) % period, ((yi % period) + period) % period, seed); };
+    auto v = [&](int xi, int yi) {
+        return hash(((xi % period) + period) % period, ((yi % period) + period) % period, seed);
+    };
     float a = v(x0, y0) + (v(x0 + 1, y0) - v(x0, y0)) * tx;
     float b = v(x0, y0 + 1) + (v(x0 + 1, y0 + 1) - v(x0, y0 + 1)) * tx;
     return a + (b - a) * ty;

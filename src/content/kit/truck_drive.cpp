@@ -26,7 +26,7 @@ float torqueShare(float revShare) {
 std::vector<float> powerCurve(float peakTorque, float revLimit) {
     auto kw = [&](float rpm) { return peakTorque * torqueShare(rpm / revLimit) * rpm / 9549.0f; };
     const int atLimit = int(std::floor(revLimit / 1000.0f));  // the thousand the limit reads
-    const float reach = revLimit / 1000.0f - float(atLimit);   // its f at the limit, [0, 1)
+    const float reach = revLimit / 1000.0f - float(atLimit);  // its f at the limit, [0, 1)
     std::vector<float> curve(size_t(atLimit + 2), 0.0f);
     for (int i = 0; i < atLimit; ++i) curve[size_t(i)] = kw(1000.0f * float(i));
     if (reach > 0.01f) {

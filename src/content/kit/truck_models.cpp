@@ -44,25 +44,26 @@ hr::GameObject& buildTruckModel(hr::World& world, const TruckEntry& t, std::stri
     // Body: the lower shell from bumper to bumper, a hood a little lower than the beltline.
     hr::GameObject& body = boxPart(root, "Body", {0, sill + 0.22f, 0}, {W, 0.44f, L - 0.1f}, paint);
     boxPart(body, "Hood", {0, beltline - 0.06f - (sill + 0.22f), front - hoodLength * 0.5f - 0.05f},
-         {W * 0.98f, 0.28f, hoodLength - 0.1f}, paint);
+            {W * 0.98f, 0.28f, hoodLength - 0.1f}, paint);
     boxPart(body, "Grille", {0, beltline - 0.25f - (sill + 0.22f), front - 0.02f}, {W * 0.7f, 0.3f, 0.08f}, trim);
     for (float side : {-1.0f, 1.0f}) {
-        boxPart(body, side < 0 ? "Headlight_L" : "Headlight_R", {side * W * 0.39f, beltline - 0.2f - (sill + 0.22f), front},
-             {W * 0.16f, 0.14f, 0.06f}, lamp);
-        boxPart(body, side < 0 ? "Taillight_L" : "Taillight_R", {side * W * 0.44f, beltline - 0.18f - (sill + 0.22f), rear + 0.02f},
-             {W * 0.1f, 0.22f, 0.06f}, tail);
+        boxPart(body, side < 0 ? "Headlight_L" : "Headlight_R",
+                {side * W * 0.39f, beltline - 0.2f - (sill + 0.22f), front}, {W * 0.16f, 0.14f, 0.06f}, lamp);
+        boxPart(body, side < 0 ? "Taillight_L" : "Taillight_R",
+                {side * W * 0.44f, beltline - 0.18f - (sill + 0.22f), rear + 0.02f}, {W * 0.1f, 0.22f, 0.06f}, tail);
     }
     boxPart(body, "BumperFront", {0, -0.12f, front + 0.02f}, {W * 1.02f, 0.2f, 0.16f}, trim);
     boxPart(body, "BumperRear", {0, -0.12f, rear - 0.02f}, {W * 1.02f, 0.2f, 0.16f}, trim);
 
     // Cab: the passenger box with its glass set a hair proud of the paint.
     const float cabHeight = roof - beltline + 0.06f, cabY = beltline - 0.03f + cabHeight * 0.5f;
-    hr::GameObject& cab = boxPart(root, "Cab", {0, cabY, (cabFront + cabBack) * 0.5f}, {W * 0.94f, cabHeight, cabLength}, cabPaint);
+    hr::GameObject& cab =
+        boxPart(root, "Cab", {0, cabY, (cabFront + cabBack) * 0.5f}, {W * 0.94f, cabHeight, cabLength}, cabPaint);
     boxPart(cab, "Windscreen", {0, 0.08f, cabLength * 0.5f + 0.01f}, {W * 0.8f, cabHeight * 0.6f, 0.04f}, glass);
     boxPart(cab, "RearWindow", {0, 0.1f, -cabLength * 0.5f - 0.01f}, {W * 0.7f, cabHeight * 0.45f, 0.04f}, glass);
     for (float side : {-1.0f, 1.0f})
         boxPart(cab, side < 0 ? "Window_L" : "Window_R", {side * (W * 0.47f + 0.01f), 0.08f, 0.05f},
-             {0.04f, cabHeight * 0.55f, cabLength * 0.8f}, glass);
+                {0.04f, cabHeight * 0.55f, cabLength * 0.8f}, glass);
     boxPart(cab, "RoofLights", {0, cabHeight * 0.5f + 0.04f, cabLength * 0.3f}, {W * 0.5f, 0.07f, 0.12f}, lamp);
 
     // Bed: an open box behind the cab, floor in the trim colour.
@@ -71,9 +72,10 @@ hr::GameObject& buildTruckModel(hr::World& world, const TruckEntry& t, std::stri
     hr::GameObject& bed = boxPart(root, "Bed", {0, sill + 0.45f, bedZ}, {W * 0.9f, 0.04f, bedLength}, trim);
     for (float side : {-1.0f, 1.0f})
         boxPart(bed, side < 0 ? "Wall_L" : "Wall_R", {side * (W * 0.5f - 0.04f), wallY - (sill + 0.45f), 0},
-             {0.08f, wallH, bedLength}, paint);
+                {0.08f, wallH, bedLength}, paint);
     boxPart(bed, "Tailgate", {0, wallY - (sill + 0.45f), -bedLength * 0.5f + 0.04f}, {W, wallH, 0.08f}, paint);
-    boxPart(bed, "Headboard", {0, wallY - (sill + 0.45f) + 0.05f, bedLength * 0.5f - 0.04f}, {W * 0.9f, wallH + 0.1f, 0.06f}, trim);
+    boxPart(bed, "Headboard", {0, wallY - (sill + 0.45f) + 0.05f, bedLength * 0.5f - 0.04f},
+            {W * 0.9f, wallH + 0.1f, 0.06f}, trim);
 
     // Wheels: tyres across X with bright hubs; the front axle sits under the hood.
     hr::GameObject& wheels = world.create("Wheels", root);
@@ -97,7 +99,8 @@ hr::GameObject& buildTruckModel(hr::World& world, const TruckEntry& t, std::stri
     // Arches over the wheels, in the body colour a shade darker.
     auto arch = hr::Material::create(shade(t.body, 0.75f));
     for (const Corner& c : corners)
-        boxPart(root, "Arch", {c.x > 0 ? W * 0.5f - 0.02f : -W * 0.5f + 0.02f, r + r * 0.75f, c.z}, {0.08f, 0.14f, r * 2.4f}, arch);
+        boxPart(root, "Arch", {c.x > 0 ? W * 0.5f - 0.02f : -W * 0.5f + 0.02f, r + r * 0.75f, c.z},
+                {0.08f, 0.14f, r * 2.4f}, arch);
     return root;
 }
 

@@ -4,11 +4,11 @@
 
 #include "platform/core/files.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/transform.h"
+#include "platform/json/json.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/core/log.h"
-#include "platform/json/json.h"
 
 namespace content {
 

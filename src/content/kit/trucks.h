@@ -28,20 +28,20 @@ namespace content {
 struct TruckEntry {
     int slot = 0;
     std::string name;
-    int price = 0;                 ///< coins; 0 for the truck owned from the start
+    int price = 0;  ///< coins; 0 for the truck owned from the start
     hr::Color body, cab, trim;
-    float mass = 1700;             ///< kg
-    float wheelbase = 3.1f;        ///< metres between the axles
-    float track = 1.65f;           ///< metres between the wheels of an axle
-    float wheelRadius = 0.4f;      ///< metres
+    float mass = 1700;                  ///< kg
+    float wheelbase = 3.1f;             ///< metres between the axles
+    float track = 1.65f;                ///< metres between the wheels of an axle
+    float wheelRadius = 0.4f;           ///< metres
     float length = 5.0f, width = 1.9f;  ///< body, metres
-    float maxTorque = 420;         ///< engine, N·m
+    float maxTorque = 420;              ///< engine, N·m
     float maxRpm = 5600;
-    std::vector<float> gears;      ///< forward ratios
+    std::vector<float> gears;  ///< forward ratios
     float finalDrive = 3.9f;
     bool allWheelDrive = false;
-    float steerCoeff = 1;               ///< the front axle's share of the steering angle
-    float speedSensitiveSteering = 7;   ///< steering taken off by speed (see TruckSettings)
+    float steerCoeff = 1;              ///< the front axle's share of the steering angle
+    float speedSensitiveSteering = 7;  ///< steering taken off by speed (see TruckSettings)
 };
 
 /// Reads content/vehicles/trucks.json; logs and returns nothing when it is missing or malformed.

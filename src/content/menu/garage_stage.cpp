@@ -4,9 +4,9 @@
 
 #include "behaviours/scene_props.h"
 #include "content/kit/scene_parts.h"
+#include "content/kit/textures.h"
 #include "content/kit/truck_models.h"
 #include "content/kit/trucks.h"
-#include "content/kit/textures.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -17,10 +17,7 @@
 #include "platform/render/texture.h"
 
 namespace content::menu {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 GarageStage buildGarageStage(hr::World& world, const std::vector<content::TruckEntry>& trucks) {
     // Camera: a low three-quarter view; the platform lands right of the screen's centre.
@@ -31,7 +28,8 @@ GarageStage buildGarageStage(hr::World& world, const std::vector<content::TruckE
     cam.transform().setPosition({-2.3f, 2.6f, -10.2f});
     cam.transform().lookAt({-2.1f, 0.95f, 0});
 
-    hr::RenderSettings::setSkybox(hr::RenderSettings::makeSkyMaterial(hr::Color::hex(0x0b1630), hr::Color::hex(0x1d3a66)));
+    hr::RenderSettings::setSkybox(
+        hr::RenderSettings::makeSkyMaterial(hr::Color::hex(0x0b1630), hr::Color::hex(0x1d3a66)));
     hr::RenderSettings::setAmbientLight(hr::Color{0.42f, 0.45f, 0.55f, 1});
     hr::GameObject& sun = world.create("Key Light");
     sun.addComponent<hr::Light>(hr::LightType::Directional, hr::Color{1, 0.96f, 0.9f, 1}, 1.05f);
@@ -45,8 +43,8 @@ GarageStage buildGarageStage(hr::World& world, const std::vector<content::TruckE
 
     // Showroom: a dark tiled floor, a back wall with lit panels, and the platform.
     hr::GameObject& room = world.create("Showroom");
-    auto floorMat = hr::Material::create(hr::Color::white(),
-                                         hr::Texture::checker(hr::Color::hex(0x2a3140), hr::Color::hex(0x232936), 64, 8));
+    auto floorMat = hr::Material::create(
+        hr::Color::white(), hr::Texture::checker(hr::Color::hex(0x2a3140), hr::Color::hex(0x232936), 64, 8));
     floorMat->setTextureScale("_MainTex", {6, 6});
     part(world, "Floor", &room.transform(), hr::Mesh::plane({60, 60}), floorMat, {0, 0, 0});
     auto wall = hr::Material::create(hr::Color::hex(0x1a2236));
@@ -54,16 +52,18 @@ GarageStage buildGarageStage(hr::World& world, const std::vector<content::TruckE
     auto glow = hr::Material::create(hr::Color::hex(0xffa53a));
     glow->unlit = true;
     for (int k = -3; k <= 3; ++k)
-        part(world, "Stripe", &room.transform(), hr::Mesh::box({3.2f, 0.16f, 0.1f}), glow, {float(k) * 4.5f, 4.6f, 11.75f});
+        part(world, "Stripe", &room.transform(), hr::Mesh::box({3.2f, 0.16f, 0.1f}), glow,
+             {float(k) * 4.5f, 4.6f, 11.75f});
     auto hazard = hr::Material::create(hr::Color::white(), textures::stripes());
     part(world, "Kerb", &room.transform(), hr::Mesh::box({60, 0.3f, 0.8f}), hazard, {0, 0.15f, 11.4f});
 
     auto metal = hr::Material::create(hr::Color::hex(0x59606e));
     auto rim = hr::Material::create(hr::Color::hex(0xff8a1e));
     rim->unlit = true;
-    part(world, "PlatformRim", &room.transform(), hr::Mesh::cylinder(4.15f, 0.16f, hr::Axis::Y, 64), rim, {0, 0.08f, 0});
-    hr::GameObject& platform = part(world, "Platform", &room.transform(), hr::Mesh::cylinder(4.0f, 0.3f, hr::Axis::Y, 64),
-                                     metal, {0, 0.15f, 0});
+    part(world, "PlatformRim", &room.transform(), hr::Mesh::cylinder(4.15f, 0.16f, hr::Axis::Y, 64), rim,
+         {0, 0.08f, 0});
+    hr::GameObject& platform = part(world, "Platform", &room.transform(),
+                                    hr::Mesh::cylinder(4.0f, 0.3f, hr::Axis::Y, 64), metal, {0, 0.15f, 0});
     hr::GameObject& turn = world.create("Turntable", &platform.transform());
     turn.transform().setLocalPosition({0, 0.15f, 0});
     turn.transform().setLocalEulerAngles({0, 140, 0});

@@ -4,10 +4,10 @@
 // show truck per garage slot, lit and framed by the menu camera so the truck sits right of
 // centre, beside the menu's buttons and the garage's stat card.
 
-#include "content/kit/trucks.h"
 #include <array>
 #include <vector>
 
+#include "content/kit/trucks.h"
 #include "platform/core/component.h"
 
 namespace hr {
@@ -16,7 +16,6 @@ class World;
 }  // namespace hr
 
 namespace content::menu {
-
 
 struct GarageStage {
     /// The show trucks by slot, named "Vehicle1" ... "Vehicle5"; only the first is active.

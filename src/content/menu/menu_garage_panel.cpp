@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "menu/showroom_door.h"
+#include "content/kit/hud_parts.h"
+#include "content/kit/menu_pictures.h"
+#include "content/kit/trucks.h"
+#include "content/menu/garage_stage.h"
+#include "content/menu/menu_panels.h"
+#include "content/menu/menu_widgets.h"
+#include "menu/arena_main_menu.h"
 #include "menu/garage_affordability.h"
 #include "menu/garage_showcase.h"
-#include "content/menu/garage_stage.h"
-#include "content/kit/hud_parts.h"
-#include "content/menu/menu_panels.h"
-#include "content/kit/menu_pictures.h"
-#include "content/menu/menu_widgets.h"
-#include "content/kit/trucks.h"
+#include "menu/showroom_door.h"
 #include "menu/turntable_truck.h"
-#include "menu/arena_main_menu.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
@@ -67,12 +67,13 @@ void buildGaragePanel(hr::GameObject& canvas, ArenaMainMenu& m, const GarageStag
     // See-through so the stage shows, but it takes every click that misses its controls.
     hr::GameObject& panel = ui::panel(canvas, "Garage_Pannel", 0, hr::Color::clear()).gameObject();
     m.Garage_Pannel = &panel;
-    bind(backButton(panel, "BackLevel_4m_Garage", ui::kTopLeft, {40, -kBannerSpace - 10}), m, &ArenaMainMenu::BackLevel_4m_Garage);
+    bind(backButton(panel, "BackLevel_4m_Garage", ui::kTopLeft, {40, -kBannerSpace - 10}), m,
+         &ArenaMainMenu::BackLevel_4m_Garage);
     auto& title = heading(panel, "GARAGE", ui::kTopLeft, {220, -kBannerSpace - 30}, 600);
     title.alignment = hr::TextAnchor::MiddleLeft;
     m.TotalCoin.push_back(&coinCounter(panel, "TotalCoin_2", ui::kTopRight, {-40, -kBannerSpace - 20}));
-    auto& free = ui::button(panel, "Watch_RewardedAD", "FREE +300", ui::kTopRight, {-440, -kBannerSpace - 20}, {340, 100},
-                            palette::kGreen);
+    auto& free = ui::button(panel, "Watch_RewardedAD", "FREE +300", ui::kTopRight, {-440, -kBannerSpace - 20},
+                            {340, 100}, palette::kGreen);
     bind(free, m, &ArenaMainMenu::Watch_RewardedAD);
     // Out to the yard, to walk round the trucks and take one for a spin.
     auto& door = canvas.addComponent<ShowroomDoor>();  // on the canvas: it must start while the garage is shut
@@ -91,26 +92,31 @@ void buildGaragePanel(hr::GameObject& canvas, ArenaMainMenu& m, const GarageStag
     auto& priceRow = ui::image(card, "PriceRow", ui::kBottom, {0, 36}, {540, 110}, {0.03f, 0.05f, 0.10f, 0.9f});
     priceRow.cornerRadius = 55;
     icon(priceRow.gameObject(), "Coin", coinIcon(), ui::kLeft, {14, 0}, {80, 80});
-    auto& priceLabel = ui::text(priceRow.gameObject(), "Label", "PRICE", ui::kLeft, {108, 0}, {200, 80}, 40, colors::kMuted);
+    auto& priceLabel =
+        ui::text(priceRow.gameObject(), "Label", "PRICE", ui::kLeft, {108, 0}, {200, 80}, 40, colors::kMuted);
     priceLabel.alignment = hr::TextAnchor::MiddleLeft;
     auto& price = ui::text(priceRow.gameObject(), "PriceText", "0", ui::kRight, {-34, 0}, {260, 90}, 64, colors::kGold);
     price.alignment = hr::TextAnchor::MiddleRight;
     m.PriceText = &price;
     // Drawn over the price while the truck on show is owned.
-    auto& owned = ui::image(priceRow.gameObject(), "OwnedBadge", ui::kCenter, {0, 0}, {540, 110}, hr::Color::hex(0x1f6b2a));
+    auto& owned =
+        ui::image(priceRow.gameObject(), "OwnedBadge", ui::kCenter, {0, 0}, {540, 110}, hr::Color::hex(0x1f6b2a));
     owned.cornerRadius = 55;
     owned.raycastTarget = false;
     ui::text(owned.gameObject(), "Text", "OWNED", ui::kCenter, {30, 0}, {400, 90}, 58);
     icon(owned.gameObject(), "Tick", tickIcon(), ui::kLeft, {14, 0}, {80, 80});
 
     // Paging arrows either side of the truck.
-    bind(ui::button(panel, "BackVehicle", "<", ui::kLeft, {700, -20}, {140, 200}, palette::kBlue), m, &ArenaMainMenu::BackVehicle);
-    bind(ui::button(panel, "NextVehicle", ">", ui::kRight, {-50, -20}, {140, 200}, palette::kBlue), m, &ArenaMainMenu::NextVehicle);
+    bind(ui::button(panel, "BackVehicle", "<", ui::kLeft, {700, -20}, {140, 200}, palette::kBlue), m,
+         &ArenaMainMenu::BackVehicle);
+    bind(ui::button(panel, "NextVehicle", ">", ui::kRight, {-50, -20}, {140, 200}, palette::kBlue), m,
+         &ArenaMainMenu::NextVehicle);
 
     // Buying and playing. The four buy buttons share one place; at most one is up at a time.
     hr::Ref<hr::GameObject>* buys[] = {&m.Buy2, &m.Buy3, &m.Buy4, &m.Buy5};
     for (int k = 1; k <= 4; ++k) {
-        auto& b = ui::button(panel, "Buy" + std::to_string(k + 1), "BUY", ui::kBottomRight, {-600, 40}, {420, 170}, palette::kOrange);
+        auto& b = ui::button(panel, "Buy" + std::to_string(k + 1), "BUY", ui::kBottomRight, {-600, 40}, {420, 170},
+                             palette::kOrange);
         bindCall(b, m, [k](ArenaMainMenu& menu) { menu.Buy_Vehicle(k); });
         b.gameObject().setActive(false);
         *buys[k - 1] = &b.gameObject();

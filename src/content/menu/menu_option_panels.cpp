@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "content/menu/menu_panels.h"
 #include "content/kit/menu_pictures.h"
+#include "content/menu/menu_panels.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/render_scale_card.h"
-#include "menu/render_scale_control.h"
 #include "menu/arena_main_menu.h"
+#include "menu/render_scale_control.h"
 #include "platform/core/open_url.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
@@ -80,19 +80,23 @@ void buildShopPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     auto& offer = ui::image(card, "FreeCoins", ui::kBottom, {0, 50}, {1080, 360}, {0.05f, 0.08f, 0.16f, 0.95f});
     offer.cornerRadius = 36;
     icon(offer.gameObject(), "Coin", coinIcon(), ui::kLeft, {50, 0}, {220, 220});
-    auto& what = ui::text(offer.gameObject(), "Offer", "FREE COINS", ui::kTopLeft, {320, -40}, {700, 90}, 72, colors::kGold);
+    auto& what =
+        ui::text(offer.gameObject(), "Offer", "FREE COINS", ui::kTopLeft, {320, -40}, {700, 90}, 72, colors::kGold);
     what.alignment = hr::TextAnchor::MiddleLeft;
-    auto& how = ui::text(offer.gameObject(), "How", "Watch a short video: +300 coins", ui::kTopLeft, {320, -125}, {720, 64}, 42);
+    auto& how = ui::text(offer.gameObject(), "How", "Watch a short video: +300 coins", ui::kTopLeft, {320, -125},
+                         {720, 64}, 42);
     how.alignment = hr::TextAnchor::MiddleLeft;
-    bind(ui::button(offer.gameObject(), "Watch_RewardedAD", "WATCH", ui::kBottomRight, {-40, 30}, {360, 130}, palette::kGreen), m,
-         &ArenaMainMenu::Watch_RewardedAD);
+    bind(ui::button(offer.gameObject(), "Watch_RewardedAD", "WATCH", ui::kBottomRight, {-40, 30}, {360, 130},
+                    palette::kGreen),
+         m, &ArenaMainMenu::Watch_RewardedAD);
     m.ShopPannel->setActive(false);
 }
 
 void buildExitPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     hr::GameObject& card = modal(canvas, "Exit_Pannel", "QUIT GAME?", {1000, 520});
     m.Exit_Pannel = &card.transform().parent()->gameObject();
-    auto& note = ui::text(card, "Note", "Your coins and trucks are saved.", ui::kCenter, {0, 20}, {900, 80}, 46, colors::kMuted);
+    auto& note =
+        ui::text(card, "Note", "Your coins and trucks are saved.", ui::kCenter, {0, 20}, {900, 80}, 46, colors::kMuted);
     note.bold = false;
     bind(ui::button(card, "Exit", "YES", ui::kBottom, {-220, 50}, {360, 150}, palette::kRed), m, &ArenaMainMenu::Exit);
     bind(ui::button(card, "BackMain_4m_ExitPannel", "NO", ui::kBottom, {220, 50}, {360, 150}, palette::kGreen), m,
@@ -116,7 +120,8 @@ void buildProfilePanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     m.DriverName.push_back(&name);
     // The name is taken with its own button, so a tap into the field and out again never wipes
     // the name the player has.
-    auto& field = ui::inputField(card, "PlayerName", ui::kTopLeft, {350, -260}, {720, 110}, "Type your name", kNameLimit);
+    auto& field =
+        ui::inputField(card, "PlayerName", ui::kTopLeft, {350, -260}, {720, 110}, "Type your name", kNameLimit);
     m.PlayerName = &field;
     bind(ui::button(card, "Change_Name", "SAVE", ui::kTopLeft, {1100, -260}, {300, 110}, palette::kGreen), m,
          &ArenaMainMenu::Change_Name);
@@ -124,8 +129,8 @@ void buildProfilePanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     // The faces: child 0 of each button is the marker of the chosen one, drawn behind the face.
     m.Face_Mask_Sprite = faceSprites();
     for (size_t k = 0; k < m.Face_Mask_Sprite.size(); ++k) {
-        auto& b = ui::button(card, "FaceMask_Button_" + std::to_string(k), "", ui::kBottomLeft, {60 + 180.0f * float(k), 40},
-                             {160, 160}, hr::Color{0.05f, 0.08f, 0.16f, 1});
+        auto& b = ui::button(card, "FaceMask_Button_" + std::to_string(k), "", ui::kBottomLeft,
+                             {60 + 180.0f * float(k), 40}, {160, 160}, hr::Color{0.05f, 0.08f, 0.16f, 1});
         hr::GameObject& o = b.gameObject();
         auto& marker = ui::image(o, "Marker", ui::kCenter, {0, 0}, {160, 160}, colors::kGold);
         marker.cornerRadius = 44;
@@ -141,7 +146,8 @@ void buildProfilePanel(hr::GameObject& canvas, ArenaMainMenu& m) {
 }
 
 void buildLoadingPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
-    m.Loading_Pannel = &loadingOverlay(canvas, "Loading_Pannel", "LOADING LEVEL...", "TIP: drive gently with cargo on the bed.");
+    m.Loading_Pannel =
+        &loadingOverlay(canvas, "Loading_Pannel", "LOADING LEVEL...", "TIP: drive gently with cargo on the bed.");
 }
 
 }  // namespace content::menu

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "content/menu/menu_panels.h"
 #include "content/kit/menu_pictures.h"
+#include "content/menu/menu_panels.h"
 #include "content/menu/menu_widgets.h"
 #include "content/menu/promo_config.h"
-#include "menu/promo_reveal.h"
 #include "menu/arena_main_menu.h"
+#include "menu/promo_reveal.h"
 #include "platform/core/world.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"

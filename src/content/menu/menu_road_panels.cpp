@@ -4,19 +4,19 @@
 #include <string>
 
 #include "ads/ads_script.h"
-#include "menu/covered_panel.h"
-#include "content/kit/record_widgets.h"
-#include "run/level_tile_records.h"
-#include "content/menu/menu_panels.h"
 #include "content/kit/menu_pictures.h"
+#include "content/kit/record_widgets.h"
+#include "content/menu/menu_panels.h"
 #include "content/menu/menu_widgets.h"
 #include "menu/arena_main_menu.h"
+#include "menu/covered_panel.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "run/level_tile_records.h"
 #include "shell/keys.h"
 #include "shell/scene_ids.h"
 
@@ -29,10 +29,12 @@ void buildMainPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     m.Main_Pannel = &main;
 
     // The logo, top left under the banner; the truck turns on the right.
-    auto& logo = ui::text(main, "Logo", "HAUL RUSH", ui::kTopLeft, {70, -kBannerSpace - 20}, {860, 170}, 130, palette::kOrange);
+    auto& logo =
+        ui::text(main, "Logo", "HAUL RUSH", ui::kTopLeft, {70, -kBannerSpace - 20}, {860, 170}, 130, palette::kOrange);
     logo.alignment = hr::TextAnchor::MiddleLeft;
     logo.shadowOffset = {0, -10};
-    auto& sub = ui::text(main, "Subtitle", "CARGO TRUCK DRIVER", ui::kTopLeft, {76, -kBannerSpace - 180}, {860, 70}, 52);
+    auto& sub =
+        ui::text(main, "Subtitle", "CARGO TRUCK DRIVER", ui::kTopLeft, {76, -kBannerSpace - 180}, {860, 70}, 52);
     sub.alignment = hr::TextAnchor::MiddleLeft;
     sub.color = colors::kMuted;
 
@@ -76,7 +78,8 @@ void buildModePanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     panel.addComponent<CoveredPanel>().content = &content;  // its covers are set once the garage exists
     heading(content, "SELECT MODE", ui::kTop, {0, -kBannerSpace - 10});
 
-    auto mode = [&](const char* name, const char* title, const char* line, hr::Vec2 at, hr::Color color) -> hr::Button& {
+    auto mode = [&](const char* name, const char* title, const char* line, hr::Vec2 at,
+                    hr::Color color) -> hr::Button& {
         auto& b = ui::button(content, name, "", ui::kCenter, at, {660, 520}, color);
         hr::GameObject& o = b.gameObject();
         ui::text(o, "Name", title, ui::kTop, {0, -50}, {600, 110}, 84);
@@ -112,7 +115,8 @@ void buildLevelPanel(hr::GameObject& canvas, ArenaMainMenu& m) {
     const hr::Vec2 size{210, 210};
     for (int k = 0; k < keys::kCargoLevels; ++k) {
         const hr::Vec2 at{-750.0f + 250.0f * float(k % 7), 135.0f - 230.0f * float(k / 7)};
-        auto& b = ui::button(panel, "Levels_" + std::to_string(k), std::to_string(k + 1), ui::kCenter, at, size, palette::kOrange);
+        auto& b = ui::button(panel, "Levels_" + std::to_string(k), std::to_string(k + 1), ui::kCenter, at, size,
+                             palette::kOrange);
         hr::GameObject& o = b.gameObject();
         // Child 0 is the look of a level that may be played, child 1 the locked look; without
         // either (the newest level) the button shows its own bright face.

@@ -22,7 +22,8 @@ std::string lower(std::string_view s) {
     return out;
 }
 
-HR_PROCESS_STATIC_WITH(PromoUrls_override, [] { overrideUrl().reset(); }, [] { return !overrideUrl(); });
+HR_PROCESS_STATIC_WITH(
+    PromoUrls_override, [] { overrideUrl().reset(); }, [] { return !overrideUrl(); });
 
 bool g_logOverride = false;
 HR_PROCESS_STATIC(g_logOverride, false);

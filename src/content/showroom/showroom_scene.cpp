@@ -5,12 +5,13 @@
 #include "behaviours/camera_default.h"
 #include "behaviours/level_manager.h"
 #include "behaviours/player_truck.h"
-#include "content/kit/truck_drive.h"
-#include "content/kit/prop_kit.h"
 #include "content/kit/hud_parts.h"
+#include "content/kit/prop_kit.h"
 #include "content/kit/scene_parts.h"
-#include "content/kit/trucks.h"
 #include "content/kit/textures.h"
+#include "content/kit/truck_drive.h"
+#include "content/kit/trucks.h"
+#include "menu/showroom_focus.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/ui_factory.h"
 #include "platform/vehicles/mobile_controls.h"
 #include "platform/vehicles/player_vehicle.h"
-#include "menu/showroom_focus.h"
 #include "shell/scene_ids.h"
 
 namespace content {
@@ -35,9 +35,8 @@ namespace {
 using hr::Color;
 using hr::Vec3;
 
-constexpr float kBay = 12;        // metres between parked trucks: room to walk round one
-constexpr float kYardHalf = 45;   // the yard is twice this across
-
+constexpr float kBay = 12;       // metres between parked trucks: room to walk round one
+constexpr float kYardHalf = 45;  // the yard is twice this across
 
 void buildYard(hr::World& world) {
     hr::RenderSettings::setSkybox(hr::RenderSettings::makeSkyMaterial(Color::hex(0x4a8fd8), Color::hex(0xd8e8f2)));
@@ -52,7 +51,8 @@ void buildYard(hr::World& world) {
     hr::GameObject& yard = world.create("Yard");
     auto concrete = hr::Material::create(Color::white(), hr::Texture::noise(Color::hex(0x64676c), 0.1f, 64, 5));
     concrete->setTextureScale("_MainTex", {40, 40});
-    hr::GameObject& floor = part(yard, "Floor", hr::Mesh::plane({2 * kYardHalf + 40, 2 * kYardHalf + 40}), concrete, {0, 0, 0});
+    hr::GameObject& floor =
+        part(yard, "Floor", hr::Mesh::plane({2 * kYardHalf + 40, 2 * kYardHalf + 40}), concrete, {0, 0, 0});
     floor.addComponent<hr::BoxCollider>(Vec3{2 * kYardHalf + 40, 1, 2 * kYardHalf + 40}, Vec3{0, -0.5f, 0});
 
     // Painted bays: a line either side of every truck.
@@ -67,7 +67,8 @@ void buildYard(hr::World& world) {
         bool alongX = side < 2;
         float at = (side % 2 ? 1.0f : -1.0f) * kYardHalf;
         Vec3 size = alongX ? Vec3{2 * kYardHalf, 0.6f, 0.8f} : Vec3{0.8f, 0.6f, 2 * kYardHalf};
-        hr::GameObject& kerb = part(yard, "Kerb", hr::Mesh::box(size), kerbMat, alongX ? Vec3{0, 0.3f, at} : Vec3{at, 0.3f, 0});
+        hr::GameObject& kerb =
+            part(yard, "Kerb", hr::Mesh::box(size), kerbMat, alongX ? Vec3{0, 0.3f, at} : Vec3{at, 0.3f, 0});
         kerb.addComponent<hr::BoxCollider>(size);
         for (float d = -kYardHalf + 4; d < kYardHalf - 2; d += 4.4f) {
             Vec3 p = alongX ? Vec3{d, 0, at + (at > 0 ? 2.0f : -2.0f)} : Vec3{at + (at > 0 ? 2.0f : -2.0f), 0, d};
@@ -81,7 +82,8 @@ void buildYard(hr::World& world) {
     placeProp(yard, PropModel::Shed, "Office", {-20, 0, kYardHalf + 12}, 0);
     placeProp(yard, PropModel::Barn, "Workshop", {16, 0, kYardHalf + 14}, 0);
     for (int k = 0; k < 7; ++k)
-        placeProp(yard, k % 3 ? PropModel::Tree : PropModel::Pine, "Tree", {-48.0f + float(k) * 16, 0, kYardHalf + 30}, float(k * 40));
+        placeProp(yard, k % 3 ? PropModel::Tree : PropModel::Pine, "Tree", {-48.0f + float(k) * 16, 0, kYardHalf + 30},
+                  float(k * 40));
     placeProp(yard, PropModel::Sign, "Sign", {-kBay * 2.5f - 3, 0, 5}, 180);
 }
 

@@ -36,7 +36,8 @@ hr::GameObject& buildTowCar(hr::World& world, const std::string& name, hr::Color
     const float r = s.wheelRadius, L = s.length, W = s.width;
     // Lower shell from just under the axles to the beltline, glasshouse on top, set back a little.
     const float shellBottom = -0.05f, shellTop = 0.55f;
-    hr::GameObject& shell = boxPart(car, "Body", {0, (shellBottom + shellTop) * 0.5f, 0}, {W, shellTop - shellBottom, L}, body);
+    hr::GameObject& shell =
+        boxPart(car, "Body", {0, (shellBottom + shellTop) * 0.5f, 0}, {W, shellTop - shellBottom, L}, body);
     // The collision shell stops short of the sills: with its nose up on the lift, the car's rear
     // overhang swings low over a dip or a crest, and a full-depth shell would scrape along the ground
     // and drag the tow vehicle down to walking pace.
@@ -47,9 +48,12 @@ hr::GameObject& buildTowCar(hr::World& world, const std::string& name, hr::Color
     boxPart(cabin, "Windscreen", {0, 0.02f, L * 0.24f + 0.01f}, {W * 0.8f, 0.46f, 0.03f}, glass);
     boxPart(cabin, "RearWindow", {0, 0.02f, -L * 0.24f - 0.01f}, {W * 0.8f, 0.44f, 0.03f}, glass);
     for (float side : {-1.0f, 1.0f}) {
-        boxPart(cabin, side < 0 ? "Window_L" : "Window_R", {side * (W * 0.45f + 0.01f), 0.04f, 0}, {0.03f, 0.4f, L * 0.42f}, glass);
-        boxPart(car, side < 0 ? "Headlight_L" : "Headlight_R", {side * W * 0.36f, 0.32f, L * 0.5f + 0.01f}, {0.36f, 0.14f, 0.03f}, lamp);
-        boxPart(car, side < 0 ? "Taillight_L" : "Taillight_R", {side * W * 0.38f, 0.36f, -L * 0.5f - 0.01f}, {0.3f, 0.14f, 0.03f}, tail);
+        boxPart(cabin, side < 0 ? "Window_L" : "Window_R", {side * (W * 0.45f + 0.01f), 0.04f, 0},
+                {0.03f, 0.4f, L * 0.42f}, glass);
+        boxPart(car, side < 0 ? "Headlight_L" : "Headlight_R", {side * W * 0.36f, 0.32f, L * 0.5f + 0.01f},
+                {0.36f, 0.14f, 0.03f}, lamp);
+        boxPart(car, side < 0 ? "Taillight_L" : "Taillight_R", {side * W * 0.38f, 0.36f, -L * 0.5f - 0.01f},
+                {0.3f, 0.14f, 0.03f}, tail);
     }
     boxPart(car, "BumperFront", {0, 0.05f, L * 0.5f + 0.04f}, {W * 1.02f, 0.16f, 0.1f}, chrome);
     boxPart(car, "BumperRear", {0, 0.05f, -L * 0.5f - 0.04f}, {W * 1.02f, 0.16f, 0.1f}, chrome);

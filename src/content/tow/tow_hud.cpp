@@ -1,13 +1,13 @@
 #include "content/tow/tow_hud.h"
 
-#include "content/kit/record_widgets.h"
 #include "content/kit/hud_parts.h"
-#include "run/controls_visibility.h"
+#include "content/kit/record_widgets.h"
 #include "content/tow/tow_play_hud.h"
 #include "platform/core/world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "run/controls_visibility.h"
 #include "tow/game_play.h"
 #include "tow/tow_level_menu.h"
 
@@ -24,7 +24,8 @@ void buildTowHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     ui::text(top, "TimeLabel", "TIME", ui::kTop, {0, -8}, {300, 44}, 34, palette::kYellow);
     game.TimerText = &ui::text(top, "TimerText", "--", ui::kBottom, {0, 8}, {400, 96}, 84);
 
-    hr::GameObject& cps = ui::image(canvas, "CheckBar", ui::kTopLeft, {30, -20}, {400, 150}, palette::kPanel).gameObject();
+    hr::GameObject& cps =
+        ui::image(canvas, "CheckBar", ui::kTopLeft, {30, -20}, {400, 150}, palette::kPanel).gameObject();
     cps.getComponent<hr::Image>()->cornerRadius = 36;
     ui::text(cps, "CheckLabel", "CHECKPOINTS", ui::kTop, {0, -8}, {380, 44}, 34, palette::kYellow);
     game.CheckText = &ui::text(cps, "CheckText", "0 / 0", ui::kBottom, {0, 8}, {380, 96}, 72);
@@ -61,7 +62,8 @@ void buildTowHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
          &TowLevelMenu::ResumeGame);
     bind(ui::button(pCard, "RetryGame", "RETRY", ui::kCenter, {0, -40}, {560, 140}, palette::kOrange), menu,
          &TowLevelMenu::RetryGame);
-    bind(ui::button(pCard, "Home", "HOME", ui::kCenter, {0, -200}, {560, 140}, palette::kRed), menu, &TowLevelMenu::Home);
+    bind(ui::button(pCard, "Home", "HOME", ui::kCenter, {0, -200}, {560, 140}, palette::kRed), menu,
+         &TowLevelMenu::Home);
     paused.setActive(false);
     menu.Paused = &paused;
 
@@ -70,12 +72,13 @@ void buildTowHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     hr::GameObject& dCard = done.transform().find("Card")->gameObject();
     ui::text(dCard, "Title", "MISSION COMPLETE", ui::kTop, {0, -180}, {1100, 110}, 90, palette::kGreen);
     ui::text(dCard, "Hint", "WELL TOWED", ui::kCenter, {0, 70}, {1000, 90}, 56);
-    bind(ui::button(dCard, "Home", "HOME", ui::kBottom, {-380, 60}, {320, 150}, palette::kRed), menu, &TowLevelMenu::Home);
+    bind(ui::button(dCard, "Home", "HOME", ui::kBottom, {-380, 60}, {320, 150}, palette::kRed), menu,
+         &TowLevelMenu::Home);
     bind(ui::button(dCard, "RetryGame", "RETRY", ui::kBottom, {0, 60}, {320, 150}, palette::kOrange), menu,
          &TowLevelMenu::RetryGame);
-    game.NextBtn =
-        &bind(ui::button(dCard, "Next", "NEXT", ui::kBottom, {380, 60}, {320, 150}, palette::kGreen), menu, &TowLevelMenu::Next)
-             .gameObject();
+    game.NextBtn = &bind(ui::button(dCard, "Next", "NEXT", ui::kBottom, {380, 60}, {320, 150}, palette::kGreen), menu,
+                         &TowLevelMenu::Next)
+                        .gameObject();
     addResultRecords(dCard, level_records::Mode::Tow);
     done.setActive(false);
     game.LevelCompletePanel = &done;
@@ -84,14 +87,16 @@ void buildTowHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
     hr::GameObject& fCard = failed.transform().find("Card")->gameObject();
     ui::text(fCard, "Title", "MISSION FAILED", ui::kTop, {0, -50}, {1000, 120}, 90, palette::kRed);
     ui::text(fCard, "Hint", "TRY AGAIN", ui::kCenter, {0, 60}, {1000, 90}, 56);
-    bind(ui::button(fCard, "Home", "HOME", ui::kBottom, {-220, 60}, {380, 150}, palette::kRed), menu, &TowLevelMenu::Home);
+    bind(ui::button(fCard, "Home", "HOME", ui::kBottom, {-220, 60}, {380, 150}, palette::kRed), menu,
+         &TowLevelMenu::Home);
     bind(ui::button(fCard, "RetryGame", "RETRY", ui::kBottom, {220, 60}, {380, 150}, palette::kGreen), menu,
          &TowLevelMenu::RetryGame);
     failed.setActive(false);
     game.GameOverPanel = &failed;
 
     auto& controls = canvas.addComponent<ControlsVisibility>();
-    for (hr::GameObject* c : {game.InstructionPanel.get(), &paused, game.LevelCompletePanel.get(), game.GameOverPanel.get()})
+    for (hr::GameObject* c :
+         {game.InstructionPanel.get(), &paused, game.LevelCompletePanel.get(), game.GameOverPanel.get()})
         controls.covers.push_back(c);
 
     addTowPlayHud(world, game, menu);

@@ -49,11 +49,14 @@ std::optional<TowLevels> parseTowLevels(const std::string& text) {
             if (at == level.park) return bad("has a checkpoint on its parking zone");
         }
         bool odd = l.index % 2 == 1;
-        if (odd && (level.park <= 0 || level.park >= last)) return bad("pulls a car: it needs a park point inside its route");
+        if (odd && (level.park <= 0 || level.park >= last))
+            return bad("pulls a car: it needs a park point inside its route");
         if (!odd && level.park >= 0) return bad("drives to a location: it has no park point");
         // A loose load would not follow the vehicle to its hook-up pose; the lift stage ends a drive.
-        if (odd && (level.stages.load || level.stages.lift)) return bad("pulls a car: it takes no load and no lift stage");
-        if (level.stages.lift && level.stages.cubeFinish) return bad("ends at the lift stage: it has no finish marker of its own");
+        if (odd && (level.stages.load || level.stages.lift))
+            return bad("pulls a car: it takes no load and no lift stage");
+        if (level.stages.lift && level.stages.cubeFinish)
+            return bad("ends at the lift stage: it has no finish marker of its own");
         out.levels.push_back(std::move(level));
     }
     if (out.levels.size() != size_t(kTowLevels)) {

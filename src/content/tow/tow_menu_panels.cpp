@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "ads/ads_script.h"
-#include "content/kit/record_widgets.h"
-#include "run/level_tile_records.h"
 #include "content/kit/menu_pictures.h"
+#include "content/kit/record_widgets.h"
 #include "content/kit/widgets.h"
 #include "content/tow/tow_vehicles.h"
 #include "platform/core/open_url.h"
@@ -22,10 +21,11 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "run/level_tile_records.h"
 #include "shell/keys.h"
+#include "shell/scene_ids.h"
 #include "tow/level_selection.h"
 #include "tow/shown_with.h"
-#include "shell/scene_ids.h"
 
 namespace content::tow {
 namespace ui = hr::ui;
@@ -98,10 +98,12 @@ void buildTowMainPanel(hr::GameObject& canvas, levelSelection& m) {
     hr::GameObject& main = group(canvas, "main");
     m.main = &main;
 
-    auto& logo = ui::text(main, "Logo", "HAUL RUSH", ui::kTopLeft, {70, -kBannerSpace - 20}, {860, 170}, 130, palette::kOrange);
+    auto& logo =
+        ui::text(main, "Logo", "HAUL RUSH", ui::kTopLeft, {70, -kBannerSpace - 20}, {860, 170}, 130, palette::kOrange);
     logo.alignment = hr::TextAnchor::MiddleLeft;
     logo.shadowOffset = {0, -10};
-    auto& sub = line(main, "Subtitle", "TOW MISSIONS", ui::kTopLeft, {76, -kBannerSpace - 180}, {860, 70}, 52, colors::kMuted);
+    auto& sub =
+        line(main, "Subtitle", "TOW MISSIONS", ui::kTopLeft, {76, -kBannerSpace - 180}, {860, 70}, 52, colors::kMuted);
     sub.bold = true;
 
     bind(ui::button(main, "ActiveLevelFromMain", "PLAY", ui::kLeft, {70, -10}, {600, 190}, palette::kGreen), m,
@@ -136,7 +138,8 @@ void buildTowMainPanel(hr::GameObject& canvas, levelSelection& m) {
     volume.onValueChanged.addListener([ref](float v) {
         if (ref) ref->Sound(v);
     });
-    auto& on = bind(ui::button(sc, "SoundOn", "ON", ui::kRight, {-24, 0}, {200, 110}, palette::kGreen), m, &levelSelection::SetSound);
+    auto& on = bind(ui::button(sc, "SoundOn", "ON", ui::kRight, {-24, 0}, {200, 110}, palette::kGreen), m,
+                    &levelSelection::SetSound);
     auto& off = bind(ui::button(sc, "SoundOff", "OFF", ui::kRight, {-24, 0}, {200, 110}, hr::Color::hex(0x5a6172)), m,
                      &levelSelection::SetSound);
     m.SoundOn = &on.gameObject();
@@ -156,13 +159,16 @@ void buildTowMissionPanel(hr::GameObject& canvas, levelSelection& m) {
         hr::Color color;
     };
     const Brief briefs[] = {
-        {"PullTheCar", "PULL THE CAR", "Drive to the broken-down car, wait in the hook-up bay, then tow it to the final point.",
-         palette::kOrange},
-        {"GoToLocation", "GO TO LOCATION", "Follow the checkpoints one by one; the arrow shows the way to the next.", palette::kBlue},
-        {"BeatTheClock", "BEAT THE CLOCK", "Every mission runs against the countdown. Stay out of the water!", palette::kRed},
+        {"PullTheCar", "PULL THE CAR",
+         "Drive to the broken-down car, wait in the hook-up bay, then tow it to the final point.", palette::kOrange},
+        {"GoToLocation", "GO TO LOCATION", "Follow the checkpoints one by one; the arrow shows the way to the next.",
+         palette::kBlue},
+        {"BeatTheClock", "BEAT THE CLOCK", "Every mission runs against the countdown. Stay out of the water!",
+         palette::kRed},
     };
     for (int k = 0; k < 3; ++k) {
-        hr::GameObject& c = card(panel, briefs[k].name, ui::kCenter, {-560.0f + 560.0f * float(k), 20}, {520, 480}).gameObject();
+        hr::GameObject& c =
+            card(panel, briefs[k].name, ui::kCenter, {-560.0f + 560.0f * float(k), 20}, {520, 480}).gameObject();
         auto& band = ui::image(c, "Band", ui::kTop, {0, 0}, {520, 24}, briefs[k].color);
         band.cornerRadius = 12;
         ui::text(c, "Title", briefs[k].title, ui::kTop, {0, -60}, {480, 90}, 48, colors::kGold);
@@ -226,8 +232,8 @@ void buildTowLevelPanel(hr::GameObject& canvas, levelSelection& m) {
     }
 
     // The page arrows sit beside the row; each page shows only its own.
-    auto arrow = [&](const char* name, const char* glyph, float x, hr::Ref<hr::GameObject>& field, void (levelSelection::*op)(),
-                     bool shown) {
+    auto arrow = [&](const char* name, const char* glyph, float x, hr::Ref<hr::GameObject>& field,
+                     void (levelSelection::*op)(), bool shown) {
         auto& b = bind(arrowButton(panel, name, glyph, ui::kCenter, {x, 20}), m, op);
         field = &b.gameObject();
         b.gameObject().setActive(shown);
@@ -237,7 +243,8 @@ void buildTowLevelPanel(hr::GameObject& canvas, levelSelection& m) {
     arrow("Lnext2", ">", 870, m.Lnext2, &levelSelection::next2, false);
     arrow("Lback2", "<", -870, m.Lback2, &levelSelection::Back2, false);
 
-    bind(backButton(panel, "BackToMissionFromLevel", ui::kBottomLeft, {40, 40}), m, &levelSelection::BackToMissionFromLevel);
+    bind(backButton(panel, "BackToMissionFromLevel", ui::kBottomLeft, {40, 40}), m,
+         &levelSelection::BackToMissionFromLevel);
     // Home, with a short ad break on the way.
     bindCall(ui::button(panel, "BackMainFromLevel", "HOME", ui::kBottomLeft, {220, 40}, {260, 150}, palette::kBlue), m,
              [](levelSelection& menu) {
@@ -298,8 +305,8 @@ void buildTowVehiclePanel(hr::GameObject& canvas, levelSelection& m) {
     hr::GameObject& lo = lock.gameObject();
     icon(lo, "Padlock", padlockIcon(), ui::kLeft, {30, 0}, {110, 110});
     line(lo, "Caption", "LOCKED", ui::kLeft, {160, 28}, {340, 70}, 54).bold = true;
-    line(lo, "Hint", "REACH LEVEL " + std::to_string(levelSelection::kSecondVehicleLevel + 1), ui::kLeft, {160, -34}, {340, 50},
-         34, colors::kGold);
+    line(lo, "Hint", "REACH LEVEL " + std::to_string(levelSelection::kSecondVehicleLevel + 1), ui::kLeft, {160, -34},
+         {340, 50}, 34, colors::kGold);
     m.LockedButton = &lo;
     lo.setActive(false);
 

@@ -7,7 +7,6 @@
 #include "content/kit/scene_parts.h"
 #include "content/kit/textures.h"
 #include "content/tow/tow_vehicles.h"
-#include "tow/stand_in.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -16,10 +15,10 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/texture.h"
+#include "tow/stand_in.h"
 
 namespace content::tow {
 namespace {
-
 
 /// A small hatchback on its wheels (display only), the kind of car the tow missions bring in.
 hr::GameObject& buildTowedCarModel(hr::World& world, std::string name, hr::Transform* parent) {
@@ -28,16 +27,18 @@ hr::GameObject& buildTowedCarModel(hr::World& world, std::string name, hr::Trans
     auto tyre = hr::Material::create(hr::Color::hex(0x1a1a1c));
     auto hub = hr::Material::create(hr::Color::hex(0xb8bcc4));
     hr::GameObject& root = world.create(std::move(name), parent);
-    hr::GameObject& body = part(world, "Body", &root.transform(), hr::Mesh::box({1.75f, 0.6f, 3.9f}), paint, {0, 0.65f, 0});
-    hr::GameObject& top = part(world, "Top", &body.transform(), hr::Mesh::box({1.55f, 0.55f, 2.0f}), paint, {0, 0.55f, -0.3f});
+    hr::GameObject& body =
+        part(world, "Body", &root.transform(), hr::Mesh::box({1.75f, 0.6f, 3.9f}), paint, {0, 0.65f, 0});
+    hr::GameObject& top =
+        part(world, "Top", &body.transform(), hr::Mesh::box({1.55f, 0.55f, 2.0f}), paint, {0, 0.55f, -0.3f});
     part(world, "Windscreen", &top.transform(), hr::Mesh::box({1.4f, 0.45f, 0.04f}), glass, {0, 0.02f, 1.01f});
     for (float side : {-1.0f, 1.0f})
         part(world, "Window", &top.transform(), hr::Mesh::box({0.04f, 0.38f, 1.6f}), glass, {side * 0.78f, 0.05f, 0});
     hr::GameObject& wheels = world.create("Wheels", root);
     for (float z : {1.25f, -1.25f})
         for (float side : {-1.0f, 1.0f}) {
-            hr::GameObject& w = part(world, "Wheel", &wheels.transform(), hr::Mesh::cylinder(0.34f, 0.24f, hr::Axis::X, 28), tyre,
-                                      {side * 0.8f, 0.34f, z});
+            hr::GameObject& w = part(world, "Wheel", &wheels.transform(),
+                                     hr::Mesh::cylinder(0.34f, 0.24f, hr::Axis::X, 28), tyre, {side * 0.8f, 0.34f, z});
             part(world, "Hub", &w.transform(), hr::Mesh::cylinder(0.19f, 0.26f, hr::Axis::X, 20), hub, {0, 0, 0});
         }
     return root;
@@ -53,7 +54,8 @@ TowMenuStage buildTowMenuStage(hr::World& world) {
     cam.transform().setPosition({-3.9f, 3.7f, -13.8f});
     cam.transform().lookAt({-3.3f, 1.0f, 0});
 
-    hr::RenderSettings::setSkybox(hr::RenderSettings::makeSkyMaterial(hr::Color::hex(0x2a1f3d), hr::Color::hex(0xe0884a)));
+    hr::RenderSettings::setSkybox(
+        hr::RenderSettings::makeSkyMaterial(hr::Color::hex(0x2a1f3d), hr::Color::hex(0xe0884a)));
     hr::RenderSettings::setAmbientLight(hr::Color{0.45f, 0.42f, 0.48f, 1});
     hr::GameObject& sun = world.create("Key Light");
     sun.addComponent<hr::Light>(hr::LightType::Directional, hr::Color{1, 0.85f, 0.7f, 1}, 1.0f);
@@ -67,8 +69,8 @@ TowMenuStage buildTowMenuStage(hr::World& world) {
 
     // The yard: cracked asphalt, a corrugated wall at the back with hazard kerbs, stacked tyres.
     hr::GameObject& yard = world.create("Yard");
-    auto asphalt = hr::Material::create(hr::Color::white(),
-                                        hr::Texture::checker(hr::Color::hex(0x34363b), hr::Color::hex(0x2d2f33), 64, 8));
+    auto asphalt = hr::Material::create(
+        hr::Color::white(), hr::Texture::checker(hr::Color::hex(0x34363b), hr::Color::hex(0x2d2f33), 64, 8));
     asphalt->setTextureScale("_MainTex", {8, 8});
     part(world, "Ground", &yard.transform(), hr::Mesh::plane({80, 80}), asphalt, {0, 0, 0});
     auto wall = hr::Material::create(hr::Color::hex(0x4a5466));
@@ -93,9 +95,10 @@ TowMenuStage buildTowMenuStage(hr::World& world) {
     auto metal = hr::Material::create(hr::Color::hex(0x59606e));
     auto rim = hr::Material::create(hr::Color::hex(0xffa21a));
     rim->unlit = true;
-    part(world, "PlatformRim", &yard.transform(), hr::Mesh::cylinder(5.15f, 0.16f, hr::Axis::Y, 64), rim, {0, 0.08f, 0});
-    hr::GameObject& platform =
-        part(world, "Platform", &yard.transform(), hr::Mesh::cylinder(5.0f, 0.3f, hr::Axis::Y, 64), metal, {0, 0.15f, 0});
+    part(world, "PlatformRim", &yard.transform(), hr::Mesh::cylinder(5.15f, 0.16f, hr::Axis::Y, 64), rim,
+         {0, 0.08f, 0});
+    hr::GameObject& platform = part(world, "Platform", &yard.transform(),
+                                    hr::Mesh::cylinder(5.0f, 0.3f, hr::Axis::Y, 64), metal, {0, 0.15f, 0});
     hr::GameObject& turn = world.create("Turntable", &platform.transform());
     turn.transform().setLocalPosition({0, 0.15f, 0});
     turn.transform().setLocalEulerAngles({0, 140, 0});

@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "content/kit/hud_parts.h"
-#include "run/drive_side_controls.h"
-#include "run/level_keys.h"
-#include "run/truck_reset.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/sounds.h"
 #include "platform/core/settings.h"
@@ -16,10 +13,13 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/vehicles/mobile_controls.h"
+#include "run/drive_side_controls.h"
+#include "run/level_keys.h"
+#include "run/truck_reset.h"
 #include "shell/keys.h"
 #include "tow/game_play.h"
-#include "tow/tow_result_story.h"
 #include "tow/tow_level_menu.h"
+#include "tow/tow_result_story.h"
 
 namespace content {
 namespace ui = hr::ui;
@@ -38,7 +38,9 @@ void addTowPlayHud(hr::World& world, GamePlay& game, TowLevelMenu& menu) {
                          game.GameOverPanel.get()});
     // The pause card as one row of buttons below the HUD's top row.
     placePauseCard(menu.Paused.get(), {1200, 340},
-                   {{"ResumeGame", {-385, -55}, {360, 130}}, {"RetryGame", {0, -55}, {360, 130}}, {"Home", {385, -55}, {360, 130}}});
+                   {{"ResumeGame", {-385, -55}, {360, 130}},
+                    {"RetryGame", {0, -55}, {360, 130}},
+                    {"Home", {385, -55}, {360, 130}}});
 
     addDriveReadout(canvas);
 

@@ -5,10 +5,8 @@
 #include "behaviours/switches.h"
 #include "content/kit/arrow.h"
 #include "content/kit/hud_parts.h"
-#include "run/controls_visibility.h"
 #include "content/kit/scene_parts.h"
 #include "content/tow/tow_levels.h"
-#include "run/level_rules.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -20,6 +18,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "run/controls_visibility.h"
+#include "run/level_rules.h"
 #include "tow/drop.h"
 #include "tow/game_play.h"
 #include "tow/last_point_tally.h"
@@ -76,8 +76,10 @@ Ends endsOf(hr::GameObject& level) {
     if (!cps) return e;
     for (int k = 0; k < cps->transform().childCount(); ++k) {
         hr::GameObject& c = cps->transform().child(k)->gameObject();
-        if (c.compareTag("EndPoint")) e.endPoint = &c;
-        else if (c.compareTag("CheckPoints")) e.lastGate = &c;
+        if (c.compareTag("EndPoint"))
+            e.endPoint = &c;
+        else if (c.compareTag("CheckPoints"))
+            e.lastGate = &c;
     }
     return e;
 }
@@ -97,16 +99,18 @@ void buildLoad(hr::World& world, const TowStageParts& p, hr::GameObject& warning
 
     hr::GameObject& crate = world.create("Crate");
     crate.setTag(drop::kLoadTag);
-    crate.transform().setPosition(vehicle.transform().transformPoint(p.bedFloor + Vec3{0, kCrateSize * 0.5f + 0.05f, -0.2f}));
+    crate.transform().setPosition(
+        vehicle.transform().transformPoint(p.bedFloor + Vec3{0, kCrateSize * 0.5f + 0.05f, -0.2f}));
     crate.transform().setRotation(vehicle.transform().rotation());
     auto wood = hr::Material::create(Color::hex(0x9a6b3a));
     crate.addComponent<hr::MeshRenderer>(hr::Mesh::box(Vec3{kCrateSize, kCrateSize, kCrateSize}), wood);
-    part(crate, "Band", hr::Mesh::box({kCrateSize + 0.02f, 0.12f, kCrateSize + 0.02f}), hr::Material::create(Color::hex(0x3a3d44)),
-         {0, 0, 0});
+    part(crate, "Band", hr::Mesh::box({kCrateSize + 0.02f, 0.12f, kCrateSize + 0.02f}),
+         hr::Material::create(Color::hex(0x3a3d44)), {0, 0, 0});
     auto& body = crate.addComponent<hr::Rigidbody>();
     body.setMass(kCrateMass);
     body.setAngularDrag(0.5f);
-    crate.addComponent<hr::BoxCollider>(Vec3{kCrateSize, kCrateSize, kCrateSize}).setMaterial(hr::PhysicMaterial::make("Crate", 0.9f));
+    crate.addComponent<hr::BoxCollider>(Vec3{kCrateSize, kCrateSize, kCrateSize})
+        .setMaterial(hr::PhysicMaterial::make("Crate", 0.9f));
 }
 
 // --- the lift stage ------------------------------------------------------------------------------
@@ -167,11 +171,11 @@ void buildLift(hr::World& world, const TowStageParts& p, const Ends& ends, hr::G
     part(rig, "Base", hr::Mesh::box({4.4f, 0.2f, 4.4f}), steel, {0, 0.1f, 0});
     for (float x : {-2.3f, 2.3f})
         part(rig, "Post", hr::Mesh::box({0.3f, kLiftTravel + 2.7f, 0.3f}), yellow, {x, (kLiftTravel + 2.7f) * 0.5f, 0});
-    part(rig, "Cylinder", hr::Mesh::cylinder(0.2f, kLiftTravel + 0.6f, hr::Axis::Y, 20), hr::Material::create(Color::hex(0xc8ccd4)),
-         {0, (kLiftTravel + 0.6f) * 0.5f, 2.15f});
+    part(rig, "Cylinder", hr::Mesh::cylinder(0.2f, kLiftTravel + 0.6f, hr::Axis::Y, 20),
+         hr::Material::create(Color::hex(0xc8ccd4)), {0, (kLiftTravel + 0.6f) * 0.5f, 2.15f});
     part(rig, "Beam", hr::Mesh::box({4.9f, 0.3f, 0.3f}), yellow, {0, kLiftTravel + 2.55f, 0});
-    hr::GameObject& dock = part(rig, "Dock", hr::Mesh::box({4.0f, kLiftTravel + 0.3f, 4.4f}), hr::Material::create(Color::hex(0x6b4a2f)),
-                                {0, (kLiftTravel + 0.3f) * 0.5f, 4.6f});
+    hr::GameObject& dock = part(rig, "Dock", hr::Mesh::box({4.0f, kLiftTravel + 0.3f, 4.4f}),
+                                hr::Material::create(Color::hex(0x6b4a2f)), {0, (kLiftTravel + 0.3f) * 0.5f, 4.6f});
     dock.addComponent<hr::BoxCollider>(Vec3{4.0f, kLiftTravel + 0.3f, 4.4f});
 
     hr::GameObject& platform = world.create("LiftPlatform", rig);
@@ -179,8 +183,8 @@ void buildLift(hr::World& world, const TowStageParts& p, const Ends& ends, hr::G
     platform.addComponent<hr::MeshRenderer>(hr::Mesh::box({3.8f, 0.25f, 3.8f}), yellow);
     platform.addComponent<hr::Rigidbody>().setIsKinematic(true);
     platform.addComponent<hr::BoxCollider>(Vec3{3.8f, 0.25f, 3.8f});
-    hr::GameObject& pallet = part(platform, "Pallet", hr::Mesh::box({1.8f, 1.4f, 1.8f}), hr::Material::create(Color::hex(0x3b7fd4)),
-                                  {0, 0.82f, 0});
+    hr::GameObject& pallet = part(platform, "Pallet", hr::Mesh::box({1.8f, 1.4f, 1.8f}),
+                                  hr::Material::create(Color::hex(0x3b7fd4)), {0, 0.82f, 0});
     pallet.addComponent<hr::BoxCollider>(Vec3{1.8f, 1.4f, 1.8f});
     auto& finish = platform.addComponent<LevelComplete>();
     finish.CompletePanel = game.LevelCompletePanel;
@@ -208,7 +212,8 @@ void buildLift(hr::World& world, const TowStageParts& p, const Ends& ends, hr::G
     // The screen: LIFT walks the slider up and moves the hint on, STOP holds it; the slider shows
     // with the LIFT button, and its value sets the platform's height.
     LiftScreen screen = buildLiftScreen(*p.canvas);
-    for (hr::GameObject* o : {screen.controls, screen.buton1, screen.buton2, screen.hand, screen.nextHand}) underPanels(*o, game);
+    for (hr::GameObject* o : {screen.controls, screen.buton1, screen.buton2, screen.hand, screen.nextHand})
+        underPanels(*o, game);
     auto& lift = world.create("TractorUpDown").addComponent<TractorUpDown>();
     lift.SliderGame = screen.slider;
     auto& hand = screen.buton1->addComponent<HandOnOf>();
@@ -234,7 +239,8 @@ void buildLift(hr::World& world, const TowStageParts& p, const Ends& ends, hr::G
     arrow.transform().setLocalPosition(game.Arrow ? game.Arrow->transform().localPosition() : Vec3{0, 3.5f, 0.4f});
     buildArrow(arrow);
     arrow.setActive(false);
-    auto& third = vehicle.addComponent<ThirdScript>();  // after the controller: it finds "Cylinder" once the level shows
+    auto& third =
+        vehicle.addComponent<ThirdScript>();  // after the controller: it finds "Cylinder" once the level shows
     third.Buton1 = screen.buton1;
     third.Buton2 = screen.buton2;
     third.arrow = &arrow;

@@ -27,11 +27,11 @@ struct TowLevel;
 
 /// What the stages are built onto.
 struct TowStageParts {
-    GamePlay* game = nullptr;            ///< the tow controller, on the vehicle
-    hr::GameObject* level = nullptr;     ///< the level's content ("Level_k")
-    hr::GameObject* canvas = nullptr;    ///< the level's screen
-    hr::Vec3 bedFloor, bedSize;          ///< the vehicle's bed, in its frame (metres)
-    float roadWidth = 10;                ///< metres
+    GamePlay* game = nullptr;          ///< the tow controller, on the vehicle
+    hr::GameObject* level = nullptr;   ///< the level's content ("Level_k")
+    hr::GameObject* canvas = nullptr;  ///< the level's screen
+    hr::Vec3 bedFloor, bedSize;        ///< the vehicle's bed, in its frame (metres)
+    float roadWidth = 10;              ///< metres
 };
 
 /// Range of the lift slider: the platform is down at the low end and at the dock at zero.

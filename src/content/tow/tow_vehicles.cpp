@@ -13,10 +13,7 @@
 #include "platform/render/mesh_renderer.h"
 
 namespace content {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<std::vector<TowVehicle>> parseTowVehicles(const std::string& text) {
     hr::JsonParseResult doc = hr::Json::parse(text);
@@ -80,8 +77,9 @@ hr::GameObject& buildTowGear(hr::GameObject& vehicle, const TowVehicle& sheet, c
     boxPart(gear, "Cable", tip + hr::Vec3{0, -0.45f, 0}, {0.04f, 0.9f, 0.04f}, dark);
     boxPart(gear, "Hook", tip + hr::Vec3{0, -0.95f, 0}, {0.16f, 0.16f, 0.1f}, dark);
     for (float side : {-1.0f, 1.0f})
-        boxPart(gear, side < 0 ? "Toolbox_L" : "Toolbox_R", {side * (f.width * 0.5f - 0.22f), f.bedFloor.y + 0.22f, f.bedFloor.z},
-            {0.36f, 0.44f, f.bedLength * 0.55f}, steel);
+        boxPart(gear, side < 0 ? "Toolbox_L" : "Toolbox_R",
+                {side * (f.width * 0.5f - 0.22f), f.bedFloor.y + 0.22f, f.bedFloor.z},
+                {0.36f, 0.44f, f.bedLength * 0.55f}, steel);
 
     // The beacon bar on the cab roof.
     hr::GameObject& bar = vehicle.world().create("Beacons", vehicle);

@@ -25,9 +25,9 @@ inline constexpr int kTowVehicleCount = 2;
 inline constexpr int kSecondTowVehicleUnlock = 7;
 
 struct TowVehicle {
-    TruckEntry truck;                  ///< looks, sizes and handling as a truck of the data
-    hr::Color boom, beacon;           ///< colours of the tow gear and the beacon lights
-    float grip = 1.0f;                ///< tyre stiffness (1 a road tyre)
+    TruckEntry truck;        ///< looks, sizes and handling as a truck of the data
+    hr::Color boom, beacon;  ///< colours of the tow gear and the beacon lights
+    float grip = 1.0f;       ///< tyre stiffness (1 a road tyre)
 };
 
 /// The tow vehicles in "CarNo" order (read once per process; empty, logged, when the file is bad).
@@ -39,12 +39,12 @@ hr::TruckSettings towSettingsFor(const TowVehicle& sheet);
 
 /// Where the tow gear sits on a vehicle, in the vehicle's frame (metres, +Z ahead).
 struct TowGearFrame {
-    hr::Vec3 bedFloor;      ///< centre of the bed floor
-    float bedLength = 2;    ///< along Z
-    float rear = -2.5f;     ///< Z of the rear bumper
-    float roof = 1.6f;      ///< Y of the cab roof
-    float cabZ = 0.8f;      ///< Z of the cab's centre
-    float width = 1.9f;     ///< body width
+    hr::Vec3 bedFloor;    ///< centre of the bed floor
+    float bedLength = 2;  ///< along Z
+    float rear = -2.5f;   ///< Z of the rear bumper
+    float roof = 1.6f;    ///< Y of the cab roof
+    float cabZ = 0.8f;    ///< Z of the cab's centre
+    float width = 1.9f;   ///< body width
 };
 
 /// The crane boom on the bed and the beacon bar ("Beacons", inactive when `beaconsOn` is false) as

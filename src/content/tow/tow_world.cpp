@@ -36,8 +36,7 @@ void buildParkZone(hr::GameObject& zone) {
     part(zone, "Pad", hr::Mesh::box({5.5f, 0.12f, 9}), pad, {0, 0.06f, 0});
     auto cone = hr::Mesh::cylinder(0.3f, 1.0f, hr::Axis::Y, 12);
     auto coneMat = lit(Color::hex(0xff6a1a));
-    for (int k = 0; k < 4; ++k)
-        part(zone, "Cone", cone, coneMat, {k % 2 ? 2.9f : -2.9f, 0.5f, k / 2 ? 4.6f : -4.6f});
+    for (int k = 0; k < 4; ++k) part(zone, "Cone", cone, coneMat, {k % 2 ? 2.9f : -2.9f, 0.5f, k / 2 ? 4.6f : -4.6f});
     part(zone, "Sign", hr::Mesh::box({5.5f, 0.9f, 0.2f}), glow(Color::hex(0xff8a1a)), {0, 4.2f, 4.6f});
     part(zone, "SignPostL", hr::Mesh::cylinder(0.15f, 4.2f), lit(Color::hex(0xdddddd)), {-2.75f, 2.1f, 4.6f});
     part(zone, "SignPostR", hr::Mesh::cylinder(0.15f, 4.2f), lit(Color::hex(0xdddddd)), {2.75f, 2.1f, 4.6f});
@@ -75,7 +74,8 @@ hr::GameObject& pose(hr::World& world, const std::string& name, Vec3 at, float y
 
 }  // namespace
 
-TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const LevelGround& ground, const TowVehicle& vehicle) {
+TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const LevelGround& ground,
+                       const TowVehicle& vehicle) {
     TowWorld out;
 
     // Late afternoon: a warmer sky and sun than the cargo country, a dusty haze.
@@ -96,7 +96,8 @@ TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const LevelGro
     bright.fog = hr::RenderSettings::fogColor();
     bright.fogDensity = hr::RenderSettings::fogDensity();
 
-    auto data = std::make_shared<hr::TerrainData>(ground.resolution, Vec3{ground.size, ground.heightRange, ground.size});
+    auto data =
+        std::make_shared<hr::TerrainData>(ground.resolution, Vec3{ground.size, ground.heightRange, ground.size});
     std::vector<float> h01(ground.heights.size());
     for (size_t k = 0; k < h01.size(); ++k) h01[k] = ground.heights[k] / ground.heightRange;
     data->setHeights(h01);
@@ -107,8 +108,9 @@ TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const LevelGro
     terrain.addComponent<hr::TerrainCollider>(data).setMaterial(hr::PhysicMaterial::make("Dirt", 0.85f));
     out.terrain = &terrain;
 
-    static const Color carPaints[] = {Color::hex(0x3a6fd8), Color::hex(0x2fa84a), Color::hex(0xe6e6ea), Color::hex(0x8a2be2),
-                                      Color::hex(0x202428), Color::hex(0xd83a3a), Color::hex(0x18a0a8)};
+    static const Color carPaints[] = {Color::hex(0x3a6fd8), Color::hex(0x2fa84a), Color::hex(0xe6e6ea),
+                                      Color::hex(0x8a2be2), Color::hex(0x202428), Color::hex(0xd83a3a),
+                                      Color::hex(0x18a0a8)};
     const float roadWidth = levels.terrain.roadWidth;
     const TowCarShape carShape;
     const float standLift = vehicle.truck.wheelRadius + kTowStartLift;
@@ -157,7 +159,8 @@ TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const LevelGro
         buildEndPoint(end, roadWidth);
         end.setActive(false);
 
-        for (size_t w = 0; w < l.water.size(); ++w) buildPond(level, int(w), l.water[w], pondSurface(levels.terrain, l.water[w]));
+        for (size_t w = 0; w < l.water.size(); ++w)
+            buildPond(level, int(w), l.water[w], pondSurface(levels.terrain, l.water[w]));
         int serial = 0;
         // The tow country's houses and trees are the farmland's.
         for (const RouteProp& p : l.props) buildPropGroup(level, l, p, ground, landSetting("farmland"), serial);
@@ -166,7 +169,8 @@ TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const LevelGro
         out.Level.push_back(&level);
 
         const Vec2 s = l.route.front();
-        hr::GameObject& start = pose(world, "PlayerStartingPoint_" + k, ground3(s) + Vec3{0, standLift, 0}, l.startYaw());
+        hr::GameObject& start =
+            pose(world, "PlayerStartingPoint_" + k, ground3(s) + Vec3{0, standLift, 0}, l.startYaw());
         out.PlayerStartingPoint.push_back(&start);
         out.SetLevelTime.push_back(l.time);
 
@@ -179,9 +183,9 @@ TowWorld buildTowWorld(hr::World& world, const TowLevels& levels, const LevelGro
         const Vec2 in = unit(l.route[size_t(tl.park)] - l.route[size_t(tl.park) - 1]);
         const Vec2 carAt = l.route[size_t(tl.park)] + rightOf(in) * kParkCarSide - in * kParkCarBack;
         const float yaw = yawOf(in);
-        hr::GameObject& car = buildTowCar(world, "JoinCars_" + std::to_string(out.JoinCars.size()),
-                                          carPaints[out.JoinCars.size() % 7], ground3(carAt) + Vec3{0, carShape.wheelRadius + 0.02f, 0},
-                                          hr::Quat::euler(0, yaw, 0), carShape);
+        hr::GameObject& car = buildTowCar(
+            world, "JoinCars_" + std::to_string(out.JoinCars.size()), carPaints[out.JoinCars.size() % 7],
+            ground3(carAt) + Vec3{0, carShape.wheelRadius + 0.02f, 0}, hr::Quat::euler(0, yaw, 0), carShape);
         car.setActive(false);
         out.JoinCars.push_back(&car);
         const float rearOverhang = vehicle.truck.wheelbase * 0.5f + 0.85f;

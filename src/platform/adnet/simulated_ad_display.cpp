@@ -1,10 +1,9 @@
 #include "platform/adnet/simulated_ad_display.h"
 
-#include "platform/ui/safe_area.h"
-
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/ui_factory.h"
 
 namespace hr::adnet {

@@ -93,7 +93,8 @@ std::vector<Rect> SimulatedAds::bannerRects() const {
     const State& s = *state_;
     std::vector<Rect> out;
     for (auto& weak : s.banners)
-        if (auto b = weak.lock(); b && b->onScreen()) out.push_back(simBannerRect(b->size, b->position, s.screenWidth, s.screenHeight));
+        if (auto b = weak.lock(); b && b->onScreen())
+            out.push_back(simBannerRect(b->size, b->position, s.screenWidth, s.screenHeight));
     if (secondaryBannerOnScreen())
         out.push_back(simBannerRect(AdSize::banner(), AdPosition::Bottom, s.screenWidth, s.screenHeight));
     return out;
@@ -155,7 +156,8 @@ void SimulatedAds::draw(Gui& gui) {
         int chosen = -1;
         for (int k = 0; k < 3; ++k) {
             Rect r{x0 + float(k) * (bw + gap), by, bw, bh};
-            if (k == focus) gui.roundedBox({r.x - 3 * d, r.y - 3 * d, r.width + 6 * d, r.height + 6 * d}, kAccent, 4 * d);
+            if (k == focus)
+                gui.roundedBox({r.x - 3 * d, r.y - 3 * d, r.width + 6 * d, r.height + 6 * d}, kAccent, 4 * d);
             if (gui.button(r, labels[k], style(int(11 * d), kPanelText))) chosen = k;
         }
         if (chosen == 0)

@@ -15,7 +15,10 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
 }
 
 AudioClip::AudioClip(std::string name, size_t sampleCount, int sampleRate, std::function<std::vector<float>()> make)
-    : name_(std::move(name)), make_(std::move(make)), count_(sampleCount), sampleRate_(std::max(sampleRate, 1)),
+    : name_(std::move(name)),
+      make_(std::move(make)),
+      count_(sampleCount),
+      sampleRate_(std::max(sampleRate, 1)),
       id_(g_nextClipId++) {}
 
 const std::vector<float>& AudioClip::samples() const {

@@ -187,8 +187,8 @@ constexpr float kMusicBeat = 0.5f;  // seconds; the loop is 16 beats
 std::vector<float> makeMusicSamples() {
     const float beat = kMusicBeat;
     auto s = silence(16 * beat);
-    const float chords[4][3] = {{261.6f, 329.6f, 392.0f}, {220.0f, 261.6f, 329.6f}, {174.6f, 220.0f, 261.6f},
-                                {196.0f, 246.9f, 293.7f}};
+    const float chords[4][3] = {
+        {261.6f, 329.6f, 392.0f}, {220.0f, 261.6f, 329.6f}, {174.6f, 220.0f, 261.6f}, {196.0f, 246.9f, 293.7f}};
     for (int bar = 0; bar < 8; ++bar) {
         const float* c = chords[bar % 4];
         const auto first = size_t(float(bar) * 2 * beat * kRate), len = size_t(2 * beat * kRate);

@@ -97,7 +97,6 @@ public:
     /// For the weak Ref<T>.
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
-
 private:
     friend class World;
     friend class GameObject;
@@ -107,14 +106,14 @@ private:
     GameObject* object_ = nullptr;
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
     std::vector<std::shared_ptr<detail::SequenceState>> sequences_;
-    uint32_t callbacks_ = 0;   // which callbacks the class overrides (World::kOn...)
+    uint32_t callbacks_ = 0;  // which callbacks the class overrides (World::kOn...)
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     bool destroying_ = false;
     bool dead_ = false;
-    bool objectActive_ = false;   // mirrors object_->activeInHierarchy() so frame loops stay in cache
+    bool objectActive_ = false;  // mirrors object_->activeInHierarchy() so frame loops stay in cache
     /// Whether the per-frame loops call this component now.
     bool runsFrames() const { return started_ && enabled_ && objectActive_ && !dead_; }
 };

@@ -5,7 +5,8 @@
 
 namespace hr {
 namespace {
-GuiCommand command(GuiCommand::Kind kind, Rect r, std::string_view text, Color color, const GuiStyle& style, bool value) {
+GuiCommand command(GuiCommand::Kind kind, Rect r, std::string_view text, Color color, const GuiStyle& style,
+                   bool value) {
     GuiCommand c;
     c.kind = kind;
     c.rect = r;
@@ -39,7 +40,8 @@ void Gui::roundedBox(Rect r, Color fill, float radius) {
 }
 
 void Gui::circle(Vec2 centre, float radius, Color color, float ring) {
-    GuiCommand c = command(GuiCommand::Kind::Circle, {centre.x - radius, centre.y - radius, radius * 2, radius * 2}, {}, color, {}, false);
+    GuiCommand c = command(GuiCommand::Kind::Circle, {centre.x - radius, centre.y - radius, radius * 2, radius * 2}, {},
+                           color, {}, false);
     c.thickness = ring;
     c.points = {centre};
     commands_.push_back(std::move(c));
@@ -59,7 +61,9 @@ void Gui::polygon(std::vector<Vec2> points, Color fill) {
 }
 
 void Gui::line(Vec2 a, Vec2 b, Color color, float width) {
-    GuiCommand c = command(GuiCommand::Kind::Line, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}, {}, color, {}, false);
+    GuiCommand c = command(GuiCommand::Kind::Line,
+                           {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)}, {},
+                           color, {}, false);
     c.thickness = width;
     c.points = {a, b};
     commands_.push_back(std::move(c));

@@ -15,10 +15,20 @@
 
 namespace hr {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct GuiStyle {
-    int fontSize = 16;          ///< pixels
+    int fontSize = 16;  ///< pixels
     Color color = Color::white();
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
@@ -29,11 +39,11 @@ struct GuiCommand {
     Kind kind;
     Rect rect;
     std::string text;
-    Color color;      ///< fill for Box, text colour otherwise
+    Color color;  ///< fill for Box, text colour otherwise
     GuiStyle style;
-    bool value = false;  ///< Toggle state after this frame's click
-    float rounding = 0;     ///< Box: corner radius (pixels)
-    float thickness = 0;    ///< Circle: ring width, 0 filled; Line: width (pixels)
+    bool value = false;        ///< Toggle state after this frame's click
+    float rounding = 0;        ///< Box: corner radius (pixels)
+    float thickness = 0;       ///< Circle: ring width, 0 filled; Line: width (pixels)
     std::vector<Vec2> points;  ///< Polygon: convex outline; Line: its two ends; Circle: the centre
 };
 

@@ -1,7 +1,6 @@
 #include "platform/core/input.h"
 
 #include <algorithm>
-
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -15,12 +14,14 @@ struct KeyNameEntry {
     Key key;
 };
 constexpr KeyNameEntry kKeyNames[] = {
-    {"space", Key::Space}, {"return", Key::Return}, {"enter", Key::Return}, {"escape", Key::Escape},
-    {"esc", Key::Escape}, {"tab", Key::Tab}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
-    {"left", Key::LeftArrow}, {"right", Key::RightArrow}, {"up", Key::UpArrow}, {"down", Key::DownArrow},
-    {"lshift", Key::LeftShift}, {"shift", Key::LeftShift}, {"rshift", Key::RightShift},
-    {"lctrl", Key::LeftControl}, {"ctrl", Key::LeftControl}, {"rctrl", Key::RightControl},
-    {"lalt", Key::LeftAlt}, {"alt", Key::LeftAlt}, {"ralt", Key::RightAlt}, {"home", Key::Home}, {"end", Key::End},
+    {"space", Key::Space},         {"return", Key::Return},    {"enter", Key::Return},
+    {"escape", Key::Escape},       {"esc", Key::Escape},       {"tab", Key::Tab},
+    {"backspace", Key::Backspace}, {"delete", Key::Delete},    {"left", Key::LeftArrow},
+    {"right", Key::RightArrow},    {"up", Key::UpArrow},       {"down", Key::DownArrow},
+    {"lshift", Key::LeftShift},    {"shift", Key::LeftShift},  {"rshift", Key::RightShift},
+    {"lctrl", Key::LeftControl},   {"ctrl", Key::LeftControl}, {"rctrl", Key::RightControl},
+    {"lalt", Key::LeftAlt},        {"alt", Key::LeftAlt},      {"ralt", Key::RightAlt},
+    {"home", Key::Home},           {"end", Key::End},
 };
 
 }  // namespace
@@ -239,7 +240,8 @@ float Input::axisRaw(std::string_view name) const {
     if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
     if (name == "Horizontal" || name == "Vertical") {
         float keys = keyAxisTarget(name);
-        if (auto it = sticks_.find(name); it != sticks_.end() && std::fabs(it->second) > std::fabs(keys)) return it->second;
+        if (auto it = sticks_.find(name); it != sticks_.end() && std::fabs(it->second) > std::fabs(keys))
+            return it->second;
         return keys;
     }
     return axis(name);

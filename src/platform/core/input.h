@@ -33,13 +33,72 @@ namespace hr {
 
 enum class Key : int {
     None,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    Space, Return, Escape, Tab, Backspace, Delete,
-    LeftArrow, RightArrow, UpArrow, DownArrow,
-    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Home, End,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Space,
+    Return,
+    Escape,
+    Tab,
+    Backspace,
+    Delete,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Home,
+    End,
     Count
 };
 
@@ -146,7 +205,7 @@ private:
     float keyAxisTarget(std::string_view name) const;
 
     std::array<bool, kKeys> held_{};
-    std::array<bool, kKeys> pressedSinceFrame_{};   // went down since the last beginFrame
+    std::array<bool, kKeys> pressedSinceFrame_{};  // went down since the last beginFrame
     std::array<bool, kKeys> releasedSinceFrame_{};
     std::array<bool, kKeys> down_{};
     std::array<bool, kKeys> up_{};
@@ -170,8 +229,8 @@ private:
     };
     std::map<int, Touch> touches_;
     bool focusLostPending_ = false, focusLost_ = false;
-    int primaryTouch_ = -1;       // the finger that works the mouse button, or -1
-    std::vector<int> claimed_;    // pointers an on-screen control holds this frame
+    int primaryTouch_ = -1;        // the finger that works the mouse button, or -1
+    std::vector<int> claimed_;     // pointers an on-screen control holds this frame
     bool mouseFromTouch_ = false;  // mouse button 0 is held (or was last worked) by that finger
 };
 

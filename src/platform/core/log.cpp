@@ -28,7 +28,8 @@ LogState& state() {
     return s;
 }
 HR_PROCESS_STATIC_WITH(
-    Log_fileLimit, [] { state().fileLimit = Log::kLogFileLimit; }, [] { return state().fileLimit == Log::kLogFileLimit; });
+    Log_fileLimit, [] { state().fileLimit = Log::kLogFileLimit; },
+    [] { return state().fileLimit == Log::kLogFileLimit; });
 
 /// "2026-12-24 01:02:03.456" in UTC.
 std::string timestamp() {
@@ -110,10 +111,14 @@ void writeToFile(LogState& s, std::string_view level, std::string_view text) {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -124,7 +129,8 @@ void Log::write(LogLevel level, std::string_view raw) {
     LogState& s = state();
     if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 10);
     s.lines.push_back({level, std::string(text)});
-    if (s.echo && level != LogLevel::Debug) std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), int(text.size()), text.data());
+    if (s.echo && level != LogLevel::Debug)
+        std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), int(text.size()), text.data());
     writeToFile(s, logLevelName(level), text);
 }
 
@@ -146,7 +152,8 @@ void Log::openFile(const std::string& path) {
     if (!s.file) {
         struct stat st;
         const bool notFile = ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
-        return warning(notFile ? "the log file " + path + " is not a regular file (a link, a pipe or a device); logging to stderr only"
+        return warning(notFile ? "the log file " + path +
+                                     " is not a regular file (a link, a pipe or a device); logging to stderr only"
                                : "could not open the log file " + path);
     }
     writeToFile(s, "start", "haulrush started, process " + std::to_string(::getpid()));

@@ -52,7 +52,10 @@ std::string encodePath(const std::string& path) {
 // The path of a file: address with its escapes decoded; false for a malformed escape or a NUL.
 bool decodePath(std::string_view encoded, std::string& path) {
     auto hex = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : -1;
     };
     path.clear();
     for (size_t i = 0; i < encoded.size(); ++i) {
@@ -110,7 +113,8 @@ std::string printable(const std::string& url) {
 
 bool openUrl(const std::string& url) {
     if (!mayOpen(url)) {
-        Log::error("refused to open \"" + printable(url) + "\": only http and https addresses and the game's own pages are opened");
+        Log::error("refused to open \"" + printable(url) +
+                   "\": only http and https addresses and the game's own pages are opened");
         return false;
     }
     opened().push_back(url);

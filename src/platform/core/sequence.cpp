@@ -19,7 +19,8 @@ void PromiseBase::unhandled_exception() noexcept {
         what = e.what();
     } catch (...) {
     }
-    Log::error("timed sequence " + (root ? "\"" + root->name + "\"" : std::string("?")) + " ended by an error: " + what);
+    Log::error("timed sequence " + (root ? "\"" + root->name + "\"" : std::string("?")) +
+               " ended by an error: " + what);
 }
 
 void beginWait(PromiseBase& p, WaitKind kind, double seconds) {
@@ -49,12 +50,18 @@ struct Clock {
 
 bool ready(const PromiseBase& p, const Clock& c) {
     switch (p.wait) {
-        case WaitKind::Ready: return true;
-        case WaitKind::GameTime: return c.frame > p.frame && c.game >= p.until;
-        case WaitKind::Frame: return c.frame > p.frame;
-        case WaitKind::Child: return p.child == nullptr || p.child->done;
-        case WaitKind::Started: return !p.started || p.started->finished;
-        case WaitKind::Outside: return !p.outside || p.outside->done;
+        case WaitKind::Ready:
+            return true;
+        case WaitKind::GameTime:
+            return c.frame > p.frame && c.game >= p.until;
+        case WaitKind::Frame:
+            return c.frame > p.frame;
+        case WaitKind::Child:
+            return p.child == nullptr || p.child->done;
+        case WaitKind::Started:
+            return !p.started || p.started->finished;
+        case WaitKind::Outside:
+            return !p.outside || p.outside->done;
     }
     return true;
 }

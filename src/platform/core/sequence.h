@@ -51,12 +51,12 @@ struct SequenceState;
 
 struct PromiseBase {
     WaitKind wait = WaitKind::Ready;
-    double until = 0;              // GameTime: resume at or after this game time
-    uint64_t frame = 0;            // the frame in which the wait began (never resume in it)
-    PromiseBase* parent = nullptr; // the sequence awaiting this one
-    PromiseBase* child = nullptr;  // the nested sequence this one awaits (WaitKind::Child)
-    std::shared_ptr<SequenceState> started;   // WaitKind::Started
-    std::shared_ptr<Completion> outside;      // WaitKind::Outside
+    double until = 0;                        // GameTime: resume at or after this game time
+    uint64_t frame = 0;                      // the frame in which the wait began (never resume in it)
+    PromiseBase* parent = nullptr;           // the sequence awaiting this one
+    PromiseBase* child = nullptr;            // the nested sequence this one awaits (WaitKind::Child)
+    std::shared_ptr<SequenceState> started;  // WaitKind::Started
+    std::shared_ptr<Completion> outside;     // WaitKind::Outside
     SequenceState* root = nullptr;
     std::coroutine_handle<> handle;
     bool done = false;
@@ -79,9 +79,9 @@ struct SequenceState {
     std::string name;
     Component* owner = nullptr;
     std::coroutine_handle<> rootHandle;
-    PromiseBase* leaf = nullptr;       // the innermost suspended sequence of the chain
-    bool finished = false;             // ran to its end or was stopped
-    bool running = false;              // being resumed right now
+    PromiseBase* leaf = nullptr;  // the innermost suspended sequence of the chain
+    bool finished = false;        // ran to its end or was stopped
+    bool running = false;         // being resumed right now
     bool stopRequested = false;
 };
 

@@ -40,8 +40,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -96,7 +96,9 @@ public:
             if (regularOrAbsent(path + suffix) || (!*suffix && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
                 continue;
             problem_ = "the save file is not a regular file";
-            Log::error("settings store: \"" + path + suffix + "\" is not a regular file (a link, a pipe or a device); it is left alone and progress cannot be saved");
+            Log::error(
+                "settings store: \"" + path + suffix +
+                "\" is not a regular file (a link, a pipe or a device); it is left alone and progress cannot be saved");
             return false;
         }
         std::string why;
@@ -110,8 +112,9 @@ public:
             std::string problem = describeProblem(path, failCode_, failErrno_, why);
             bool seeded = pathExists(path) && !isDirectory(path) && seedFromReadOnly(path);
             problem_ = problem;
-            Log::error("settings store: could not open \"" + path + "\" for writing (" + why + "); progress cannot be saved: " +
-                       problem_ + (seeded ? "; the saved progress is kept in memory" : "; keeping the settings in memory"));
+            Log::error("settings store: could not open \"" + path + "\" for writing (" + why +
+                       "); progress cannot be saved: " + problem_ +
+                       (seeded ? "; the saved progress is kept in memory" : "; keeping the settings in memory"));
             return false;
         }
         // Unreadable: move it aside and start again with an empty file at the same path.
@@ -186,8 +189,9 @@ public:
         struct stat st;
         if (::lstat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
         sqlite3* from = nullptr;
-        bool ok = sqlite3_open_v2(copy.c_str(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
-                                  nullptr) == SQLITE_OK;
+        bool ok =
+            sqlite3_open_v2(copy.c_str(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                            nullptr) == SQLITE_OK;
         if (ok) {
             sqlite3* mine = db_;
             db_ = from;
@@ -254,7 +258,8 @@ public:
         if (depth_++ > 0 || !ready()) return;
         if (!exec("BEGIN IMMEDIATE")) {
             // Without the lock the group's writes still go together, into memory.
-            fallBack(describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), sqlite3_errmsg(db_)));
+            fallBack(
+                describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), sqlite3_errmsg(db_)));
         }
     }
 
@@ -275,7 +280,8 @@ public:
         if (!sqlite3_get_autocommit(db_)) {
             probe("commit");
             if (!exec("COMMIT")) {
-                std::string why = describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), sqlite3_errmsg(db_));
+                std::string why = describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_system_errno(db_),
+                                                  sqlite3_errmsg(db_));
                 ++depth_;  // replay the group inside a transaction of the memory store
                 fallBack(why);
                 --depth_;
@@ -294,6 +300,7 @@ public:
         done(has_);
         return rc == SQLITE_ROW;
     }
+
 private:
     /// Applies one change: to the file while it takes writes, else (after falling back) in memory.
     bool change(Change c) {
@@ -308,7 +315,8 @@ private:
             report(c);  // the in-memory store itself failed (out of memory): nothing to fall back to
             return false;
         }
-        std::string why = describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), sqlite3_errmsg(db_));
+        std::string why =
+            describeProblem(path_, sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), sqlite3_errmsg(db_));
         report(c);
         bool inGroup = depth_ > 0;
         fallBack(why);
@@ -339,14 +347,18 @@ private:
                 s = put_;
                 bindKey(s, c.key);
                 sqlite3_bind_int(s, 2, int(c.kind));
-                if (c.kind == Kind::String) bindText(s, 3, c.text);
-                else sqlite3_bind_int64(s, 3, c.number);
+                if (c.kind == Kind::String)
+                    bindText(s, 3, c.text);
+                else
+                    sqlite3_bind_int64(s, 3, c.number);
                 break;
             case Change::Op::Delete:
                 s = del_;
                 bindKey(s, c.key);
                 break;
-            case Change::Op::DeleteAll: s = delAll_; break;
+            case Change::Op::DeleteAll:
+                s = delAll_;
+                break;
         }
         int rc = sqlite3_step(s);
         done(s);
@@ -398,7 +410,8 @@ private:
         for (int attempt = 0; attempt < 2; ++attempt) {
             sqlite3* ro = nullptr;
             std::string name = attempt == 0 ? path : uriPath(path) + "?immutable=1";
-            int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW | (attempt == 0 ? 0 : SQLITE_OPEN_URI);
+            int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW |
+                        (attempt == 0 ? 0 : SQLITE_OPEN_URI);
             bool ok = sqlite3_open_v2(name.c_str(), &ro, flags, nullptr) == SQLITE_OK;
             if (ok) {
                 sqlite3* mine = db_;
@@ -591,12 +604,12 @@ private:
     }
 
     sqlite3* db_ = nullptr;
-    int failCode_ = SQLITE_OK;        // SQLite's code for the last failed open
-    int failErrno_ = 0;               // and the system's
-    std::string problem_;             // why nothing is saved ("" while it is)
-    Settings::Recovery recovery_;     // what the last open did about an unreadable file
-    int depth_ = 0;                   // nesting of open transactions
-    std::vector<Change> pending_;     // the open transaction's changes, for a replay in memory
+    int failCode_ = SQLITE_OK;     // SQLite's code for the last failed open
+    int failErrno_ = 0;            // and the system's
+    std::string problem_;          // why nothing is saved ("" while it is)
+    Settings::Recovery recovery_;  // what the last open did about an unreadable file
+    int depth_ = 0;                // nesting of open transactions
+    std::vector<Change> pending_;  // the open transaction's changes, for a replay in memory
     std::string path_;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* put_ = nullptr;

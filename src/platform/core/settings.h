@@ -59,10 +59,10 @@ public:
 
     /// What the last open did about a file it could not read.
     struct Recovery {
-        bool damaged = false;    ///< the file was unreadable and was moved aside
-        std::string keptAs;      ///< where it was moved ("<name>.bad-N")
-        bool restored = false;   ///< the last good copy was restored in its place
-        std::string copyTime;    ///< when that copy was taken, local time "2027-01-03 16:40"
+        bool damaged = false;   ///< the file was unreadable and was moved aside
+        std::string keptAs;     ///< where it was moved ("<name>.bad-N")
+        bool restored = false;  ///< the last good copy was restored in its place
+        std::string copyTime;   ///< when that copy was taken, local time "2027-01-03 16:40"
     };
     static const Recovery& recovery();
 

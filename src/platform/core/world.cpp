@@ -1,9 +1,8 @@
 #include "platform/core/world.h"
 
-#include <unordered_set>
-
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"

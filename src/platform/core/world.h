@@ -189,7 +189,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<Component*> allComponents_;   // creation order, for builds
+    std::vector<Component*> allComponents_;  // creation order, for builds
     struct TypeList {
         uint64_t version = ~uint64_t(0);
         std::vector<Component*> components;

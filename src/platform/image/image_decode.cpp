@@ -68,12 +68,18 @@ bool isLetter(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z
 /// Channels of a PNG colour type (0 grey, 2 RGB, 3 palette, 4 grey + alpha, 6 RGBA); 0 for others.
 int pngChannels(uint8_t colourType) {
     switch (colourType) {
-        case 0: return 1;
-        case 2: return 3;
-        case 3: return 1;
-        case 4: return 2;
-        case 6: return 4;
-        default: return 0;
+        case 0:
+            return 1;
+        case 2:
+            return 3;
+        case 3:
+            return 1;
+        case 4:
+            return 2;
+        case 6:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -111,9 +117,12 @@ std::string checkPng(std::span<const uint8_t> bytes, const ImageFit& fit) {
             const int64_t w = be32(data), h = be32(data + 4);
             const int depth = data[8], channels = pngChannels(data[9]), interlace = data[12];
             if (w <= 0 || h <= 0) return "image without pixels";
-            if (w > maxSide || h > maxSide) return oversizeError({int(std::min<int64_t>(w, INT32_MAX)), int(std::min<int64_t>(h, INT32_MAX))}, maxSide);
+            if (w > maxSide || h > maxSide)
+                return oversizeError({int(std::min<int64_t>(w, INT32_MAX)), int(std::min<int64_t>(h, INT32_MAX))},
+                                     maxSide);
             if (w * h > maxPixels)
-                return "image of " + std::to_string(w * h) + " pixels is over the limit of " + std::to_string(maxPixels);
+                return "image of " + std::to_string(w * h) + " pixels is over the limit of " +
+                       std::to_string(maxPixels);
             if (channels == 0 || (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16) || interlace > 1)
                 return "PNG of an unknown pixel format";
             // Each row is a filter byte and its packed pixels; an interlaced picture's seven passes
@@ -156,7 +165,7 @@ std::string checkJpeg(std::span<const uint8_t> bytes) {
         while (at < size && bytes[at] == 0xff) ++at;  // fill bytes
         if (at >= size) return {};
         const uint8_t marker = bytes[at++];
-        if (marker == 0xd9) return {};                                     // end of image
+        if (marker == 0xd9) return {};                                       // end of image
         if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue;  // no length
         // A segment cut off by the file's end would be read on as zeros by the decoder.
         if (size - at < 2) return "JPEG cut off inside a segment";
@@ -178,7 +187,8 @@ std::string checkJpeg(std::span<const uint8_t> bytes) {
         if (marker == 0xda) {
             // The compressed scan runs to the next marker: 0xff followed by neither a stuffed zero
             // nor a restart marker.
-            while (at + 1 < size && !(bytes[at] == 0xff && bytes[at + 1] != 0 && (bytes[at + 1] < 0xd0 || bytes[at + 1] > 0xd7)))
+            while (at + 1 < size &&
+                   !(bytes[at] == 0xff && bytes[at + 1] != 0 && (bytes[at + 1] < 0xd0 || bytes[at + 1] > 0xd7)))
                 ++at;
             if (at + 1 >= size) return {};
         }

@@ -19,10 +19,10 @@ struct JsonNode {
     int64_t i = 0;
     uint64_t u = 0;
     double d = 0;
-    std::string text;                // String
-    std::vector<uint32_t> kids;      // Array elements / Object member values, in text order
-    std::vector<std::string> keys;   // Object: member names, parallel to kids
-    std::vector<uint32_t> byKey;     // Object: positions in kids sorted by key, for lookup
+    std::string text;               // String
+    std::vector<uint32_t> kids;     // Array elements / Object member values, in text order
+    std::vector<std::string> keys;  // Object: member names, parallel to kids
+    std::vector<uint32_t> byKey;    // Object: positions in kids sorted by key, for lookup
 };
 
 struct JsonTree : std::enable_shared_from_this<JsonTree> {
@@ -252,9 +252,12 @@ std::optional<double> Json::number() const {
     const JsonNode* n = nodeOf(tree_, index_);
     if (!n || n->type != Type::Number) return std::nullopt;
     switch (n->num) {
-        case JsonNode::Num::Int: return double(n->i);
-        case JsonNode::Num::UInt: return double(n->u);
-        case JsonNode::Num::Float: return n->d;
+        case JsonNode::Num::Int:
+            return double(n->i);
+        case JsonNode::Num::UInt:
+            return double(n->u);
+        case JsonNode::Num::Float:
+            return n->d;
     }
     return std::nullopt;
 }

@@ -24,9 +24,7 @@ struct Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
-std::string overCapMessage(size_t maxBytes) {
-    return "response larger than " + std::to_string(maxBytes) + " bytes";
-}
+std::string overCapMessage(size_t maxBytes) { return "response larger than " + std::to_string(maxBytes) + " bytes"; }
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);

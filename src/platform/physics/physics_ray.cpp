@@ -19,7 +19,8 @@ struct Candidates : btBroadphaseRayCallback {
     int group = 0, mask = 0;
     const btCollisionObject* skip = nullptr;
     bool process(const btBroadphaseProxy* proxy) override {
-        if (admits(proxy, group, mask, skip)) found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (admits(proxy, group, mask, skip))
+            found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
 };

@@ -7,10 +7,10 @@
 // test; every other shape goes to Bullet's own single-object ray test (triangles and heightfields
 // are exact there).
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include <functional>
 #include <vector>
-
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "platform/physics/physics_internal.h"
 

@@ -101,7 +101,8 @@ void WheelCollider::placeModel(Transform& model) const {
         Quat q = t.localRotation();
         Vec3 up = q * Vec3::up();
         model.setLocalPosition(t.localPosition() + q * center - up * travel_);
-        model.setLocalRotation(q * Quat::angleAxis(steerAngle, Vec3::up()) * Quat::angleAxis(spinAngle_, Vec3::right()));
+        model.setLocalRotation(q * Quat::angleAxis(steerAngle, Vec3::up()) *
+                               Quat::angleAxis(spinAngle_, Vec3::right()));
         return;
     }
     Vec3 p;

@@ -47,42 +47,42 @@ void registerInspection(ScriptRunner& runner) {
         return ScriptRunner::formatFloat(AudioListener::volume());
     });
 
-    runner.addList("urls", [](World&, const std::string& arg,
-                              std::string& err) -> std::optional<std::vector<std::string>> {
-        if (!arg.empty()) {
-            err = "urls takes no argument";
-            return std::nullopt;
-        }
-        return openedUrls();
-    });
+    runner.addList("urls",
+                   [](World&, const std::string& arg, std::string& err) -> std::optional<std::vector<std::string>> {
+                       if (!arg.empty()) {
+                           err = "urls takes no argument";
+                           return std::nullopt;
+                       }
+                       return openedUrls();
+                   });
 
-    runner.addList("log", [](World&, const std::string& arg,
-                             std::string& err) -> std::optional<std::vector<std::string>> {
-        std::optional<LogLevel> only;
-        if (!arg.empty()) {
-            only = levelNamed(arg);
-            if (!only) {
-                err = "log lists are info, warning or error, not " + arg;
-                return std::nullopt;
-            }
-        }
-        std::vector<std::string> out;
-        for (const LogLine& l : Log::lines())
-            if (only ? l.level == *only : l.level != LogLevel::Debug) out.push_back(l.text);
-        return out;
-    });
+    runner.addList("log",
+                   [](World&, const std::string& arg, std::string& err) -> std::optional<std::vector<std::string>> {
+                       std::optional<LogLevel> only;
+                       if (!arg.empty()) {
+                           only = levelNamed(arg);
+                           if (!only) {
+                               err = "log lists are info, warning or error, not " + arg;
+                               return std::nullopt;
+                           }
+                       }
+                       std::vector<std::string> out;
+                       for (const LogLine& l : Log::lines())
+                           if (only ? l.level == *only : l.level != LogLevel::Debug) out.push_back(l.text);
+                       return out;
+                   });
 
-    runner.addList("children", [](World& w, const std::string& path,
-                                  std::string& err) -> std::optional<std::vector<std::string>> {
-        GameObject* o = w.findPath(path);
-        if (!o) {
-            err = "no object at " + path;
-            return std::nullopt;
-        }
-        std::vector<std::string> out;
-        for (Transform* c : o->transform().children()) out.push_back(c->gameObject().name());
-        return out;
-    });
+    runner.addList("children",
+                   [](World& w, const std::string& path, std::string& err) -> std::optional<std::vector<std::string>> {
+                       GameObject* o = w.findPath(path);
+                       if (!o) {
+                           err = "no object at " + path;
+                           return std::nullopt;
+                       }
+                       std::vector<std::string> out;
+                       for (Transform* c : o->transform().children()) out.push_back(c->gameObject().name());
+                       return out;
+                   });
 }
 
 }  // namespace hr

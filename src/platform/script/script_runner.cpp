@@ -170,21 +170,26 @@ ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {
         const auto& a = cmd.args;
         bool ok = a.size() >= 2 && parseWhole(a[0], 1, 10, id);
         bool at = ok && (a[1] == "down" || a[1] == "move");
-        if (at) ok = a.size() == 4 && parseFloatValue(a[2], x) && parseFloatValue(a[3], y);
-        else ok = ok && a[1] == "up" && a.size() == 2;
+        if (at)
+            ok = a.size() == 4 && parseFloatValue(a[2], x) && parseFloatValue(a[3], y);
+        else
+            ok = ok && a[1] == "up" && a.size() == 2;
         if (!ok) return cmd.error("pointer needs ID (1-10) down|move X Y, or ID up");
         Input& in = cmd.world.input();
         const Vec2 p{x, float(cmd.world.screenHeight()) - y};
-        if (a[1] == "down") in.touchDown(int(id), p);
-        else if (a[1] == "move") in.touchMove(int(id), p);
-        else in.touchUp(int(id));
+        if (a[1] == "down")
+            in.touchDown(int(id), p);
+        else if (a[1] == "move")
+            in.touchMove(int(id), p);
+        else
+            in.touchUp(int(id));
     };
     c["load"] = [](ScriptCommand& cmd) {
         // Straight to a scene, as QA does to skip the screens before it; it loads at the end of
         // the next frame.
         long long index = 0;
         bool ok = parseWhole(cmd.rest, 0, std::numeric_limits<int>::max(), index) ? cmd.world.loadScene(int(index))
-                                                                                   : cmd.world.loadScene(cmd.rest);
+                                                                                  : cmd.world.loadScene(cmd.rest);
         if (!ok) return cmd.error("no scene " + cmd.rest);
         cmd.runFrames(1);
     };

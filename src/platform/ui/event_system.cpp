@@ -113,7 +113,8 @@ void EventSystem::lateFrame(World& w) {
     } else if (Selectable* s = pressed_.get(); s && in.mouseHeld(0) && usable(s)) {
         // A held button inside a scroll area becomes a drag of the list once the pointer has moved.
         Vec2 moved = p - pressedAt_;
-        if (dynamic_cast<Button*>(s) && moved.x * moved.x + moved.y * moved.y > ScrollRect::dragThreshold * ScrollRect::dragThreshold) {
+        if (dynamic_cast<Button*>(s) &&
+            moved.x * moved.x + moved.y * moved.y > ScrollRect::dragThreshold * ScrollRect::dragThreshold) {
             if (ScrollRect* area = scrollAreaAbove(s->transform().parent())) {
                 s->pressed_ = false;
                 pressed_ = area;

@@ -70,9 +70,7 @@ void InputField::deleteForward() {
 
 void InputField::caretToEnd() { caret_ = utf8Length(text_); }
 
-void InputField::moveCaret(int characters) {
-    caret_ = std::clamp(caret_ + characters, 0, utf8Length(text_));
-}
+void InputField::moveCaret(int characters) { caret_ = std::clamp(caret_ + characters, 0, utf8Length(text_)); }
 
 void InputField::activate() {
     if (focused_ || !isActiveAndEnabled()) return;

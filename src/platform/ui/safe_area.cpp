@@ -10,8 +10,10 @@ SafeArea::Insets SafeArea::insets() const {
     if (!source_) return in;
     for (const Rect& r : source_()) {
         if (r.height > h * 0.34f || r.width <= 0) continue;
-        if (r.y <= 1) in.top = std::max(in.top, r.y + r.height);
-        else if (r.y + r.height >= h - 1) in.bottom = std::max(in.bottom, h - r.y);
+        if (r.y <= 1)
+            in.top = std::max(in.top, r.y + r.height);
+        else if (r.y + r.height >= h - 1)
+            in.bottom = std::max(in.bottom, h - r.y);
     }
     return in;
 }

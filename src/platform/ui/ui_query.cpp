@@ -75,5 +75,4 @@ void typeInto(InputField& field, const std::string& text) {
 
 void slideTo(Slider& slider, float value) { slider.setValue(value); }
 
-
 }  // namespace hr::ui

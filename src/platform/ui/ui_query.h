@@ -44,5 +44,4 @@ void typeInto(InputField& field, const std::string& text);
 /// onValueChanged runs when the value changes.
 void slideTo(Slider& slider, float value);
 
-
 }  // namespace hr::ui

@@ -14,7 +14,7 @@
 namespace hr {
 
 namespace {
-constexpr float kTiltFullLock = 0.5f;    // g of sideways gravity for full steering (about 30°)
+constexpr float kTiltFullLock = 0.5f;     // g of sideways gravity for full steering (about 30°)
 constexpr float kWheelTurn = 0.5f * kPi;  // a full lock shows as a quarter turn of the drawn wheel
 
 const Color kPad{0.08f, 0.09f, 0.12f, 0.55f};
@@ -119,7 +119,8 @@ void MobileControls::onUpdate() {
         bool held, down;
     };
     std::vector<Touch> touches;
-    for (const Pointer& p : Input::getPointers()) touches.push_back({p.id, {p.position.x, h - p.position.y}, p.held, p.down});
+    for (const Pointer& p : Input::getPointers())
+        touches.push_back({p.id, {p.position.x, h - p.position.y}, p.held, p.down});
 
     float steer = 0, throttle = 0;
     bool gas = false, brake = false;
@@ -219,7 +220,8 @@ void MobileControls::onGui(Gui& gui) {
             const Vec2 c = l.wheel.center();
             const float a = steering_ * 0.35f, pw = l.wheel.width * 0.62f, ph = l.wheel.width * 0.3f;
             std::vector<Vec2> phone;
-            for (Vec2 v : {Vec2{-pw / 2, -ph / 2}, Vec2{pw / 2, -ph / 2}, Vec2{pw / 2, ph / 2}, Vec2{-pw / 2, ph / 2}}) {
+            for (Vec2 v :
+                 {Vec2{-pw / 2, -ph / 2}, Vec2{pw / 2, -ph / 2}, Vec2{pw / 2, ph / 2}, Vec2{-pw / 2, ph / 2}}) {
                 Vec2 q = rotated(v, a);
                 phone.push_back({c.x + q.x, c.y + q.y});
             }

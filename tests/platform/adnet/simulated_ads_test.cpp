@@ -331,7 +331,8 @@ TEST_F(SimulatedAdsTest, InTheEeaTheFormComesUntilAcceptedAndTheAnswerIsKept) {
     form->show([&](std::optional<AdError> e) { dismissed += !e; });
     run(0.1);
     EXPECT_TRUE(sim->consentFormOnScreen());
-    for (const char* answer : {"Consent", "Do not consent", "Dismiss"}) EXPECT_NE(world.gui().findText(answer), nullptr);
+    for (const char* answer : {"Consent", "Do not consent", "Dismiss"})
+        EXPECT_NE(world.gui().findText(answer), nullptr);
     EXPECT_TRUE(sim->dismissConsent());
     run(0.1);
     EXPECT_EQ(dismissed, 1);

@@ -1,13 +1,13 @@
 // Where the game writes: the data folder, and beside it the XDG cache and state folders that hold
 // the pictures it can make again and its log, unless one folder was named for all of it.
 
-#include "platform/core/files.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "platform/core/files.h"
 
 namespace {
 

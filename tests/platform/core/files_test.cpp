@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                        fs::create_symlink(at + ".real", at);
                    },
                    "it is not a regular file"},
-        Unreadable{"Pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "it is not a regular file"},
+        Unreadable{"Pipe", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+                   "it is not a regular file"},
         Unreadable{"Folder", [](const std::string& at) { fs::create_directory(at); }, "it is not a regular file"},
         Unreadable{"OverTheLimit", [](const std::string& at) { std::ofstream(at) << std::string(17, 'x'); },
                    "it is larger than 16 bytes"}),

@@ -110,7 +110,9 @@ TEST_F(LogFile, ALinkOrAPipeInThePlaceOfTheLogIsNotWrittenThrough) {
     hr::Log::openFile(path);
     hr::Log::info("hello");
     hr::Log::closeFile();
-    EXPECT_EQ(capture.count("the log file " + path + " is not a regular file (a link, a pipe or a device); logging to stderr only"), 2);
+    EXPECT_EQ(capture.count("the log file " + path +
+                            " is not a regular file (a link, a pipe or a device); logging to stderr only"),
+              2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "platform/core/math.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/core/math.h"
 #include "platform/core/world.h"
 
 namespace {
@@ -24,7 +25,8 @@ TEST(Math, EulerAnglesRoundTrip) {
     const hr::Vec3 cases[] = {{10, 20, 30}, {0, 270, 0}, {300, 45, 350}, {80, 190, 5}};
     for (hr::Vec3 e : cases) {
         hr::Vec3 back = hr::Quat::euler(e).eulerAngles();
-        EXPECT_LT(hr::angleBetween(hr::Quat::euler(back), hr::Quat::euler(e)), 0.01f) << e.x << " " << e.y << " " << e.z;
+        EXPECT_LT(hr::angleBetween(hr::Quat::euler(back), hr::Quat::euler(e)), 0.01f)
+            << e.x << " " << e.y << " " << e.z;
     }
 }
 

@@ -6,7 +6,11 @@
 
 #include "platform/core/modules.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +19,6 @@
 #include <iterator>
 #include <string>
 #include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -32,8 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Files of the window and the sound output, and the libraries they bring.
-const char* const kWindowAndSound[] = {"haulrush-desktop.so", "haulrush-audio.so", "libSDL2", "libGL.",
-                                       "libGLX",              "libOpenGL",         "libEGL",  "libopenal"};
+const char* const kWindowAndSound[] = {
+    "haulrush-desktop.so", "haulrush-audio.so", "libSDL2", "libGL.", "libGLX", "libOpenGL", "libEGL", "libopenal"};
 // Files of the downloads.
 const char* const kDownloads[] = {"haulrush-curl.so", "libcurl"};
 
@@ -124,7 +123,8 @@ TEST(LazyLibraries, WithoutItsDownloadsModuleTheGamePlaysOfflineAndSaysWhy) {
     // (on stderr: the module opens on a thread of its own, and a run this short may end before
     // its answer is taken, after the log file closed)
     const std::string folder = fs::canonical(program).parent_path().string();
-    EXPECT_NE(r.loaderReport.find("[error] cannot open the curl module: " + folder + "/haulrush-curl.so"), std::string::npos)
+    EXPECT_NE(r.loaderReport.find("[error] cannot open the curl module: " + folder + "/haulrush-curl.so"),
+              std::string::npos)
         << r.log;
     EXPECT_NE(r.loaderReport.find("[warning] downloads are off: the game plays offline"), std::string::npos) << r.log;
 }

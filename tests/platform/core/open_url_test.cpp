@@ -35,8 +35,8 @@ TEST_F(OpenUrlTest, OtherSchemesAndMalformedAddressesAreRefusedAndLoggedOnOneLin
     hr::LogCapture log;
     int calls = 0;
     hr::setOpenUrlHandler([&](const std::string&) { return ++calls, true; });
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "intent://x", "", "https://",
-                            "https://a b", "https://a\nERROR forged line", "market://details?id=x"}) {
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "intent://x", "", "https://", "https://a b",
+                            "https://a\nERROR forged line", "market://details?id=x"}) {
         SCOPED_TRACE(url);
         EXPECT_FALSE(hr::openUrl(url));
     }
@@ -77,8 +77,8 @@ TEST_F(BundledPages, AShippedPageOpensFromItsInstalledCopy) {
 TEST_F(BundledPages, FileAddressesOutsideTheShippedPagesAreRefused) {
     hr::LogCapture log;
     const std::string pages = "file://" + (root / "pages").string();
-    for (std::string url : {pages + "/../secret.txt", pages + "/link.html", pages + "/missing.html", pages,
-                            pages + "/", std::string("file:///etc/passwd")}) {
+    for (std::string url : {pages + "/../secret.txt", pages + "/link.html", pages + "/missing.html", pages, pages + "/",
+                            std::string("file:///etc/passwd")}) {
         SCOPED_TRACE(url);
         EXPECT_FALSE(hr::openUrl(url));
     }

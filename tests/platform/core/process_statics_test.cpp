@@ -1,3 +1,5 @@
+#include "platform/core/process_statics.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 #include "cargo/arena_pause_game.h"
 #include "menu/arena_main_menu.h"
 #include "platform/core/open_url.h"
-#include "platform/core/process_statics.h"
 #include "platform/core/random.h"
 #include "platform/core/world.h"
 #include "platform/vehicles/mobile_controls.h"

@@ -17,9 +17,9 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
-#include <stdexcept>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -471,9 +471,11 @@ TEST_P(NotARegularFile, IsRefusedWithAClearErrorAndLeftUntouched) {
 
     EXPECT_FALSE(Settings::open(path));
     EXPECT_EQ(Settings::problem(), "the save file is not a regular file");
-    EXPECT_EQ(log_.count("settings store: \"" + path + GetParam().where +
-                         "\" is not a regular file (a link, a pipe or a device); it is left alone and progress cannot be saved"),
-              1);
+    EXPECT_EQ(
+        log_.count(
+            "settings store: \"" + path + GetParam().where +
+            "\" is not a regular file (a link, a pipe or a device); it is left alone and progress cannot be saved"),
+        1);
     Settings::setInt("TotalCoins", 5);  // in memory only
     Settings::close();
     EXPECT_EQ(bytesOf(elsewhere), before);
@@ -484,7 +486,8 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, NotARegularFile,
     ::testing::Values(
         NotAFile{"SymbolicLink", "", [](const std::string& at, const std::string& e) { fs::create_symlink(e, at); }},
-        NotAFile{"Pipe", "", [](const std::string& at, const std::string&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        NotAFile{"Pipe", "",
+                 [](const std::string& at, const std::string&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
         NotAFile{"LinkedWriteAheadLog", "-wal",
                  [](const std::string& at, const std::string& e) { fs::create_symlink(e, at); }}),
     [](const ::testing::TestParamInfo<NotAFile>& info) { return std::string(info.param.name); });

@@ -189,7 +189,8 @@ TEST(Http, ServerThatNeverAnswersTimesOutWhileFramesKeepRunning) {
     limits.totalTimeoutSeconds = 0.3;
     auto fetch = world.system<hr::Http>().get(silent.url("/descriptor.json"), limits);
     int frames = 0;
-    ASSERT_TRUE(test::runFramesUntil(world, [&] { return fetch->done(); }, 5, &frames));
+    ASSERT_TRUE(test::runFramesUntil(
+        world, [&] { return fetch->done(); }, 5, &frames));
     EXPECT_FALSE(fetch->ok());
     EXPECT_NE(fetch->error().find("timed out"), std::string::npos) << fetch->error();
     // The frames went on while the request hung: none of them waited for the network.

@@ -46,8 +46,7 @@ float curve(float s, float exS, float invExS, float invSpan, float exV, float dV
 }
 
 /// One sub-step of one wheel, every stage taken: the impulse along its axes.
-void plainSubstep(Wheel& w, const float lin[3], const float ang[3], float h, float gain, float& stepX,
-                  float& stepY) {
+void plainSubstep(Wheel& w, const float lin[3], const float ang[3], float h, float gain, float& stepX, float& stepY) {
     const float vx = lin[0] * w.fwd[0] + lin[1] * w.fwd[1] + lin[2] * w.fwd[2] + ang[0] * w.armX[0] +
                      ang[1] * w.armX[1] + ang[2] * w.armX[2] - w.groundX;
     const float vy = lin[0] * w.side[0] + lin[1] * w.side[1] + lin[2] * w.side[2] + ang[0] * w.armY[0] +
@@ -111,9 +110,9 @@ std::vector<TyreLanes> pack(const std::vector<Wheel>& wheels) {
         L.brakeStep[k] = w.brakeStep, L.omega[k] = w.omega;
         if (!w.grounded) continue;
         L.grounded[k] = 1;
-        Lane4* axes[] = {&L.fwdX, &L.fwdY, &L.fwdZ, &L.sideX, &L.sideY, &L.sideZ, &L.armXx, &L.armXy, &L.armXz,
-                         &L.armYx, &L.armYy, &L.armYz, &L.linXx, &L.linXy, &L.linXz, &L.linYx, &L.linYy, &L.linYz,
-                         &L.angXx, &L.angXy, &L.angXz, &L.angYx, &L.angYy, &L.angYz};
+        Lane4* axes[] = {&L.fwdX,  &L.fwdY,  &L.fwdZ,  &L.sideX, &L.sideY, &L.sideZ, &L.armXx, &L.armXy,
+                         &L.armXz, &L.armYx, &L.armYy, &L.armYz, &L.linXx, &L.linXy, &L.linXz, &L.linYx,
+                         &L.linYy, &L.linYz, &L.angXx, &L.angXy, &L.angXz, &L.angYx, &L.angYy, &L.angYz};
         const float* from[] = {w.fwd, w.side, w.armX, w.armY, w.linX, w.linY, w.angX, w.angY};
         for (int a = 0; a < 24; ++a) (*axes[a])[k] = from[a / 3][a % 3];
         L.groundX[k] = w.groundX, L.groundY[k] = w.groundY, L.mu[k] = w.mu;

@@ -18,7 +18,8 @@ TEST(WheelRays, CastTogetherTheyHitWhatEachHitsAlone) {
     s.ground();
     auto terrain = std::make_shared<TerrainData>(33, Vec3{32, 4, 32});
     for (int z = 0; z < 33; ++z)
-        for (int x = 0; x < 33; ++x) terrain->setHeight(x, z, 0.3f + 0.2f * std::sin(float(x) * 0.7f) * std::cos(float(z) * 0.5f));
+        for (int x = 0; x < 33; ++x)
+            terrain->setHeight(x, z, 0.3f + 0.2f * std::sin(float(x) * 0.7f) * std::cos(float(z) * 0.5f));
     GameObject* skipped = nullptr;
     s.world.build([&](World& w) {
         GameObject& t = w.create("Terrain");

@@ -21,17 +21,29 @@ void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
 // Prism volumes: an n-gon of radius r has area n r² sin(2π/n) / 2.
 std::vector<Shape> closedSolids() {
-    return {Shape{"box", [] { return Mesh::box({2, 1, 4}); }, 8},
+    return {Shape{"box",
+                  [] {
+                      return Mesh::box({2, 1, 4});
+                  },
+                  8},
             Shape{"cylinderY", [] { return Mesh::cylinder(0.5f, 2, hr::Axis::Y, 12); }, 1.5f},
             Shape{"wheelX", [] { return Mesh::cylinder(0.4f, 0.3f, hr::Axis::X, 16); }, 0.146946f},
             Shape{"cylinderZ", [] { return Mesh::cylinder(1, 1, hr::Axis::Z, 8); }, 2.828427f},
             Shape{"sphere", [] { return Mesh::sphere(1, 24, 16); }, 4.18879f, 0.05f},
-            Shape{"ramp", [] { return Mesh::ramp({3, 1, 5}); }, 7.5f}};
+            Shape{"ramp",
+                  [] {
+                      return Mesh::ramp({3, 1, 5});
+                  },
+                  7.5f}};
 }
 std::vector<Shape> openSurfaces() {
-    return {Shape{"plane", [] { return Mesh::plane({4, 6}); }},
-            Shape{"heightfield",
-                  [] { return Mesh::heightfield(3, {10, 2, 10}, {0, 0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 0}); }}};
+    return {Shape{"plane",
+                  [] {
+                      return Mesh::plane({4, 6});
+                  }},
+            Shape{"heightfield", [] {
+                      return Mesh::heightfield(3, {10, 2, 10}, {0, 0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 0});
+                  }}};
 }
 std::vector<Shape> everyShape() {
     std::vector<Shape> all = closedSolids();

@@ -37,7 +37,8 @@ std::shared_ptr<hr::TerrainData> hillyField() {
 
 bool insideClip(const hr::Mat4& viewProj, Vec3 p) {
     float c[4];
-    for (int r = 0; r < 4; ++r) c[r] = viewProj.at(r, 0) * p.x + viewProj.at(r, 1) * p.y + viewProj.at(r, 2) * p.z + viewProj.at(r, 3);
+    for (int r = 0; r < 4; ++r)
+        c[r] = viewProj.at(r, 0) * p.x + viewProj.at(r, 1) * p.y + viewProj.at(r, 2) * p.z + viewProj.at(r, 3);
     return c[3] > 0 && std::fabs(c[0]) <= c[3] && std::fabs(c[1]) <= c[3] && std::fabs(c[2]) <= c[3];
 }
 
@@ -73,7 +74,8 @@ TEST_P(TerrainChunkCulling, NeverDropsAPatchWithAnythingOnScreen) {
     for (size_t i = 1; i < drawn.size(); ++i) EXPECT_LE(drawn[i - 1].distance, drawn[i].distance) << "nearest first";
 
     auto mesh = data->mesh();
-    const int cells = data->resolution() - 1, perRow = (cells + hr::TerrainChunk::kQuads - 1) / hr::TerrainChunk::kQuads;
+    const int cells = data->resolution() - 1,
+              perRow = (cells + hr::TerrainChunk::kQuads - 1) / hr::TerrainChunk::kQuads;
     int onScreen = 0;
     for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
         Vec3 a = mesh->positions[mesh->indices[t]] + origin, b = mesh->positions[mesh->indices[t + 1]] + origin,
@@ -86,7 +88,8 @@ TEST_P(TerrainChunkCulling, NeverDropsAPatchWithAnythingOnScreen) {
         ++onScreen;
         const int cell = int(t / 6), cx = cell % cells, cz = cell / cells;
         const int chunk = (cz / hr::TerrainChunk::kQuads) * perRow + cx / hr::TerrainChunk::kQuads;
-        ASSERT_TRUE(chosen.count(chunk)) << "cell " << cx << "," << cz << " is on screen, patch " << chunk << " not drawn";
+        ASSERT_TRUE(chosen.count(chunk)) << "cell " << cx << "," << cz << " is on screen, patch " << chunk
+                                         << " not drawn";
     }
     EXPECT_GT(onScreen, 0);
     if (!pose.seesAll) {
@@ -134,8 +137,10 @@ TEST(TerrainChunks, SkirtsCloseTheCrackBetweenAnyTwoLevels) {
                 const hr::Mesh& ma = data->chunkMesh(0, la);
                 const hr::Mesh& mb = data->chunkMesh(1, lb);
                 float skirtA = skirtOf(ma, side * side), skirtB = skirtOf(mb, sideB * sideB);
-                if (ya > yb) EXPECT_LE(ya - skirtA, yb) << "levels " << la << "/" << lb << " at " << k;
-                else EXPECT_LE(yb - skirtB, ya) << "levels " << la << "/" << lb << " at " << k;
+                if (ya > yb)
+                    EXPECT_LE(ya - skirtA, yb) << "levels " << la << "/" << lb << " at " << k;
+                else
+                    EXPECT_LE(yb - skirtB, ya) << "levels " << la << "/" << lb << " at " << k;
             }
 }
 
@@ -173,7 +178,8 @@ TEST(TerrainChunks, LayersLeftOutNeverShowOnThePatch) {
     }
     EXPECT_EQ(shown[0], int(data->chunks().size()));  // the field layer is everywhere
     for (int b = 1; b < 4; ++b) EXPECT_GT(shown[b], 0) << "the field has slopes, hollows and crests";
-    for (int b = 1; b < 4; ++b) EXPECT_LT(shown[b], int(data->chunks().size())) << "some patch leaves layer " << b << " out";
+    for (int b = 1; b < 4; ++b)
+        EXPECT_LT(shown[b], int(data->chunks().size())) << "some patch leaves layer " << b << " out";
 }
 
 TEST(TerrainChunks, FarPatchesAreCoarserAndNewHeightsRebuildThem) {

@@ -1,3 +1,5 @@
+#include "platform/script/script_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,8 +14,6 @@
 #include "platform/core/settings.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
-#include "platform/script/script_runner.h"
-
 #include "support/playtest_run.h"
 
 namespace {
@@ -42,7 +42,9 @@ struct ScriptFixture : ::testing::Test {
 };
 
 TEST_F(ScriptFixture, ExpectsPrintAndCompareNumbersAsNumbers) {
-    EXPECT_EQ(run("# a comment\n\nset float Vol 0.35\nexpect float Vol = 0.350\nprint scene\nexpect active Panel/Hidden = false\n"), 0);
+    EXPECT_EQ(run("# a comment\n\nset float Vol 0.35\nexpect float Vol = 0.350\nprint scene\nexpect active "
+                  "Panel/Hidden = false\n"),
+              0);
     EXPECT_EQ(out.str(), "float Vol = 0.35\nscene = 0 Test\nactive Panel/Hidden = false\n");
 }
 
@@ -53,9 +55,10 @@ TEST_F(ScriptFixture, FailedExpectGoesOnAndExitsOne) {
 }
 
 TEST_F(ScriptFixture, ScriptErrorsStopWithExitTwoAndTheLineNumber) {
-    const char* cases[] = {"frames 1\nfly away\n", "print nonsense\n", "key nokey down\n", "expect active Nowhere = true\n",
-                           "pointer 0 down 1 2\n", "pointer 1 down 5\n", "pointer 1 up 3 4\n", "pointer x down 1 2\n",
-                           "axis \"Mouse X 1\n"};
+    const char* cases[] = {
+        "frames 1\nfly away\n", "print nonsense\n",   "key nokey down\n",   "expect active Nowhere = true\n",
+        "pointer 0 down 1 2\n", "pointer 1 down 5\n", "pointer 1 up 3 4\n", "pointer x down 1 2\n",
+        "axis \"Mouse X 1\n"};
     for (const char* c : cases) {
         hr::ScriptRunner fresh;
         std::ostringstream o;
@@ -91,7 +94,8 @@ TEST_F(ScriptFixture, NumbersTheCommandCannotHoldAreErrorsAndNothingIsStored) {
         EXPECT_FALSE(hr::Settings::hasKey("K")) << line;
     }
     // The ends of the ranges are taken.
-    EXPECT_EQ(run("set int K -2147483648\nexpect int K = -2147483648\nset int K 2147483647\nexpect int K = 2147483647\n"), 0);
+    EXPECT_EQ(
+        run("set int K -2147483648\nexpect int K = -2147483648\nset int K 2147483647\nexpect int K = 2147483647\n"), 0);
 }
 
 TEST_F(ScriptFixture, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
@@ -164,16 +168,16 @@ TEST_F(ScriptInspection, ReadsTheVolumeTheOpenedAddressesTheLogAndChildrenByInde
     hr::openUrl("https://example.com/b");
     hr::Log::info("promo: fetched 3 games");
     hr::Log::warning("slow answer");
-    int status = run(
-        "expect volume = 0.25\n"
-        "expect count urls = 2\n"
-        "expect entry urls 0 = https://example.com/a\n"
-        "expect entry urls -1 = https://example.com/b\n"
-        "expect count log info = 1\n"
-        "expect entry log info 0 = promo: fetched 3 games\n"
-        "expect entry log -1 = slow answer\n"
-        "expect count children Panel = 2\n"
-        "expect entry children Panel 1 = Hidden\n");
+    int status =
+        run("expect volume = 0.25\n"
+            "expect count urls = 2\n"
+            "expect entry urls 0 = https://example.com/a\n"
+            "expect entry urls -1 = https://example.com/b\n"
+            "expect count log info = 1\n"
+            "expect entry log info 0 = promo: fetched 3 games\n"
+            "expect entry log -1 = slow answer\n"
+            "expect count children Panel = 2\n"
+            "expect entry children Panel 1 = Hidden\n");
     EXPECT_EQ(status, 0) << out.str();
 }
 

@@ -27,7 +27,7 @@ TEST_F(Nav, ArrowsShowThenMoveTheFocusReturnPressesAndAPointerHidesIt) {
     EXPECT_EQ(focus(), "SoundSlider");
     key(hr::Key::DownArrow);  // nothing further down: it stays
     EXPECT_EQ(focus(), "SoundSlider");
-    key(hr::Key::Tab);        // Tab wraps round in reading order
+    key(hr::Key::Tab);  // Tab wraps round in reading order
     EXPECT_EQ(focus(), "PlayerName");
     key(hr::Key::DownArrow);
     key(hr::Key::Return);
@@ -79,7 +79,7 @@ TEST_F(Nav, TheTextFieldsCaretKeysEditWhereTheCaretIs) {
     EXPECT_EQ(name->text(), "rosa");
     key(hr::Key::End);
     key(hr::Key::RightArrow);  // already at the end
-    events.typeText("lind");    // the limit is 8 characters
+    events.typeText("lind");   // the limit is 8 characters
     frame();
     EXPECT_EQ(name->text(), "rosalind");
     EXPECT_EQ(name->caret(), 8);

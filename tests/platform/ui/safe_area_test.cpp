@@ -1,8 +1,9 @@
+#include "platform/ui/safe_area.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/safe_area.h"
 
 using namespace hr;
 

@@ -2,12 +2,13 @@
 // that starts on an entry's button does not click it, and entries scrolled out of the viewport
 // take no presses.
 
+#include "platform/ui/scroll_rect.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/ui/scroll_rect.h"
 #include "ui_scene.h"
 
 namespace {
@@ -25,7 +26,8 @@ struct ScrollArea : test::UiScene {
     void SetUp() override {
         test::UiScene::SetUp();
         world.build([&](hr::World& w) {
-            hr::GameObject& view = ui::image(*canvas, "List", ui::kCenter, {0, 0}, {800, 600}, {0, 0, 0, 0.5f}).gameObject();
+            hr::GameObject& view =
+                ui::image(*canvas, "List", ui::kCenter, {0, 0}, {800, 600}, {0, 0, 0, 0.5f}).gameObject();
             area = &view.addComponent<hr::ScrollRect>();
             hr::GameObject& c = w.create("Content", view);
             content = &c.addComponent<hr::RectTransform>();
@@ -35,7 +37,8 @@ struct ScrollArea : test::UiScene {
             content->sizeDelta = {0, 1200};
             area->content = content;
             for (int k = 0; k < 6; ++k) {
-                auto& b = ui::button(c, "Entry" + std::to_string(k), "GET", ui::kTop, {0, -200.0f * float(k)}, {700, 180});
+                auto& b =
+                    ui::button(c, "Entry" + std::to_string(k), "GET", ui::kTop, {0, -200.0f * float(k)}, {700, 180});
                 b.onClick.addListener([this, k] { clicked.push_back(k); });
                 entries.push_back(&b);
             }
