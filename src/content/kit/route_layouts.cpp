@@ -1,7 +1,6 @@
 #include "content/kit/route_layouts.h"
 
-#include <cmath>
-
+#include "content/kit/scene_parts.h"
 #include "platform/json/json.h"
 
 namespace content {
@@ -10,8 +9,7 @@ hr::Vec2 regionCenter(int index) { return {-600.0f + 400.0f * float(index % 4), 
 
 float RouteLayout::startYaw() const {
     if (route.size() < 2) return 0;
-    hr::Vec2 d = route[1] - route[0];
-    return std::atan2(d.x, d.y) * hr::kRad2Deg;  // +Z is yaw 0, +X is yaw 90
+    return yawOf(route[1] - route[0]);
 }
 
 float RouteLayout::routeLength() const {
