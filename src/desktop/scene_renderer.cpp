@@ -44,6 +44,17 @@ float maxScale(const Mat4& m) {
     return std::max({len(0), len(1), len(2)});
 }
 
+// The world box round a mesh's local bounds under the model matrix: a long wall's box stays thin,
+// where the box round its bounding sphere would reach out as far as the wall is long.
+hr::Bounds worldBox(const Mat4& m, const hr::Bounds& local) {
+    const Vec3 c = m.transformPoint(local.center()), e = local.size() * 0.5f;
+    auto reach = [&](int row) {
+        return std::fabs(m.at(row, 0)) * e.x + std::fabs(m.at(row, 1)) * e.y + std::fabs(m.at(row, 2)) * e.z;
+    };
+    const Vec3 r{reach(0), reach(1), reach(2)};
+    return {c - r, c + r};
+}
+
 Color scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 void fillTexST(const hr::Material& m, float out[4]) {
@@ -120,6 +131,7 @@ struct Opaque {
     Vec3 centre;
     float radius;
     float distance;
+    hr::Bounds box;  // in the world
 };
 
 struct Blended {
@@ -210,14 +222,13 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
             blended.push_back({r, model, dist});
             continue;
         }
-        opaque.push_back({r, model, centre, radius, dist});
+        opaque.push_back({r, model, centre, radius, dist, worldBox(model, lb)});
     }
     // Each batch's copies nearest first: a near tree hides the trees and ground behind it from
     // the surface shader.
     std::sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) { return a.distance < b.distance; });
     for (const Opaque& o : opaque) {
-        const Vec3 r{o.radius, o.radius, o.radius};
-        const uint8_t lamps = lampsReach(f, o.centre - r, o.centre + r);
+        const uint8_t lamps = lampsReach(f, o.box.min, o.box.max);
         Batch& batch = batches[{o.renderer->mesh.get(), o.renderer->material(), isMirrored(o.model), lamps}];
         if (!batch.first) batch.first = o.renderer;
         batch.largest = std::max(batch.largest, o.radius);
@@ -325,9 +336,8 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
     for (const Blended& bl : blended) {
         SurfaceDraw d = surfaceOf(*bl.renderer, *bl.renderer->material());
         d.blended = true;
-        const float radius = (bl.renderer->mesh->bounds().size() * 0.5f).length() * maxScale(bl.model);
-        const Vec3 centre = bl.model.transformPoint(bl.renderer->mesh->bounds().center());
-        d.lamps = lampsReach(f, centre - Vec3{radius, radius, radius}, centre + Vec3{radius, radius, radius});
+        const hr::Bounds box = worldBox(bl.model, bl.renderer->mesh->bounds());
+        d.lamps = lampsReach(f, box.min, box.max);
         instances_.clear();
         appendInstance(instances_, bl.model);
         d.mirrored = isMirrored(bl.model);

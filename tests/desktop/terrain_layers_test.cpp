@@ -152,3 +152,37 @@ TEST(SurfaceShading, EachCopyOfABatchIsLitByTheLampsThatReachItAndOnlyThose) {
     EXPECT_GT(compare(*both, *none, 0, w * 2 / 5), 200) << "the red lamp lights nothing";
     EXPECT_GT(compare(*both, *none, w * 3 / 5, w), 200) << "the blue lamp lights nothing";
 }
+
+TEST(SurfaceShading, ALampLightsTheEndOfATurnedWallItReaches) {
+    // A wall 12 m long turned to run away from the camera, a short-range lamp beside its far end:
+    // far from the wall's middle but within reach of its side. The lamps a draw gets are picked by
+    // the wall's box in the world, which must follow the turn.
+    if (!desktop::displayAvailable()) GTEST_SKIP() << "no display";
+    auto shoot = [](bool lampOn, const char* name) -> std::shared_ptr<hr::Texture> {
+        hr::World world;
+        world.build([&](hr::World& w) {
+            hr::RenderSettings::setFog(false);
+            hr::GameObject& wall = w.create("Wall");
+            wall.addComponent<hr::MeshRenderer>(hr::Mesh::box({12, 2, 0.4f}),
+                                                std::make_shared<hr::Material>(Color::hex(0xb0b0b0), nullptr));
+            wall.transform().setPosition({0, 0, 10});
+            wall.transform().setEulerAngles({0, 90, 0});
+            if (lampOn) {
+                hr::GameObject& lamp = w.create("Lamp");
+                lamp.transform().setPosition({1.5f, 0.5f, 14});
+                lamp.addComponent<hr::Light>(hr::LightType::Point, Color{1, 0.1f, 0.1f, 1}, 6.0f).range = 2;
+            }
+            hr::GameObject& cam = w.create("Camera");
+            cam.transform().setPosition({5, 2, 2});
+            cam.transform().lookAt({0, 0, 11});
+            cam.addComponent<hr::Camera>();
+        });
+        return test::shootWindow(world, hr::files::dataPath(name)).picture;
+    };
+    auto lit = shoot(true, "turned_wall_lamp.png"), dark = shoot(false, "turned_wall_dark.png");
+    ASSERT_TRUE(lit && dark);
+    int differing = 0;
+    for (int y = 0; y < lit->height(); ++y)
+        for (int x = 0; x < lit->width(); ++x) differing += distance255(lit->getPixel(x, y), dark->getPixel(x, y)) > 1;
+    EXPECT_GT(differing, 200) << "the lamp lights nothing of the wall";
+}

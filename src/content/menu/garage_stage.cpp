@@ -45,8 +45,17 @@ GarageStage buildGarageStage(hr::World& world, const std::vector<content::TruckE
     hr::GameObject& room = world.create("Showroom");
     auto floorMat = hr::Material::create(
         hr::Color::white(), hr::Texture::checker(hr::Color::hex(0x2a3140), hr::Color::hex(0x232936), 64, 8));
-    floorMat->setTextureScale("_MainTex", {6, 6});
-    part(world, "Floor", &room.transform(), hr::Mesh::plane({60, 60}), floorMat, {0, 0, 0});
+    // 60 m wide, in tiles of one checker repeat each, so each tile is shaded only with the lamps
+    // that reach it (the sides and the strip along the wall get one lamp or none). It ends under the
+    // back wall: nothing in front of the wall sees past it.
+    auto floorTile = hr::Mesh::plane({10, 10});
+    auto wallStrip = hr::Mesh::plane({10, 2}, {1, 0.2f});
+    for (int i = 0; i < 6; ++i) {
+        const float x = float(i) * 10 - 25;
+        for (int j = 0; j < 4; ++j)
+            part(world, "Floor", &room.transform(), floorTile, floorMat, {x, 0, float(j) * 10 - 25});
+        part(world, "Floor", &room.transform(), wallStrip, floorMat, {x, 0, 11});
+    }
     auto wall = hr::Material::create(hr::Color::hex(0x1a2236));
     part(world, "BackWall", &room.transform(), hr::Mesh::box({60, 14, 0.4f}), wall, {0, 7, 12});
     auto glow = hr::Material::create(hr::Color::hex(0xffa53a));
