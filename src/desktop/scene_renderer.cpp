@@ -44,17 +44,6 @@ float maxScale(const Mat4& m) {
     return std::max({len(0), len(1), len(2)});
 }
 
-// The world box round a mesh's local bounds under the model matrix: a long wall's box stays thin,
-// where the box round its bounding sphere would reach out as far as the wall is long.
-hr::Bounds worldBox(const Mat4& m, const hr::Bounds& local) {
-    const Vec3 c = m.transformPoint(local.center()), e = local.size() * 0.5f;
-    auto reach = [&](int row) {
-        return std::fabs(m.at(row, 0)) * e.x + std::fabs(m.at(row, 1)) * e.y + std::fabs(m.at(row, 2)) * e.z;
-    };
-    const Vec3 r{reach(0), reach(1), reach(2)};
-    return {c - r, c + r};
-}
-
 Color scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 void fillTexST(const hr::Material& m, float out[4]) {
@@ -222,7 +211,7 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
             blended.push_back({r, model, dist});
             continue;
         }
-        opaque.push_back({r, model, centre, radius, dist, worldBox(model, lb)});
+        opaque.push_back({r, model, centre, radius, dist, lb.transformed(model)});
     }
     // Each batch's copies nearest first: a near tree hides the trees and ground behind it from
     // the surface shader.
@@ -336,7 +325,7 @@ void SceneRenderer::draw(hr::World& world, int w, int h) {
     for (const Blended& bl : blended) {
         SurfaceDraw d = surfaceOf(*bl.renderer, *bl.renderer->material());
         d.blended = true;
-        const hr::Bounds box = worldBox(bl.model, bl.renderer->mesh->bounds());
+        const hr::Bounds box = bl.renderer->mesh->bounds().transformed(bl.model);
         d.lamps = lampsReach(f, box.min, box.max);
         instances_.clear();
         appendInstance(instances_, bl.model);

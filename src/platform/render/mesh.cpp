@@ -52,6 +52,19 @@ Vec3 orient(Vec3 p, Axis axis) {
 
 Mesh::Mesh() : id_(g_nextMeshId++) {}
 
+Bounds Bounds::transformed(const Mat4& m) const {
+    Bounds out{Vec3{1e30f, 1e30f, 1e30f}, Vec3{-1e30f, -1e30f, -1e30f}};
+    for (int i = 0; i < 8; ++i) {
+        Vec3 c{(i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z};
+        Vec3 w = m.transformPoint(c);
+        for (int k = 0; k < 3; ++k) {
+            out.min[k] = std::min(out.min[k], w[k]);
+            out.max[k] = std::max(out.max[k], w[k]);
+        }
+    }
+    return out;
+}
+
 Bounds Mesh::bounds() const {
     if (boundsVersion_ == version_) return bounds_;
     Bounds b;

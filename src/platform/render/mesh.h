@@ -24,6 +24,8 @@ struct Bounds {
     Vec3 min, max;
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 size() const { return max - min; }
+    /// The world box round this local box under `m`: the box round its eight moved corners.
+    Bounds transformed(const Mat4& m) const;
 };
 
 class Mesh {
